@@ -1,0 +1,1 @@
+// Keeps a library of a layer that has no sources yet.

@@ -1,0 +1,36 @@
+# Shared compile settings for every target of the project.
+function(sirenhound_target_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(SIRENHOUND_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(SIRENHOUND_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# A library made of every .cpp under the given folders.
+function(sirenhound_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # A layer with nothing in it yet still links like the others.
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} OBJECT ${sources})
+  sirenhound_target_settings(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+endfunction()
+
+# Scripts and engine classes register themselves by name from static initialisers, so every
+# object file of the layers must reach the executable: the layers are object libraries, and
+# each executable links all of them directly.
+function(sirenhound_link_layers target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()

@@ -1,0 +1,47 @@
+#pragma once
+// Something attached to a scene object: engine parts (renderer, rigid body, UI) and scripts.
+#include "engine/core/object.h"
+#include "engine/core/reflection.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+public:
+    static const ClassInfo& static_class();
+    virtual const ClassInfo& class_info() const { return static_class(); }
+
+    GameObject& game_object() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+    // Enabled, attached to an object that is active with all its parents, and not destroyed.
+    bool active_and_enabled() const;
+    bool destroyed() const { return destroyed_; }
+
+protected:
+    // Called once the component sits on its object and its fields are set (scene files and
+    // copies set fields first), and before it is freed.
+    virtual void attached() {}
+    virtual void detaching() {}
+    // Called when enabled() or the object's activity changes what active_and_enabled() says.
+    virtual void activity_changed(bool /*active*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void notify_activity();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool destroyed_ = false;
+    bool last_active_ = false;
+    bool attached_ = false;
+};
+
+}  // namespace engine

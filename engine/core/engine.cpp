@@ -1,0 +1,52 @@
+#include "engine/core/engine.h"
+
+#include <cassert>
+
+#include "engine/time/clock.h"
+
+namespace engine {
+
+namespace {
+Engine* current_engine = nullptr;
+}
+
+Engine::Engine() {
+    assert(!current_engine && "one engine at a time");
+    current_engine = this;
+    Time::reset();
+}
+
+Engine::~Engine() {
+    // Scenes go first: their scripts may still reach modules while they are freed.
+    scenes_.reset();
+    modules_.clear();
+    while (!module_order_.empty()) module_order_.pop_back();
+    current_engine = nullptr;
+}
+
+Engine& Engine::get() {
+    assert(current_engine && "no engine is running");
+    return *current_engine;
+}
+
+bool Engine::exists() { return current_engine != nullptr; }
+
+void Engine::run_frame(float unscaled_dt) {
+    Time::begin_frame(unscaled_dt);
+    for (auto& m : module_order_) m->input(*this);
+    for (auto& m : module_order_) m->pointer_events(*this);
+
+    // scenes() is asked again at each phase: the list changes only at the pending load below.
+    for (Scene* s : scenes_->scenes()) s->run_scene_loaded();
+    for (Scene* s : scenes_->scenes()) s->run_first_frames();
+    for (Scene* s : scenes_->scenes()) s->run_frame();
+    for (Scene* s : scenes_->scenes()) s->run_timers();
+    for (Scene* s : scenes_->scenes()) s->step_extensions(Time::delta());
+    for (Scene* s : scenes_->scenes()) s->run_late_frame();
+
+    scenes_->apply_pending();
+    for (Scene* s : scenes_->scenes()) s->free_destroyed();
+    for (auto& m : module_order_) m->end_frame(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/core/field_codec.h"
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+std::string json_type_error(const char* wanted, const nlohmann::json& got) {
+    return std::string("expected ") + wanted + ", got " + got.type_name();
+}
+
+std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, size_t max_count) {
+    if (!v.is_array() || v.size() < min_count || v.size() > max_count) {
+        const std::string n = min_count == max_count ? std::to_string(min_count)
+                                                     : std::to_string(min_count) + " to " + std::to_string(max_count);
+        return "expected a list of " + n + " numbers";
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return "[" + std::to_string(i) + "]: " + json_type_error("a number", v[i]);
+        out[i] = v[i].get<float>();
+    }
+    return {};
+}
+
+std::string FieldCodec<Quat>::read(const nlohmann::json& v, Quat& out, FieldContext& ctx) {
+    Vec3 degrees;
+    std::string err = FieldCodec<Vec3>::read(v, degrees, ctx);
+    if (err.empty()) out = euler(degrees);
+    return err;
+}
+
+nlohmann::json FieldCodec<Quat>::write(const Quat& q, FieldContext& ctx) {
+    return FieldCodec<Vec3>::write(euler_angles(q), ctx);
+}
+
+std::string FieldCodec<Weak<GameObject>>::read(const nlohmann::json& v, Weak<GameObject>& out, FieldContext& ctx) {
+    std::string err;
+    GameObject* obj = ctx.resolve(v, err);
+    if (!err.empty()) return err;
+    out = weak(obj);
+    return {};
+}
+
+nlohmann::json FieldCodec<Weak<GameObject>>::write(const Weak<GameObject>& v, FieldContext& ctx) {
+    return ctx.reference(v.get());
+}
+
+std::string FieldCodec<Weak<Transform>>::read(const nlohmann::json& v, Weak<Transform>& out, FieldContext& ctx) {
+    std::string err;
+    GameObject* obj = ctx.resolve(v, err);
+    if (!err.empty()) return err;
+    out = obj ? weak(obj->transform()) : Weak<Transform>();
+    return {};
+}
+
+nlohmann::json FieldCodec<Weak<Transform>>::write(const Weak<Transform>& v, FieldContext& ctx) {
+    return ctx.reference(v ? &v->game_object() : nullptr);
+}
+
+std::string read_component_ref(const nlohmann::json& v, FieldContext& ctx, const void* class_info, Component*& out) {
+    const auto& type = *static_cast<const ClassInfo*>(class_info);
+    std::string err;
+    GameObject* obj = ctx.resolve(v, err);
+    if (!err.empty()) return err;
+    out = nullptr;
+    if (!obj) return {};
+    out = obj->get_component(type);
+    if (!out) return "object '" + obj->name + "' has no " + type.name;
+    return {};
+}
+
+nlohmann::json write_component_ref(const Component* c, FieldContext& ctx) {
+    return ctx.reference(c ? &c->game_object() : nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+// Per-class tables of fields and operations by name. One table per class serves every caller:
+// scene files set fields through it, UI buttons and delayed calls call operations through it,
+// the automation console reads, writes and calls through it, and copies of templates are made
+// by reading every field of the original into the copy.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/field_codec.h"
+
+namespace engine {
+
+class Object;
+class Component;
+
+// The single argument an operation may take.
+using Arg = std::variant<std::monostate, int, float, std::string>;
+enum class ArgKind { None, Int, Float, String };
+std::string_view arg_kind_name(ArgKind kind);
+// Converts a JSON value (null, number, string) into an argument of the wanted kind.
+std::optional<Arg> arg_from_json(const nlohmann::json& value, ArgKind kind);
+
+struct FieldInfo {
+    std::string name;
+    // Both return an error text, empty on success.
+    std::function<std::string(Object&, const nlohmann::json&, FieldContext&)> set;
+    std::function<nlohmann::json(const Object&, FieldContext&)> get;
+};
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Object&, const Arg&)> call;
+
+    // Runs the operation; returns an error text for an argument of the wrong kind.
+    std::string invoke(Object& self, const Arg& arg) const;
+};
+
+struct ClassInfo {
+    std::string name;
+    const ClassInfo* base = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    // Makes a fresh instance for scene files and copies; empty for abstract classes.
+    std::function<std::unique_ptr<Component>()> create;
+
+    const FieldInfo* find_field(std::string_view name) const;        // searches the bases too
+    const OperationInfo* find_operation(std::string_view name) const;
+    bool is_a(const ClassInfo& other) const;
+    // Every field of this class and its bases, base fields first.
+    std::vector<const FieldInfo*> all_fields() const;
+};
+
+// Every reflected class by name.
+class ClassDB {
+public:
+    static void add(const ClassInfo& info);
+    static const ClassInfo* find(std::string_view name);
+    static std::vector<const ClassInfo*> all();
+};
+
+// Builds a class table; used by ENGINE_REFLECT below.
+template <class T>
+class ClassBuilder {
+public:
+    ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class F>
+    ClassBuilder& field(std::string name, F T::*member) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            [member](Object& self, const nlohmann::json& value, FieldContext& ctx) {
+                return FieldCodec<F>::read(value, static_cast<T&>(self).*member, ctx);
+            },
+            [member](const Object& self, FieldContext& ctx) {
+                return FieldCodec<F>::write(static_cast<const T&>(self).*member, ctx);
+            }});
+        return *this;
+    }
+
+    ClassBuilder& operation(std::string name, void (T::*method)()) {
+        info_.operations.push_back(OperationInfo{std::move(name), ArgKind::None,
+            [method](Object& self, const Arg&) { (static_cast<T&>(self).*method)(); }});
+        return *this;
+    }
+    ClassBuilder& operation(std::string name, void (T::*method)(int)) {
+        info_.operations.push_back(OperationInfo{std::move(name), ArgKind::Int,
+            [method](Object& self, const Arg& a) { (static_cast<T&>(self).*method)(std::get<int>(a)); }});
+        return *this;
+    }
+    ClassBuilder& operation(std::string name, void (T::*method)(float)) {
+        info_.operations.push_back(OperationInfo{std::move(name), ArgKind::Float,
+            [method](Object& self, const Arg& a) { (static_cast<T&>(self).*method)(std::get<float>(a)); }});
+        return *this;
+    }
+    ClassBuilder& operation(std::string name, void (T::*method)(std::string)) {
+        info_.operations.push_back(OperationInfo{std::move(name), ArgKind::String,
+            [method](Object& self, const Arg& a) { (static_cast<T&>(self).*method)(std::get<std::string>(a)); }});
+        return *this;
+    }
+    ClassBuilder& operation(std::string name, void (T::*method)(const std::string&)) {
+        info_.operations.push_back(OperationInfo{std::move(name), ArgKind::String,
+            [method](Object& self, const Arg& a) { (static_cast<T&>(self).*method)(std::get<std::string>(a)); }});
+        return *this;
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+namespace detail {
+template <class T>
+std::function<std::unique_ptr<Component>()> factory_for() {
+    if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
+        return {};
+    } else {
+        return [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    }
+}
+}  // namespace detail
+
+}  // namespace engine
+
+// Inside a reflected class: declares its table, and lets the table reach private members.
+#define ENGINE_CLASS(Class)                                                    \
+public:                                                                        \
+    static const ::engine::ClassInfo& static_class();                          \
+    const ::engine::ClassInfo& class_info() const override { return static_class(); } \
+    static void reflect(::engine::ClassBuilder<Class>& r);                     \
+    friend class ::engine::ClassBuilder<Class>;                                \
+                                                                               \
+private:
+
+// In the class's .cpp: defines the table and registers it by name. `body` fills the table:
+//   ENGINE_REFLECT(fadeinout, engine::Behaviour) {
+//       r.field("ImageFade", &fadeinout::ImageFade).operation("fade_in", &fadeinout::fade_in);
+//   }
+#define ENGINE_REFLECT(Class, Base)                                            \
+    const ::engine::ClassInfo& Class::static_class() {                         \
+        static const ::engine::ClassInfo info = [] {                           \
+            ::engine::ClassInfo i;                                             \
+            i.name = #Class;                                                   \
+            i.base = &Base::static_class();                                    \
+            i.create = ::engine::detail::factory_for<Class>();                 \
+            ::engine::ClassBuilder<Class> b(i);                                \
+            Class::reflect(b);                                                 \
+            return i;                                                          \
+        }();                                                                   \
+        return info;                                                           \
+    }                                                                          \
+    namespace {                                                                \
+    [[maybe_unused]] const bool registered_##Class = [] {                      \
+        ::engine::ClassDB::add(Class::static_class());                         \
+        return true;                                                           \
+    }();                                                                       \
+    }                                                                          \
+    void Class::reflect([[maybe_unused]] ::engine::ClassBuilder<Class>& r)

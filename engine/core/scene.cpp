@@ -1,0 +1,245 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/assets.h"
+#include "engine/core/behaviour.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
+
+Scene::~Scene() { unload(); }
+
+void Scene::unload() {
+    scheduler_.clear();  // routines hold their scripts: end them first
+    for (SceneExtension* ext : extension_order_) ext->unloading();
+    unloading_ = true;
+    roots_.clear();
+    behaviours_.clear();
+    not_started_.clear();
+    extensions_.clear();
+    extension_order_.clear();
+    unloading_ = false;
+}
+
+GameObject& Scene::create_object(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *obj;
+    if (parent) {
+        ref.parent_ = parent;
+        ref.scene_ = parent->scene_;
+        parent->children_.push_back(std::move(obj));
+        ref.active_in_hierarchy_ = parent->active_in_hierarchy_;
+    } else {
+        roots_.push_back(std::move(obj));
+    }
+    return ref;
+}
+
+namespace {
+// Reads every field of the original into the copy; references into the original's tree are
+// moved to the matching object of the copy.
+class CopyContext : public FieldContext {
+public:
+    std::unordered_map<const GameObject*, GameObject*> copies;
+    std::unordered_map<std::uint64_t, GameObject*> by_id;
+
+    GameObject* resolve(const nlohmann::json& ref, std::string& error) override {
+        if (ref.is_null()) return nullptr;
+        auto it = by_id.find(ref.get<std::uint64_t>());
+        if (it == by_id.end()) {
+            error = "reference to an unknown object";
+            return nullptr;
+        }
+        auto copy = copies.find(it->second);
+        return copy == copies.end() ? it->second : copy->second;
+    }
+    nlohmann::json reference(const GameObject* obj) override {
+        if (!obj) return nullptr;
+        by_id[obj->id()] = const_cast<GameObject*>(obj);
+        return obj->id();
+    }
+    Assets& assets() override { return Assets::shared(); }
+};
+
+}  // namespace
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+    CopyContext ctx;
+    std::function<GameObject&(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& src,
+                                                                             GameObject* under) -> GameObject& {
+        GameObject& copy = create_object(src.name, under);
+        copy.tag = src.tag;
+        copy.active_self_ = src.active_self();
+        copy.active_in_hierarchy_ = (under ? under->active_in_hierarchy() : true) && copy.active_self_;
+        copy.transform().set_local_position(src.transform().local_position());
+        copy.transform().set_local_rotation(src.transform().local_rotation());
+        copy.transform().set_local_scale(src.transform().local_scale());
+        ctx.copies[&src] = &copy;
+        for (size_t i = 0; i < src.child_count(); ++i)
+            if (!src.child(i)->destroyed()) copy_tree(*src.child(i), &copy);
+        return copy;
+    };
+    GameObject& root = copy_tree(original, parent);
+    std::vector<Component*> made;
+    // Components in tree order of the copy, so creation order matches the original.
+    std::function<void(const GameObject&)> copy_components = [&](const GameObject& src) {
+        GameObject& dst = *ctx.copies.at(&src);
+        for (const auto& c : src.components()) {
+            if (c->destroyed()) continue;
+            const ClassInfo& type = c->class_info();
+            if (!type.create) {
+                log::error("cannot copy a " + type.name + " of '" + src.name + "'");
+                continue;
+            }
+            Component& nc = dst.attach_deferred(type.create());
+            for (const FieldInfo* f : type.all_fields()) {
+                std::string err = f->set(nc, f->get(*c, ctx), ctx);
+                if (!err.empty()) log::error("copy of '" + src.name + "': " + type.name + "." + f->name + ": " + err);
+            }
+            made.push_back(&nc);
+        }
+        for (size_t i = 0; i < src.child_count(); ++i)
+            if (!src.child(i)->destroyed()) copy_components(*src.child(i));
+    };
+    copy_components(original);
+    for (Component* c : made) c->game_object().finish_attach(*c);
+    return root;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation) {
+    GameObject& copy = instantiate(original, nullptr);
+    copy.transform().set_position(position);
+    copy.transform().set_rotation(rotation);
+    return copy;
+}
+
+namespace {
+GameObject* find_depth_first(const std::vector<std::unique_ptr<GameObject>>& roots,
+                             const std::function<bool(const GameObject&)>& match) {
+    std::function<GameObject*(GameObject&)> walk = [&](GameObject& o) -> GameObject* {
+        if (!o.active_in_hierarchy()) return nullptr;
+        if (match(o)) return &o;
+        for (size_t i = 0; i < o.child_count(); ++i)
+            if (GameObject* f = walk(*o.child(i))) return f;
+        return nullptr;
+    };
+    for (auto& r : roots)
+        if (GameObject* f = walk(*r)) return f;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Scene::find_with_tag(std::string_view tag) const {
+    return find_depth_first(roots_, [&](const GameObject& o) { return o.tag == tag; });
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    return find_depth_first(roots_, [&](const GameObject& o) { return o.name == name; });
+}
+
+GameObject* Scene::find_path(std::string_view path) const {
+    GameObject* at = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (!at) {
+            for (auto& r : roots_)
+                if (!r->destroyed() && r->name == part) { at = r.get(); break; }
+        } else {
+            at = at->find_child(part);
+        }
+        if (!at) return nullptr;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return at;
+}
+
+void Scene::for_each_object(const std::function<void(GameObject&)>& fn) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        fn(o);
+        for (size_t i = 0; i < o.child_count(); ++i) walk(*o.child(i));
+    };
+    for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+void Scene::register_behaviour(Behaviour& b) {
+    behaviours_.push_back(&b);
+    if (!b.started_) not_started_.push_back(&b);
+}
+
+void Scene::unregister_behaviour(Behaviour& b) {
+    if (unloading_) return;
+    std::erase(behaviours_, &b);
+    std::erase(not_started_, &b);
+}
+
+std::unique_ptr<GameObject> Scene::release_root(GameObject* obj) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == obj; });
+    if (it == roots_.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+void Scene::adopt_root(std::unique_ptr<GameObject> obj) {
+    obj->move_to_scene(*this);
+    roots_.push_back(std::move(obj));
+}
+
+void Scene::run_scene_loaded() {
+    for (size_t i = 0; i < not_started_.size(); ++i) {
+        Behaviour* b = not_started_[i];
+        if (b->loaded_ || b->destroyed() || !b->game_object().active_in_hierarchy()) continue;
+        b->loaded_ = true;
+        b->scene_loaded();
+    }
+}
+
+void Scene::run_first_frames() {
+    for (size_t i = 0; i < not_started_.size(); ++i) {
+        Behaviour* b = not_started_[i];
+        if (!b->loaded_ || b->started_ || !b->active_and_enabled()) continue;
+        b->started_ = true;
+        b->first_frame();
+    }
+    std::erase_if(not_started_, [](Behaviour* b) { return b->started_ || b->destroyed(); });
+}
+
+void Scene::run_frame() {
+    const size_t count = behaviours_.size();  // scripts made during the frame start next frame
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->active_and_enabled()) b->frame();
+    }
+}
+
+void Scene::run_late_frame() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->active_and_enabled()) b->late_frame();
+    }
+}
+
+void Scene::step_extensions(float scaled_dt) {
+    for (size_t i = 0; i < extension_order_.size(); ++i) extension_order_[i]->step(scaled_dt);
+}
+
+void Scene::free_destroyed() {
+    if (!has_destroyed_) return;
+    has_destroyed_ = false;
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed(); });
+    std::erase_if(not_started_, [](Behaviour* b) { return b->destroyed(); });
+    unloading_ = true;  // the lists are already clean
+    std::erase_if(roots_, [](const std::unique_ptr<GameObject>& r) { return r->destroyed(); });
+    for (auto& r : roots_) r->free_destroyed();
+    unloading_ = false;
+}
+
+}  // namespace engine

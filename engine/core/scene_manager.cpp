@@ -1,0 +1,109 @@
+#include "engine/core/scene_manager.h"
+
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kKeptSceneIndex = -1;
+constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
+}  // namespace
+
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(kKeptSceneName, kKeptSceneIndex)) {}
+
+SceneManager::~SceneManager() {
+    current_.reset();
+    persistent_.reset();
+}
+
+void SceneManager::set_build_list(std::vector<BuildListEntry> list) { build_list_ = std::move(list); }
+
+int SceneManager::index_of(std::string_view name) const {
+    for (size_t i = 0; i < build_list_.size(); ++i)
+        if (build_list_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneManager::load(int index) { load_async(index); }
+
+void SceneManager::load(std::string_view name) { load_async(name); }
+
+std::shared_ptr<AsyncLoad> SceneManager::load_async(int index) {
+    auto state = std::make_shared<AsyncLoad>();
+    if (index < 0 || index >= static_cast<int>(build_list_.size())) {
+        log::error("Scene with build index " + std::to_string(index) + " is not in the build list");
+        return state;
+    }
+    pending_ = Pending{index, state};
+    return state;
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::load_async(std::string_view name) {
+    const int index = index_of(name);
+    if (index < 0) {
+        log::error("Scene '" + std::string(name) + "' is not in the build list");
+        return std::make_shared<AsyncLoad>();
+    }
+    return load_async(index);
+}
+
+void SceneManager::load_now(int index) {
+    if (index < 0 || index >= static_cast<int>(build_list_.size())) {
+        log::error("Scene with build index " + std::to_string(index) + " is not in the build list");
+        return;
+    }
+    pending_.reset();
+    switch_to(index);
+}
+
+void SceneManager::apply_pending() {
+    if (!pending_) return;
+    Pending p = *pending_;
+    pending_.reset();
+    p.async->progress = 0.9f;
+    switch_to(p.index);
+    p.async->progress = 1.f;
+    p.async->done = true;
+}
+
+void SceneManager::switch_to(int index) {
+    current_.reset();  // the old scene's objects, calls and routines end here
+    current_ = std::make_unique<Scene>(build_list_[index].name, index);
+    if (build_list_[index].build) {
+        std::string err = build_list_[index].build(*current_);
+        if (!err.empty()) log::error("Scene '" + build_list_[index].name + "' failed to build: " + err);
+    }
+}
+
+void SceneManager::keep_across_loads(GameObject& obj) {
+    if (obj.parent()) obj.set_parent(nullptr, true);  // only roots are kept, as a whole
+    Scene& from = obj.scene();
+    if (&from == persistent_.get()) return;
+    persistent_->adopt_root(from.release_root(&obj));
+}
+
+GameObject* SceneManager::find_with_tag(std::string_view tag) const {
+    if (current_)
+        if (GameObject* o = current_->find_with_tag(tag)) return o;
+    return persistent_->find_with_tag(tag);
+}
+
+GameObject* SceneManager::find(std::string_view name) const {
+    if (current_)
+        if (GameObject* o = current_->find(name)) return o;
+    return persistent_->find(name);
+}
+
+GameObject* SceneManager::find_path(std::string_view path) const {
+    if (current_)
+        if (GameObject* o = current_->find_path(path)) return o;
+    return persistent_->find_path(path);
+}
+
+std::vector<Scene*> SceneManager::scenes() const {
+    std::vector<Scene*> out{persistent_.get()};
+    if (current_) out.push_back(current_.get());
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// A scene's delayed calls and timed routines, measured in scaled game time.
+//
+// Delayed calls run in due order; calls due at the same time run in the order they were made.
+// A call made while the due calls run waits for the next frame, so a zero delay never loops.
+// Each call keeps a weak handle to its script: a call to a destroyed script is dropped.
+// Routines resume once per frame at most. A routine whose script is destroyed or whose object
+// is hidden ends there; everything ends with the scene.
+#include <cstdint>
+#include <queue>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/reflection.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+class Scheduler {
+public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    void call_later(Behaviour& target, const OperationInfo& operation, float seconds);
+    void start(Behaviour& owner, Routine routine);
+    void stop_routines_of(const Behaviour& owner);
+
+    // Runs every call and routine due at the current time.
+    void run_due();
+    void clear();
+
+    size_t pending_calls() const { return calls_.size(); }
+    size_t running_routines() const { return routines_.size(); }
+
+private:
+    struct Call {
+        double due;
+        std::uint64_t seq;
+        Weak<Behaviour> target;
+        const OperationInfo* operation;
+    };
+    struct Later {
+        bool operator()(const Call& a, const Call& b) const {
+            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+        }
+    };
+    struct Running {
+        Weak<Behaviour> owner;
+        Routine routine;
+    };
+
+    std::priority_queue<Call, std::vector<Call>, Later> calls_;
+    std::uint64_t next_seq_ = 0;
+    std::vector<Running> routines_;
+    std::vector<Running> started_while_running_;
+    bool running_routines_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The debug log. The game's own lines are written verbatim; each line has a level.
+// Lines go to standard error (unless silenced), to the log file when one is set, and to a
+// memory buffer that tests and the automation console read.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::log {
+
+enum class Level { Debug, Warning, Error };
+std::string_view level_name(Level level);
+
+struct Line {
+    Level level;
+    std::string text;
+};
+
+void write(Level level, std::string_view text);
+inline void debug(std::string_view text) { write(Level::Debug, text); }
+inline void warning(std::string_view text) { write(Level::Warning, text); }
+inline void error(std::string_view text) { write(Level::Error, text); }
+
+void set_file(const std::string& path);  // "" closes it
+void set_stderr(bool on);
+// Every line since the last call (the console's "log" command).
+std::vector<Line> take_new_lines();
+// Every line kept in memory (the newest few thousand).
+std::vector<Line> lines();
+bool contains(std::string_view text);  // a line equal to text
+void clear();
+
+}  // namespace engine::log
