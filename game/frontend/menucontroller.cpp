@@ -1,0 +1,7 @@
+#include "game/frontend/menucontroller.h"
+
+namespace game {
+
+ENGINE_REFLECT(Menucontroller, engine::Behaviour) {}
+
+}  // namespace game
