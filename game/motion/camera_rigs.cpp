@@ -1,6 +1,9 @@
 #include "game/motion/camera_rigs.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
+#include "engine/platform/log.h"
 #include "engine/time/clock.h"
 
 namespace game {
@@ -25,7 +28,11 @@ void camraRoutatiuon::frame() {
 
 void lootatcar::first_frame() {
     engine::GameObject* player = engine::Engine::get().scenes().find_with_tag(kPlayerTag);
-    target = player ? engine::weak(player->transform()) : engine::Ref<engine::Transform>();
+    if (!player) {
+        engine::log::warning("'" + game_object().name + "': no object tagged \"" + kPlayerTag + "\" to look at");
+        return;
+    }
+    target = engine::weak(player->transform());
 }
 
 void lootatcar::frame() { face(transform(), target.get()); }

@@ -65,12 +65,24 @@ TEST_F(RigTest, HelicopterRigEnabledLaterFindsThePlayerThen) {
     });
     step(3);
     EXPECT_EQ(rig->transform().rotation(), engine::Quat(1, 0, 0, 0));
+    EXPECT_EQ(log_count("no object tagged"), 0);  // not looked up while disabled
 
     GameObject& truck = place(*engine_.scenes().current(), "Truck", {-4, 0, 3});
     truck.tag = "Player";
     look->set_enabled(true);
     step(1);
     expect_near(rig->transform().forward(), towards(*rig, {-4, 0, 3}));
+}
+
+TEST_F(RigTest, HelicopterRigWithNoPlayerSaysSoAndStaysStill) {
+    GameObject* rig = nullptr;
+    load([&](Scene& s) {
+        rig = &place(s, "Heli", {0, 10, 0});
+        rig->add_component<game::lootatcar>();
+    });
+    step(3);
+    EXPECT_EQ(rig->transform().rotation(), engine::Quat(1, 0, 0, 0));
+    EXPECT_EQ(log_count("'Heli': no object tagged \"Player\""), 1);
 }
 
 TEST_F(RigTest, LookRigFacesItsTargetWhileItExists) {
