@@ -84,7 +84,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
         return copy;
     };
     GameObject& root = copy_tree(original, parent);
-    std::vector<Component*> made;
+    std::vector<std::pair<const Component*, Component*>> made;
     // Components in tree order of the copy, so creation order matches the original.
     std::function<void(const GameObject&)> copy_components = [&](const GameObject& src) {
         GameObject& dst = *ctx.copies.at(&src);
@@ -95,18 +95,23 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
                 log::error("cannot copy a " + type.name + " of '" + src.name + "'");
                 continue;
             }
-            Component& nc = dst.attach_deferred(type.create());
-            for (const FieldInfo* f : type.all_fields()) {
-                std::string err = f->set(nc, f->get(*c, ctx), ctx);
-                if (!err.empty()) log::error("copy of '" + src.name + "': " + type.name + "." + f->name + ": " + err);
-            }
-            made.push_back(&nc);
+            made.emplace_back(c.get(), &dst.attach_deferred(type.create()));
         }
         for (size_t i = 0; i < src.child_count(); ++i)
             if (!src.child(i)->destroyed()) copy_components(*src.child(i));
     };
     copy_components(original);
-    for (Component* c : made) c->game_object().finish_attach(*c);
+    // Fields are read once every component of the copy exists, as scene files do, so a
+    // reference to a component further down the tree finds its copy.
+    for (auto [src, nc] : made) {
+        const ClassInfo& type = src->class_info();
+        for (const FieldInfo* f : type.all_fields()) {
+            std::string err = f->set(*nc, f->get(*src, ctx), ctx);
+            if (!err.empty())
+                log::error("copy of '" + src->game_object().name + "': " + type.name + "." + f->name + ": " + err);
+        }
+    }
+    for (auto [src, nc] : made) nc->game_object().finish_attach(*nc);
     return root;
 }
 
