@@ -3,10 +3,13 @@
 // files, the automation console and template copies. Modules add codecs for their own types
 // (materials, sprites, clips, meshes) by specialising FieldCodec next to the type.
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,9 +51,24 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
-        if (v.is_number_integer()) { out = v.get<T>(); return {}; }
-        if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<T>(v.get<double>()))) {
-            out = static_cast<T>(v.get<double>());
+        // Out-of-range values are refused, never wrapped (and never cast: that is undefined).
+        if (v.is_number_unsigned()) {
+            if (!std::in_range<T>(v.get<std::uint64_t>())) return "integer out of range";
+            out = static_cast<T>(v.get<std::uint64_t>());
+            return {};
+        }
+        if (v.is_number_integer()) {
+            if (!std::in_range<T>(v.get<std::int64_t>())) return "integer out of range";
+            out = static_cast<T>(v.get<std::int64_t>());
+            return {};
+        }
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            const double lowest = static_cast<double>(std::numeric_limits<T>::min());
+            const double past_max = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+            if (!(d >= lowest && d < past_max) || d != static_cast<double>(static_cast<T>(d)))
+                return json_type_error("an integer", v);
+            out = static_cast<T>(d);
             return {};
         }
         return json_type_error("an integer", v);

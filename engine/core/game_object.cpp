@@ -12,7 +12,7 @@ GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_))
 GameObject::~GameObject() {
     for (auto& c : components_) {
         c->destroyed_ = true;
-        c->detaching();
+        if (c->attached_) c->detaching();  // a refused scene file frees components never attached
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) scene_->unregister_behaviour(*b);
     }
     children_.clear();
@@ -141,7 +141,7 @@ void GameObject::free_destroyed() {
     std::erase_if(children_, [](const std::unique_ptr<GameObject>& c) { return c->destroyed_; });
     for (auto it = components_.begin(); it != components_.end();) {
         if ((*it)->destroyed_) {
-            (*it)->detaching();
+            if ((*it)->attached_) (*it)->detaching();
             if (auto* b = dynamic_cast<Behaviour*>(it->get())) scene_->unregister_behaviour(*b);
             it = components_.erase(it);
         } else {
