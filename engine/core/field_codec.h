@@ -3,13 +3,11 @@
 // files, the automation console and template copies. Modules add codecs for their own types
 // (materials, sprites, clips, meshes) by specialising FieldCodec next to the type.
 #include <array>
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,30 +46,20 @@ struct FieldCodec<bool> {
     static nlohmann::json write(bool v, FieldContext&) { return v; }
 };
 
+// A JSON number that is a whole number within [lo, hi]: 3 and 3.0 both read as 3.
+bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long& out);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
-        // Out-of-range values are refused, never wrapped (and never cast: that is undefined).
-        if (v.is_number_unsigned()) {
-            if (!std::in_range<T>(v.get<std::uint64_t>())) return "integer out of range";
-            out = static_cast<T>(v.get<std::uint64_t>());
-            return {};
-        }
-        if (v.is_number_integer()) {
-            if (!std::in_range<T>(v.get<std::int64_t>())) return "integer out of range";
-            out = static_cast<T>(v.get<std::int64_t>());
-            return {};
-        }
-        if (v.is_number_float()) {
-            const double d = v.get<double>();
-            const double lowest = static_cast<double>(std::numeric_limits<T>::min());
-            const double past_max = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
-            if (!(d >= lowest && d < past_max) || d != static_cast<double>(static_cast<T>(d)))
-                return json_type_error("an integer", v);
-            out = static_cast<T>(d);
-            return {};
-        }
-        return json_type_error("an integer", v);
+        long long whole = 0;
+        if (!v.is_number()) return json_type_error("an integer", v);
+        if (!json_whole_number(v, static_cast<double>(std::numeric_limits<T>::min()),
+                               static_cast<double>(std::numeric_limits<T>::max()), whole))
+            return "expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                   std::to_string(std::numeric_limits<T>::max()) + ", got " + v.dump();
+        out = static_cast<T>(whole);
+        return {};
     }
     static nlohmann::json write(T v, FieldContext&) { return v; }
 };
@@ -90,8 +78,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
-        if (!v.is_number_integer()) return json_type_error("an integer", v);
-        out = static_cast<T>(v.get<int>());
+        long long whole = 0;
+        if (!v.is_number() || !json_whole_number(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole))
+            return json_type_error("an integer", v);
+        out = static_cast<T>(whole);
         return {};
     }
     static nlohmann::json write(T v, FieldContext&) { return static_cast<int>(v); }
