@@ -100,6 +100,25 @@ public:
         return *this;
     }
 
+    // A field read and written through accessors, for values that must stay valid when set
+    // (a slider's value clamped into its range, a volume kept in 0..1).
+    template <class G, class S>
+    ClassBuilder& property(std::string name, G (T::*getter)() const, void (T::*setter)(S)) {
+        using V = std::remove_cvref_t<G>;
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            [getter, setter](Object& self, const nlohmann::json& value, FieldContext& ctx) {
+                V v = (static_cast<T&>(self).*getter)();
+                std::string err = FieldCodec<V>::read(value, v, ctx);
+                if (err.empty()) (static_cast<T&>(self).*setter)(v);
+                return err;
+            },
+            [getter](const Object& self, FieldContext& ctx) {
+                return FieldCodec<V>::write((static_cast<const T&>(self).*getter)(), ctx);
+            }});
+        return *this;
+    }
+
     ClassBuilder& operation(std::string name, void (T::*method)()) {
         info_.operations.push_back(OperationInfo{std::move(name), ArgKind::None,
             [method](Object& self, const Arg&) { (static_cast<T&>(self).*method)(); }});
