@@ -31,6 +31,8 @@ struct FieldInfo {
     // Both return an error text, empty on success.
     std::function<std::string(Object&, const nlohmann::json&, FieldContext&)> set;
     std::function<nlohmann::json(const Object&, FieldContext&)> get;
+    // Scene files must set it (to a value that is not null): a reference the script never tests.
+    bool required = false;
 };
 
 struct OperationInfo {
@@ -90,6 +92,11 @@ public:
             [member](const Object& self, FieldContext& ctx) {
                 return FieldCodec<F>::write(static_cast<const T&>(self).*member, ctx);
             }});
+        return *this;
+    }
+    // Marks the field added last as one every scene file must set.
+    ClassBuilder& required() {
+        if (!info_.fields.empty()) info_.fields.back().required = true;
         return *this;
     }
 
