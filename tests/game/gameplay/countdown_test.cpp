@@ -17,7 +17,7 @@ TEST_P(CountdownText, ShowsMinutesAndSeconds) {
 INSTANTIATE_TEST_SUITE_P(Table, CountdownText,
                          ::testing::Values(CountdownCase{125.5f, "02:05"}, CountdownCase{60.f, "01:00"},
                                            CountdownCase{59.99f, "00:59"}, CountdownCase{9.f, "00:09"},
-                                           CountdownCase{0.f, "00:00"}));
+                                           CountdownCase{0.f, "00:00"}, CountdownCase{-0.01f, "00:00"}));
 
 using Countdown = LevelFixture;
 

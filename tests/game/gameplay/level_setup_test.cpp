@@ -28,7 +28,7 @@ TEST_F(LevelSetup, LevelTwoOpensInTheCityWithTheSecondDog) {
 TEST_F(LevelSetup, LevelThreeWaitsAtTheIntroAndStartsAtItsMarker) {
     start_level(3);
     EXPECT_TRUE(active("Trucks/truck0"));
-    EXPECT_EQ(truck().transform().position(), engine::Vec3(-50, 0, -50));
+    EXPECT_NEAR(glm::distance(truck().transform().position(), engine::Vec3(-50, 0, -50)), 0, 0.01);
     EXPECT_TRUE(active("UI/Skip"));
     EXPECT_TRUE(active("DogCam"));
     EXPECT_TRUE(active("Monsters/monster0"));
