@@ -2,6 +2,7 @@
 #include "engine/prefs/prefs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -19,7 +20,8 @@ class PrefsTest : public testing::Test {
 protected:
     PrefsTest() {
         dir = fs::temp_directory_path() /
-              ("sirenhound-prefs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("sirenhound-prefs-" + std::to_string(::getpid()) + "-" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         file = (dir / "store" / "prefs.db").string();
         engine::log::clear();
