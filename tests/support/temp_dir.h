@@ -1,6 +1,9 @@
 #pragma once
-// A fresh folder for one test, named after it, removed when the test ends.
+// A fresh folder for one test, named after it and its process (runs of several builds at
+// once share /tmp), removed when the test ends.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,7 +14,7 @@ class TempDir {
 public:
     explicit TempDir(const std::string& prefix)
         : path_(std::filesystem::temp_directory_path() /
-                (prefix + "-" + testing::UnitTest::GetInstance()->current_test_info()->name())) {
+                (prefix + "-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
