@@ -155,9 +155,9 @@ TEST_F(AudioTest, BuiltinClipsAreNamedAndAudible) {
 
 TEST_F(AudioTest, ClipFieldsNameSharedClips) {
     test_support::PathContext ctx(scene());
-    ASSERT_EQ(test_support::set_field(source, "clip", "bark", ctx), "");
+    ASSERT_EQ(engine::set_field(source, "clip", "bark", ctx), "");
     EXPECT_EQ(source.clip, engine::Assets::shared().find<AudioClip>("bark"));
-    EXPECT_EQ(test_support::set_field(source, "clip", "meow", ctx), "no audio clip named 'meow'");
+    EXPECT_EQ(engine::set_field(source, "clip", "meow", ctx), "AudioSource.clip: no audio clip named 'meow'");
 }
 
 }  // namespace

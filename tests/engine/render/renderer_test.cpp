@@ -49,17 +49,17 @@ TEST_F(RendererTest, SharedMaterialChangeShowsOnEveryUserAndAnOwnCopyOnOne) {
 TEST_F(RendererTest, MaterialAndMeshFieldsNameSharedAssets) {
     test_support::PathContext ctx(scene());
     auto& r = scene().create_object("Box").add_component<Renderer>();
-    ASSERT_EQ(test_support::set_field(r, "material", "road", ctx), "");
-    ASSERT_EQ(test_support::set_field(r, "mesh", "truck", ctx), "");
+    ASSERT_EQ(engine::set_field(r, "material", "road", ctx), "");
+    ASSERT_EQ(engine::set_field(r, "mesh", "truck", ctx), "");
     EXPECT_EQ(r.shared_material(), engine::Assets::shared().find<Material>("road"));
     EXPECT_TRUE(r.visible());
-    EXPECT_EQ(test_support::set_field(r, "material", "rubber", ctx), "no material named 'rubber'");
-    EXPECT_EQ(test_support::set_field(r, "mesh", 3, ctx), "expected the name of a mesh, got number");
+    EXPECT_EQ(engine::set_field(r, "material", "rubber", ctx), "Renderer.material: no material named 'rubber'");
+    EXPECT_EQ(engine::set_field(r, "mesh", 3, ctx), "Renderer.mesh: expected the name of a mesh, got number");
 
     // The scene's own assets come before the shared ones.
     auto local = Material::make("road", {});
     ctx.assets().add<Material>("road", local);
-    ASSERT_EQ(test_support::set_field(r, "material", "road", ctx), "");
+    ASSERT_EQ(engine::set_field(r, "material", "road", ctx), "");
     EXPECT_EQ(r.shared_material(), local);
 
     // A copy of the object draws with the shared asset its original started from.

@@ -4,31 +4,19 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/platform/log.h"
+#include "tests/engine/ui/button_test_script.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
 
 using engine::Button;
-using test_support::set_field;
-
-// A script whose operations record what they were called with.
-class Recorder : public engine::Behaviour {
-    ENGINE_CLASS(Recorder)
-public:
-    std::vector<std::string> calls;
-    void ping() { calls.push_back("ping"); }
-    void take_int(int v) { calls.push_back("int " + std::to_string(v)); }
-    void take_text(const std::string& s) { calls.push_back("text " + s); }
-};
-
-ENGINE_REFLECT(Recorder, engine::Behaviour) {
-    r.operation("ping", &Recorder::ping).operation("take_int", &Recorder::take_int).operation("take_text", &Recorder::take_text);
-}
+using test_support::ClickRecorder;
+using engine::set_field;
 
 class ButtonTest : public test_support::UiFixture {
 protected:
     ButtonTest() : gm(scene().create_object("gm")), ctx(scene()) {
-        recorder = &gm.add_component<Recorder>();
+        recorder = &gm.add_component<ClickRecorder>();
         button_object = &panel("Play", {0, 0}, {200, 80});
         button = &button_object->add_component<Button>();
     }
@@ -36,14 +24,14 @@ protected:
         return set_field(*button, "on_click", nlohmann::json(bindings), ctx);
     }
     static nlohmann::json binding(const std::string& op, nlohmann::json arg = nullptr) {
-        nlohmann::json b = {{"target", "gm"}, {"component", "Recorder"}, {"operation", op}};
+        nlohmann::json b = {{"target", "gm"}, {"component", "ClickRecorder"}, {"operation", op}};
         if (!arg.is_null()) b["arg"] = arg;
         return b;
     }
 
     engine::GameObject& gm;
     test_support::PathContext ctx;
-    Recorder* recorder = nullptr;
+    ClickRecorder* recorder = nullptr;
     engine::GameObject* button_object = nullptr;
     Button* button = nullptr;
 };
@@ -61,12 +49,12 @@ TEST_F(ButtonTest, BadBindingsAreRefusedWhenReadWithTheOperationNamed) {
     };
     const Case cases[] = {
         {binding("Explode"), "no operation 'Explode'"},
-        {binding("take_int", "three"), "operation 'take_int' of Recorder takes an integer"},
-        {binding("take_text"), "operation 'take_text' of Recorder takes a string"},
+        {binding("take_int", "three"), "operation 'take_int' of ClickRecorder takes an integer"},
+        {binding("take_text"), "operation 'take_text' of ClickRecorder takes a string"},
         {{{"target", "gm"}, {"component", "NoSuchScript"}, {"operation", "ping"}}, "'NoSuchScript' for operation 'ping'"},
-        {{{"target", "Canvas"}, {"component", "Recorder"}, {"operation", "ping"}}, "'Canvas' has no Recorder for operation 'ping'"},
-        {{{"target", "nowhere"}, {"component", "Recorder"}, {"operation", "ping"}}, "no object 'nowhere'"},
-        {{{"component", "Recorder"}, {"operation", "ping"}}, "needs a \"target\""},
+        {{{"target", "Canvas"}, {"component", "ClickRecorder"}, {"operation", "ping"}}, "'Canvas' has no ClickRecorder for operation 'ping'"},
+        {{{"target", "nowhere"}, {"component", "ClickRecorder"}, {"operation", "ping"}}, "no object 'nowhere'"},
+        {{{"component", "ClickRecorder"}, {"operation", "ping"}}, "needs a \"target\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.binding.dump());
@@ -142,14 +130,14 @@ TEST_F(ButtonTest, AFailingBindingIsLoggedAndTheOthersStillRun) {
     ASSERT_EQ(bind({binding("ping"), binding("take_int", 1)}), "");
     engine::GameObject::destroy(*recorder);
     auto& other = scene().create_object("other");
-    auto& second = other.add_component<Recorder>();
-    button->on_click.push_back({engine::weak(&other), &Recorder::static_class(),
-                                Recorder::static_class().find_operation("ping"), {}});
+    auto& second = other.add_component<ClickRecorder>();
+    button->on_click.push_back({engine::weak(&other), &ClickRecorder::static_class(),
+                                ClickRecorder::static_class().find_operation("ping"), {}});
     engine::log::clear();
     EXPECT_TRUE(button->click());
     EXPECT_EQ(second.calls.size(), 1u);
     bool logged = false;
-    for (auto& line : engine::log::lines()) logged |= line.text.find("no longer has a Recorder") != std::string::npos;
+    for (auto& line : engine::log::lines()) logged |= line.text.find("no longer has a ClickRecorder") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
@@ -158,15 +146,15 @@ TEST_F(ButtonTest, ACopiedButtonCallsTheCopyOfItsTarget) {
     auto& root = panel("Template", {0, 0}, {10, 10});
     auto& tmpl_button = root.add_component<Button>();
     auto& target = scene().create_object("Target", &root);
-    target.add_component<Recorder>();
+    target.add_component<ClickRecorder>();
     const nlohmann::json to_child = {
-        {"target", "Canvas/Template/Target"}, {"component", "Recorder"}, {"operation", "take_int"}, {"arg", 5}};
+        {"target", "Canvas/Template/Target"}, {"component", "ClickRecorder"}, {"operation", "take_int"}, {"arg", 5}};
     ASSERT_EQ(set_field(tmpl_button, "on_click", nlohmann::json::array({to_child}), ctx), "");
 
     engine::GameObject& copy = scene().instantiate(root, &canvas_object);
     ASSERT_TRUE(copy.get_component<Button>()->click());
-    EXPECT_EQ(copy.child(0)->get_component<Recorder>()->calls, (std::vector<std::string>{"int 5"}));
-    EXPECT_TRUE(target.get_component<Recorder>()->calls.empty());
+    EXPECT_EQ(copy.child(0)->get_component<ClickRecorder>()->calls, (std::vector<std::string>{"int 5"}));
+    EXPECT_TRUE(target.get_component<ClickRecorder>()->calls.empty());
 }
 
 TEST_F(ButtonTest, ImageDefaultsToTheOneOnItsObject) {

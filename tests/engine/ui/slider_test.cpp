@@ -40,11 +40,11 @@ TEST_F(SliderTest, FieldsFromJsonClampInAnyOrderAndTheFillFollows) {
     fill.anchor_max = {0, 1};
     slider.fill_rect = engine::weak(&fill);
     test_support::PathContext ctx(scene());
-    ASSERT_EQ(test_support::set_field(slider, "value", 150, ctx), "");
+    ASSERT_EQ(engine::set_field(slider, "value", 150, ctx), "");
     EXPECT_EQ(slider.value(), 1);  // clamped to the default 0..1
-    ASSERT_EQ(test_support::set_field(slider, "max", 200, ctx), "");
-    ASSERT_EQ(test_support::set_field(slider, "value", 150, ctx), "");
-    ASSERT_EQ(test_support::set_field(slider, "min", 100, ctx), "");
+    ASSERT_EQ(engine::set_field(slider, "max", 200, ctx), "");
+    ASSERT_EQ(engine::set_field(slider, "value", 150, ctx), "");
+    ASSERT_EQ(engine::set_field(slider, "min", 100, ctx), "");
     EXPECT_EQ(slider.value(), 150);
     EXPECT_FLOAT_EQ(fill.anchor_max.x, 0.5f);
 

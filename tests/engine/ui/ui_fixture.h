@@ -41,14 +41,6 @@ private:
     engine::Assets assets_;
 };
 
-// Sets a reflected field from JSON, returning the codec's error ("" on success).
-inline std::string set_field(engine::Component& c, const std::string& field, const nlohmann::json& value,
-                             engine::FieldContext& ctx) {
-    const engine::FieldInfo* f = c.class_info().find_field(field);
-    if (!f) return "no field " + field;
-    return f->set(c, value, ctx);
-}
-
 class EngineFixture : public testing::Test {
 protected:
     EngineFixture() {
