@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <string>
 
@@ -60,8 +62,13 @@ TEST_F(AnalyticsTest, RowsInThePreferenceFileOutliveTheConnectionWithValuesVerba
     EXPECT_TRUE(e[2].values["raw"].is_string()) << "invalid text is replaced, the event kept";
 }
 
-TEST_F(AnalyticsTest, AFileThatCannotBeUsedKeepsEventsInMemory) {
-    ASSERT_TRUE(engine::prefs::open(file("missing-dir/prefs.db")));
+TEST_F(AnalyticsTest, AFileThatCannotTakeTheRowKeepsEventsInMemory) {
+    // A table of that name from elsewhere, without the columns the rows need.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file("foreign.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE analytics_events (name TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(engine::prefs::open(file("foreign.db")));
     EXPECT_FALSE(record("level_start", {{"level_index", 2}}));
     bool logged = false;
     for (const auto& l : engine::log::lines()) logged |= l.level == engine::log::Level::Error && l.text.starts_with("Analytics: ");
