@@ -1,5 +1,7 @@
 #include "engine/core/field_codec.h"
 
+#include <cmath>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
@@ -9,6 +11,36 @@ std::string json_type_error(const char* wanted, const nlohmann::json& got) {
     return std::string("expected ") + wanted + ", got " + got.type_name();
 }
 
+std::string item_error(size_t index, const std::string& error) {
+    // Appended piece by piece: "[" + std::string&& trips a false -Wrestrict in GCC 12 at -O3.
+    std::string text = "[";
+    text += std::to_string(index);
+    text += "]: ";
+    text += error;
+    return text;
+}
+
+bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long& out) {
+    // Limits of 64-bit types do not fit a double exactly; fields are at most 32 bits wide.
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (static_cast<double>(u) > hi) return false;
+        out = static_cast<long long>(u);
+        return true;
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (static_cast<double>(i) < lo || static_cast<double>(i) > hi) return false;
+        out = i;
+        return true;
+    }
+    if (!v.is_number_float()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return false;
+    out = static_cast<long long>(d);
+    return true;
+}
+
 std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, size_t max_count) {
     if (!v.is_array() || v.size() < min_count || v.size() > max_count) {
         const std::string n = min_count == max_count ? std::to_string(min_count)
@@ -16,7 +48,7 @@ std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, s
         return "expected a list of " + n + " numbers";
     }
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return "[" + std::to_string(i) + "]: " + json_type_error("a number", v[i]);
+        if (!v[i].is_number()) return item_error(i, json_type_error("a number", v[i]));
         out[i] = v[i].get<float>();
     }
     return {};
