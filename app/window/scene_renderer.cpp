@@ -83,6 +83,8 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    // The view mirrors z (x right, y up, z forward is left-handed), so front faces wind clockwise.
+    glFrontFace(GL_CW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -69,6 +70,32 @@ std::vector<OverlayRect> ad_overlays(int width, int height) {
     }
     return out;
 }
+struct ScriptedClick {
+    int frame;
+    int x, y;
+};
+
+std::vector<ScriptedClick> parse_clicks(const std::vector<std::string>& specs) {
+    std::vector<ScriptedClick> out;
+    for (const std::string& spec : specs) {
+        ScriptedClick c{};
+        if (std::sscanf(spec.c_str(), "%d:%d:%d", &c.frame, &c.x, &c.y) == 3) out.push_back(c);
+        else engine::log::error("A scripted click must read FRAME:X:Y, not '" + spec + "'");
+    }
+    return out;
+}
+
+void push_click(const ScriptedClick& c) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = c.x;
+        e.button.y = c.y;
+        SDL_PushEvent(&e);
+    }
+}
 }  // namespace
 
 int run_window(const HeadlessOptions& opt, const automation::StartOptions& start, const WindowOptions& wopt) {
@@ -107,7 +134,10 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
         // A screenshot is of a known frame: fixed frame time, so it repeats exactly.
         const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
         auto last = std::chrono::steady_clock::now();
+        const std::vector<ScriptedClick> clicks = parse_clicks(wopt.clicks);
         for (int frame = 1; !engine.quit_requested(); ++frame) {
+            for (const ScriptedClick& c : clicks)
+                if (c.frame == frame) push_click(c);
             if (!input.pump()) break;
             const int w = window.width(), h = window.height();
             engine::Screen::set_size(w, h);
