@@ -1,6 +1,10 @@
 # Shared compile settings for every target of the project.
 function(sirenhound_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false -Wrestrict positives inside <string> at -O3.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(SIRENHOUND_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

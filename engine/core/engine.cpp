@@ -17,7 +17,9 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    // Scenes go first: their scripts may still reach modules while they are freed.
+    // Scenes go first, while the manager and the modules still stand: scripts and components
+    // freed with them may still ask for either.
+    scenes_->unload_all();
     scenes_.reset();
     modules_.clear();
     while (!module_order_.empty()) module_order_.pop_back();

@@ -1,5 +1,7 @@
 #include "engine/core/field_codec.h"
 
+#include <cmath>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
@@ -7,6 +9,27 @@ namespace engine {
 
 std::string json_type_error(const char* wanted, const nlohmann::json& got) {
     return std::string("expected ") + wanted + ", got " + got.type_name();
+}
+
+bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long& out) {
+    // Limits of 64-bit types do not fit a double exactly; fields are at most 32 bits wide.
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (static_cast<double>(u) > hi) return false;
+        out = static_cast<long long>(u);
+        return true;
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (static_cast<double>(i) < lo || static_cast<double>(i) > hi) return false;
+        out = i;
+        return true;
+    }
+    if (!v.is_number_float()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return false;
+    out = static_cast<long long>(d);
+    return true;
 }
 
 std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, size_t max_count) {

@@ -3,6 +3,7 @@
 // files, the automation console and template copies. Modules add codecs for their own types
 // (materials, sprites, clips, meshes) by specialising FieldCodec next to the type.
 #include <array>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,15 +46,20 @@ struct FieldCodec<bool> {
     static nlohmann::json write(bool v, FieldContext&) { return v; }
 };
 
+// A JSON number that is a whole number within [lo, hi]: 3 and 3.0 both read as 3.
+bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long& out);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
-        if (v.is_number_integer()) { out = v.get<T>(); return {}; }
-        if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<T>(v.get<double>()))) {
-            out = static_cast<T>(v.get<double>());
-            return {};
-        }
-        return json_type_error("an integer", v);
+        long long whole = 0;
+        if (!v.is_number()) return json_type_error("an integer", v);
+        if (!json_whole_number(v, static_cast<double>(std::numeric_limits<T>::min()),
+                               static_cast<double>(std::numeric_limits<T>::max()), whole))
+            return "expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                   std::to_string(std::numeric_limits<T>::max()) + ", got " + v.dump();
+        out = static_cast<T>(whole);
+        return {};
     }
     static nlohmann::json write(T v, FieldContext&) { return v; }
 };
@@ -72,8 +78,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
-        if (!v.is_number_integer()) return json_type_error("an integer", v);
-        out = static_cast<T>(v.get<int>());
+        long long whole = 0;
+        if (!v.is_number() || !json_whole_number(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole))
+            return json_type_error("an integer", v);
+        out = static_cast<T>(whole);
         return {};
     }
     static nlohmann::json write(T v, FieldContext&) { return static_cast<int>(v); }

@@ -61,6 +61,7 @@ void GameObject::move_to_scene(Scene& target) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             scene_->unregister_behaviour(*b);
             target.register_behaviour(*b);
+            target.scheduler().take_from(scene_->scheduler(), *b);  // its calls and routines follow it
         }
     scene_ = &target;
     for (auto& child : children_) child->move_to_scene(target);
@@ -138,17 +139,23 @@ void GameObject::destroy(Component& component) {
 }
 
 void GameObject::free_destroyed() {
-    std::erase_if(children_, [](const std::unique_ptr<GameObject>& c) { return c->destroyed_; });
-    for (auto it = components_.begin(); it != components_.end();) {
-        if ((*it)->destroyed_) {
-            (*it)->detaching();
-            if (auto* b = dynamic_cast<Behaviour*>(it->get())) scene_->unregister_behaviour(*b);
-            it = components_.erase(it);
-        } else {
-            ++it;
-        }
+    // Take the dead out before freeing them, so a detaching() that walks the scene sees it whole.
+    std::vector<std::unique_ptr<GameObject>> dead_children;
+    for (auto& c : children_)
+        if (c->destroyed_) dead_children.push_back(std::move(c));
+    std::erase(children_, nullptr);
+    dead_children.clear();
+
+    std::vector<std::unique_ptr<Component>> dead;
+    for (auto& c : components_)
+        if (c->destroyed_) dead.push_back(std::move(c));
+    std::erase(components_, nullptr);
+    for (auto& c : dead) {
+        c->detaching();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) scene_->unregister_behaviour(*b);
     }
-    for (auto& child : children_) child->free_destroyed();
+    dead.clear();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->free_destroyed();
 }
 
 }  // namespace engine

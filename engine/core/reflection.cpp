@@ -1,5 +1,6 @@
 #include "engine/core/reflection.h"
 
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -17,14 +18,28 @@ std::string_view arg_kind_name(ArgKind kind) {
     return "?";
 }
 
+namespace {
+ArgKind kind_of(const Arg& a) {
+    switch (a.index()) {
+        case 1: return ArgKind::Int;
+        case 2: return ArgKind::Float;
+        case 3: return ArgKind::String;
+        default: return ArgKind::None;
+    }
+}
+}  // namespace
+
 std::optional<Arg> arg_from_json(const nlohmann::json& v, ArgKind kind) {
     switch (kind) {
         case ArgKind::None:
             if (v.is_null()) return Arg{};
             return std::nullopt;
-        case ArgKind::Int:
-            if (v.is_number_integer()) return Arg{v.get<int>()};
+        case ArgKind::Int: {
+            long long whole = 0;
+            if (v.is_number() && json_whole_number(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole))
+                return Arg{static_cast<int>(whole)};
             return std::nullopt;
+        }
         case ArgKind::Float:
             if (v.is_number()) return Arg{v.get<float>()};
             return std::nullopt;
@@ -36,14 +51,56 @@ std::optional<Arg> arg_from_json(const nlohmann::json& v, ArgKind kind) {
 }
 
 std::string OperationInfo::invoke(Object& self, const Arg& a) const {
-    const bool fits = (arg == ArgKind::None && std::holds_alternative<std::monostate>(a)) ||
-                      (arg == ArgKind::Int && std::holds_alternative<int>(a)) ||
-                      (arg == ArgKind::Float && (std::holds_alternative<float>(a) || std::holds_alternative<int>(a))) ||
-                      (arg == ArgKind::String && std::holds_alternative<std::string>(a));
-    if (!fits) return "operation '" + name + "' takes " + std::string(arg_kind_name(arg));
-    if (arg == ArgKind::Float && std::holds_alternative<int>(a)) call(self, Arg{static_cast<float>(std::get<int>(a))});
-    else call(self, a);
+    const ArgKind given = kind_of(a);
+    // An integer is a fine number: buttons and scene files write 2 for 2.0.
+    if (arg == ArgKind::Float && given == ArgKind::Int) {
+        call(self, Arg{static_cast<float>(std::get<int>(a))});
+        return {};
+    }
+    if (given != arg)
+        return "operation '" + name + "' takes " + std::string(arg_kind_name(arg)) + ", not " +
+               std::string(arg_kind_name(given));
+    call(self, a);
     return {};
+}
+
+std::string set_field(Component& self, std::string_view field, const nlohmann::json& value, FieldContext& ctx) {
+    const ClassInfo& type = self.class_info();
+    const FieldInfo* f = type.find_field(field);
+    if (!f) return type.name + " has no field '" + std::string(field) + "'";
+    std::string err = f->set(self, value, ctx);
+    return err.empty() ? err : type.name + "." + f->name + ": " + err;
+}
+
+std::string get_field(const Component& self, std::string_view field, FieldContext& ctx, nlohmann::json& out) {
+    const ClassInfo& type = self.class_info();
+    const FieldInfo* f = type.find_field(field);
+    if (!f) return type.name + " has no field '" + std::string(field) + "'";
+    out = f->get(self, ctx);
+    return {};
+}
+
+std::string call_operation(Component& self, std::string_view operation, const Arg& arg) {
+    const ClassInfo& type = self.class_info();
+    const OperationInfo* op = type.find_operation(operation);
+    if (!op) return type.name + " has no operation '" + std::string(operation) + "'";
+    try {
+        std::string err = op->invoke(self, arg);
+        return err.empty() ? err : type.name + ": " + err;
+    } catch (const std::exception& e) {
+        return type.name + "." + op->name + " failed: " + e.what();
+    }
+}
+
+std::string call_operation_json(Component& self, std::string_view operation, const nlohmann::json& arg) {
+    const ClassInfo& type = self.class_info();
+    const OperationInfo* op = type.find_operation(operation);
+    if (!op) return type.name + " has no operation '" + std::string(operation) + "'";
+    std::optional<Arg> a = arg_from_json(arg, op->arg);
+    if (!a)
+        return type.name + ": operation '" + op->name + "' takes " + std::string(arg_kind_name(op->arg)) + ", got " +
+               arg.dump();
+    return call_operation(self, operation, *a);
 }
 
 const FieldInfo* ClassInfo::find_field(std::string_view n) const {

@@ -57,6 +57,15 @@ struct ClassInfo {
     std::vector<const FieldInfo*> all_fields() const;
 };
 
+// Access by name, with the one set of error texts every caller shows: scene files, UI buttons,
+// scene events and the automation console. Each returns an error text, empty on success; an
+// operation that throws is reported the same way.
+std::string set_field(Component& self, std::string_view field, const nlohmann::json& value, FieldContext& ctx);
+std::string get_field(const Component& self, std::string_view field, FieldContext& ctx, nlohmann::json& out);
+std::string call_operation(Component& self, std::string_view operation, const Arg& arg = {});
+// The argument as JSON: null for none, a number, or a string.
+std::string call_operation_json(Component& self, std::string_view operation, const nlohmann::json& arg);
+
 // Every reflected class by name.
 class ClassDB {
 public:

@@ -69,6 +69,7 @@ public:
 
 GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
     CopyContext ctx;
+    // 1. The objects, with their names, tags, flags and local poses.
     std::function<GameObject&(const GameObject&, GameObject*)> copy_tree = [&](const GameObject& src,
                                                                              GameObject* under) -> GameObject& {
         GameObject& copy = create_object(src.name, under);
@@ -84,9 +85,11 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
         return copy;
     };
     GameObject& root = copy_tree(original, parent);
-    std::vector<Component*> made;
-    // Components in tree order of the copy, so creation order matches the original.
-    std::function<void(const GameObject&)> copy_components = [&](const GameObject& src) {
+
+    // 2. Every component, empty, in tree order, so creation order matches the original and a
+    // field may refer to a component further down the copy.
+    std::vector<std::pair<const Component*, Component*>> made;
+    std::function<void(const GameObject&)> add_components = [&](const GameObject& src) {
         GameObject& dst = *ctx.copies.at(&src);
         for (const auto& c : src.components()) {
             if (c->destroyed()) continue;
@@ -95,18 +98,24 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
                 log::error("cannot copy a " + type.name + " of '" + src.name + "'");
                 continue;
             }
-            Component& nc = dst.attach_deferred(type.create());
-            for (const FieldInfo* f : type.all_fields()) {
-                std::string err = f->set(nc, f->get(*c, ctx), ctx);
-                if (!err.empty()) log::error("copy of '" + src.name + "': " + type.name + "." + f->name + ": " + err);
-            }
-            made.push_back(&nc);
+            made.emplace_back(c.get(), &dst.attach_deferred(type.create()));
         }
         for (size_t i = 0; i < src.child_count(); ++i)
-            if (!src.child(i)->destroyed()) copy_components(*src.child(i));
+            if (!src.child(i)->destroyed()) add_components(*src.child(i));
     };
-    copy_components(original);
-    for (Component* c : made) c->game_object().finish_attach(*c);
+    add_components(original);
+
+    // 3. Their fields, references into the original moved to the copy.
+    for (auto& [src, dst] : made) {
+        const ClassInfo& type = src->class_info();
+        for (const FieldInfo* f : type.all_fields()) {
+            std::string err = f->set(*dst, f->get(*src, ctx), ctx);
+            if (!err.empty())
+                log::error("copy of '" + src->game_object().name + "': " + type.name + "." + f->name + ": " + err);
+        }
+    }
+    // 4. Only now do they learn they are attached.
+    for (auto& [src, dst] : made) dst->game_object().finish_attach(*dst);
     return root;
 }
 
@@ -175,8 +184,22 @@ void Scene::register_behaviour(Behaviour& b) {
 
 void Scene::unregister_behaviour(Behaviour& b) {
     if (unloading_) return;
+    if (iterating_ > 0) {
+        // A phase is walking the lists by index: leave a hole, swept when the phase ends.
+        std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+        std::replace(not_started_.begin(), not_started_.end(), &b, static_cast<Behaviour*>(nullptr));
+        has_holes_ = true;
+        return;
+    }
     std::erase(behaviours_, &b);
     std::erase(not_started_, &b);
+}
+
+void Scene::compact_lists() {
+    if (!has_holes_ || iterating_ > 0) return;
+    has_holes_ = false;
+    std::erase(behaviours_, nullptr);
+    std::erase(not_started_, nullptr);
 }
 
 std::unique_ptr<GameObject> Scene::release_root(GameObject* obj) {
@@ -192,39 +215,58 @@ void Scene::adopt_root(std::unique_ptr<GameObject> obj) {
     roots_.push_back(std::move(obj));
 }
 
+template <class Fn>
+void Scene::each(std::vector<Behaviour*>& list, Fn fn) {
+    ++iterating_;
+    // Scripts added during the phase wait for the next frame's matching phase.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b) continue;
+        try {
+            fn(*b);
+        } catch (const std::exception& e) {
+            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed: " + e.what());
+        } catch (...) {
+            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed");
+        }
+    }
+    --iterating_;
+    compact_lists();
+}
+
 void Scene::run_scene_loaded() {
-    for (size_t i = 0; i < not_started_.size(); ++i) {
-        Behaviour* b = not_started_[i];
-        if (b->loaded_ || b->destroyed() || !b->game_object().active_in_hierarchy()) continue;
-        b->loaded_ = true;
-        b->scene_loaded();
+    // A setup may create objects; their scripts get their setup in this same phase.
+    for (bool ran = true; ran;) {
+        ran = false;
+        each(not_started_, [&ran](Behaviour& b) {
+            if (b.loaded_ || b.destroyed() || !b.game_object().active_in_hierarchy()) return;
+            b.loaded_ = true;
+            ran = true;
+            b.scene_loaded();
+        });
     }
 }
 
 void Scene::run_first_frames() {
-    for (size_t i = 0; i < not_started_.size(); ++i) {
-        Behaviour* b = not_started_[i];
-        if (!b->loaded_ || b->started_ || !b->active_and_enabled()) continue;
-        b->started_ = true;
-        b->first_frame();
-    }
-    std::erase_if(not_started_, [](Behaviour* b) { return b->started_ || b->destroyed(); });
+    each(not_started_, [](Behaviour& b) {
+        if (!b.loaded_ || b.started_ || !b.active_and_enabled()) return;
+        b.started_ = true;
+        b.first_frame();
+    });
+    std::erase_if(not_started_, [](Behaviour* b) { return !b || b->started_ || b->destroyed(); });
 }
 
 void Scene::run_frame() {
-    const size_t count = behaviours_.size();  // scripts made during the frame start next frame
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->active_and_enabled()) b->frame();
-    }
+    each(behaviours_, [](Behaviour& b) {
+        if (b.started_ && b.active_and_enabled()) b.frame();
+    });
 }
 
 void Scene::run_late_frame() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->active_and_enabled()) b->late_frame();
-    }
+    each(behaviours_, [](Behaviour& b) {
+        if (b.started_ && b.active_and_enabled()) b.late_frame();
+    });
 }
 
 void Scene::step_extensions(float scaled_dt) {
@@ -234,11 +276,16 @@ void Scene::step_extensions(float scaled_dt) {
 void Scene::free_destroyed() {
     if (!has_destroyed_) return;
     has_destroyed_ = false;
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed(); });
-    std::erase_if(not_started_, [](Behaviour* b) { return b->destroyed(); });
+    std::erase_if(behaviours_, [](Behaviour* b) { return !b || b->destroyed(); });
+    std::erase_if(not_started_, [](Behaviour* b) { return !b || b->destroyed(); });
     unloading_ = true;  // the lists are already clean
-    std::erase_if(roots_, [](const std::unique_ptr<GameObject>& r) { return r->destroyed(); });
-    for (auto& r : roots_) r->free_destroyed();
+    // Take the dead out before freeing them, so a detaching() that walks the scene sees it whole.
+    std::vector<std::unique_ptr<GameObject>> dead;
+    for (auto& r : roots_)
+        if (r->destroyed()) dead.push_back(std::move(r));
+    std::erase(roots_, nullptr);
+    dead.clear();
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->free_destroyed();
     unloading_ = false;
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 
 class Behaviour;
 
-// A per-scene service; created on first use, destroyed with its scene before its objects.
+// A per-scene service; created on first use. When its scene ends it is told first
+// (unloading), then the scene's objects are freed, then the extension itself.
 class SceneExtension {
 public:
     virtual ~SceneExtension() = default;
@@ -77,6 +78,7 @@ public:
     void free_destroyed();
 
     // Scripts of this scene, in creation order; destroyed ones stay until free_destroyed().
+    // While a phase runs, a script that moved to another scene leaves a null entry.
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
 private:
@@ -87,6 +89,10 @@ private:
     std::unique_ptr<GameObject> release_root(GameObject* obj);
     void adopt_root(std::unique_ptr<GameObject> obj);
     void unload();
+    // Runs one hook over a snapshot of the list's length; a hook that throws is logged.
+    template <class Fn>
+    void each(std::vector<Behaviour*>& list, Fn fn);
+    void compact_lists();
 
     std::string name_;
     int build_index_;
@@ -95,6 +101,8 @@ private:
     std::vector<Behaviour*> not_started_;  // waiting for scene_loaded or first_frame
     bool has_destroyed_ = false;
     bool unloading_ = false;  // behaviour lists are cleared in bulk
+    int iterating_ = 0;       // phases running: removals leave null entries
+    bool has_holes_ = false;
     Scheduler scheduler_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneExtension>> extensions_;
     std::vector<SceneExtension*> extension_order_;

@@ -11,9 +11,14 @@ constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(kKeptSceneName, kKeptSceneIndex)) {}
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { unload_all(); }
+
+void SceneManager::unload_all() {
+    pending_.reset();
+    // End each scene while this manager is whole: scripts freed here may still ask it things.
+    if (current_) current_->unload();
+    persistent_->unload();
     current_.reset();
-    persistent_.reset();
 }
 
 void SceneManager::set_build_list(std::vector<BuildListEntry> list) { build_list_ = std::move(list); }
@@ -67,19 +72,25 @@ void SceneManager::apply_pending() {
 }
 
 void SceneManager::switch_to(int index) {
-    current_.reset();  // the old scene's objects, calls and routines end here
+    // The old scene's objects, calls and routines end here, while current() still names it.
+    if (current_) current_->unload();
+    current_.reset();
     current_ = std::make_unique<Scene>(build_list_[index].name, index);
-    if (build_list_[index].build) {
-        std::string err = build_list_[index].build(*current_);
-        if (!err.empty()) log::error("Scene '" + build_list_[index].name + "' failed to build: " + err);
+    if (!build_list_[index].build) return;
+    std::string err;
+    try {
+        err = build_list_[index].build(*current_);
+    } catch (const std::exception& e) {
+        err = e.what();
     }
+    if (!err.empty()) log::error("Scene '" + build_list_[index].name + "' failed to build: " + err);
 }
 
 void SceneManager::keep_across_loads(GameObject& obj) {
     if (obj.parent()) obj.set_parent(nullptr, true);  // only roots are kept, as a whole
     Scene& from = obj.scene();
-    if (&from == persistent_.get()) return;
-    persistent_->adopt_root(from.release_root(&obj));
+    if (&from == persistent_.get() || obj.destroyed()) return;
+    if (auto owned = from.release_root(&obj)) persistent_->adopt_root(std::move(owned));
 }
 
 GameObject* SceneManager::find_with_tag(std::string_view tag) const {

@@ -61,12 +61,13 @@ public:
 
     // The frame loop's safe point.
     void apply_pending();
+    // Ends the current scene and the kept objects (engine shutdown); the manager stays usable.
+    void unload_all();
 
 private:
     struct Pending {
         int index;
         std::shared_ptr<AsyncLoad> async;
-        bool waited_a_frame = false;
     };
     void switch_to(int index);
 

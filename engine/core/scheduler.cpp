@@ -1,7 +1,10 @@
 #include "engine/core/scheduler.h"
 
+#include <algorithm>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/log.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -13,17 +16,26 @@ constexpr double kTimeSlack = 1e-6;
 
 Scheduler::~Scheduler() { clear(); }
 
+void Scheduler::push(Call call) {
+    calls_.push_back(std::move(call));
+    std::push_heap(calls_.begin(), calls_.end(), Later{});
+}
+
+void Scheduler::add_routine(Running running) {
+    if (running_routines_) started_while_running_.push_back(std::move(running));
+    else routines_.push_back(std::move(running));
+}
+
 void Scheduler::call_later(Behaviour& target, const OperationInfo& operation, float seconds) {
-    calls_.push(Call{Time::now() + (seconds > 0 ? seconds : 0), next_seq_++, weak(target), &operation});
+    const double delay = seconds > 0 ? seconds : 0;  // negative and NaN mean "now"
+    push(Call{Time::now() + delay, next_seq_++, weak(target), &operation});
 }
 
 void Scheduler::start(Behaviour& owner, Routine routine) {
     if (!routine.valid()) return;
     routine.resume();  // runs up to its first wait now
     if (routine.done()) return;
-    Running r{weak(owner), std::move(routine)};
-    if (running_routines_) started_while_running_.push_back(std::move(r));
-    else routines_.push_back(std::move(r));
+    add_routine(Running{weak(owner), std::move(routine)});
 }
 
 void Scheduler::stop_routines_of(const Behaviour& owner) {
@@ -34,21 +46,57 @@ void Scheduler::stop_routines_of(const Behaviour& owner) {
         if (r.owner.get() == &owner) r.owner.reset();
 }
 
+void Scheduler::take_from(Scheduler& from, const Behaviour& owner) {
+    if (&from == this) return;
+    // Calls keep their due times and their order among themselves.
+    std::vector<Call> moved;
+    auto take_calls = [&](std::vector<Call>& list) {
+        std::vector<Call> kept;
+        for (auto& c : list) (c.target.get() == &owner ? moved : kept).push_back(std::move(c));
+        list = std::move(kept);
+    };
+    take_calls(from.calls_);
+    take_calls(from.deferred_);
+    std::make_heap(from.calls_.begin(), from.calls_.end(), Later{});
+    std::sort(moved.begin(), moved.end(), [](const Call& a, const Call& b) { return Later{}(b, a); });
+    for (auto& c : moved) {
+        c.seq = next_seq_++;
+        push(std::move(c));
+    }
+    // The routine may be the one running right now: only its handle moves, the coroutine frame
+    // stays where it is. The emptied entry in `from` is swept after its loop.
+    auto take_routines = [&](std::vector<Running>& list) {
+        for (auto& r : list)
+            if (r.owner.get() == &owner) {
+                add_routine(Running{r.owner, std::move(r.routine)});
+                r.owner.reset();
+            }
+    };
+    take_routines(from.routines_);
+    take_routines(from.started_while_running_);
+}
+
 void Scheduler::run_due() {
     const double now = Time::now() + kTimeSlack;
     const std::uint64_t limit = next_seq_;  // calls made from here on wait for the next frame
-    std::vector<Call> later;
-    while (!calls_.empty() && calls_.top().due <= now) {
-        Call call = calls_.top();
-        calls_.pop();
+    while (!calls_.empty() && calls_.front().due <= now) {
+        std::pop_heap(calls_.begin(), calls_.end(), Later{});
+        Call call = std::move(calls_.back());
+        calls_.pop_back();
         if (call.seq >= limit) {
-            later.push_back(call);
+            deferred_.push_back(std::move(call));
             continue;
         }
-        if (Behaviour* target = call.target.get(); target && !target->destroyed())
+        Behaviour* target = call.target.get();
+        if (!target || target->destroyed()) continue;
+        try {
             call.operation->invoke(*target, Arg{});
+        } catch (const std::exception& e) {
+            log::error(target->class_info().name + "." + call.operation->name + " (called later) failed: " + e.what());
+        }
     }
-    for (auto& c : later) calls_.push(c);
+    for (auto& c : deferred_) push(std::move(c));
+    deferred_.clear();
 
     running_routines_ = true;
     const std::uint64_t frame = Time::frame();
@@ -61,6 +109,7 @@ void Scheduler::run_due() {
         if (routines_[i].routine.due(now, frame)) routines_[i].routine.resume();
     }
     running_routines_ = false;
+    // Erasing destroys the coroutine frames of ended routines.
     std::erase_if(routines_, [](const Running& r) {
         return !r.owner || r.owner->destroyed() || r.routine.done();
     });
@@ -69,9 +118,15 @@ void Scheduler::run_due() {
 }
 
 void Scheduler::clear() {
-    calls_ = {};
+    calls_.clear();
+    deferred_.clear();
+    // Move out first: a routine's locals may start or stop routines while they are destroyed.
+    std::vector<Running> ending = std::move(routines_);
+    std::vector<Running> ending_new = std::move(started_while_running_);
     routines_.clear();
     started_while_running_.clear();
+    ending.clear();
+    ending_new.clear();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct State {
     std::deque<Line> kept;
     size_t unread = 0;
     std::ofstream file;
+    std::string file_path;
     bool to_stderr = true;
 };
 State& state() {
@@ -43,12 +44,24 @@ void write(Level level, std::string_view text) {
     if (s.file.is_open()) s.file << "[" << level_name(level) << "] " << text << std::endl;
 }
 
-void set_file(const std::string& path) {
+bool set_file(const std::string& path) {
     State& s = state();
-    std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.file.is_open()) s.file.close();
+        s.file_path.clear();
+        if (path.empty()) return true;
+        s.file.open(path, std::ios::app);
+        if (s.file.is_open()) {
+            s.file_path = path;
+            return true;
+        }
+    }
+    error("Log file " + path + " cannot be opened; the log goes to standard error only");
+    return false;
 }
+
+const std::string& file_path() { return state().file_path; }
 
 void set_stderr(bool on) {
     std::lock_guard lock(state().mutex);

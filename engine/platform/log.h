@@ -21,7 +21,10 @@ inline void debug(std::string_view text) { write(Level::Debug, text); }
 inline void warning(std::string_view text) { write(Level::Warning, text); }
 inline void error(std::string_view text) { write(Level::Error, text); }
 
-void set_file(const std::string& path);  // "" closes it
+// Appends every line to this file from now on, as "[level] text"; "" closes it. A file that
+// cannot be opened is reported (to standard error and memory) and false returned.
+bool set_file(const std::string& path);
+const std::string& file_path();
 void set_stderr(bool on);
 // Every line since the last call (the console's "log" command).
 std::vector<Line> take_new_lines();

@@ -12,7 +12,8 @@ public:
     static float unscaled_delta() { return unscaled_delta_; }
     // The global time scale. A change is seen by delta() from the next frame on.
     static float scale() { return scale_; }
-    static void set_scale(float scale) { scale_ = scale < 0 ? 0 : scale; }
+    // Negative scales count as 0; a value that is not a number is refused with a log line.
+    static void set_scale(float scale);
     // Scaled and unscaled time since the run began.
     static double now() { return now_; }
     static double unscaled_now() { return unscaled_now_; }

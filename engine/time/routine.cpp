@@ -1,5 +1,9 @@
 #include "engine/time/routine.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/platform/log.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -14,6 +18,16 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     resume_at = Time::now();
     after_frame = Time::frame();
     return {};
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        log::error(std::string("A routine failed: ") + e.what());
+    } catch (...) {
+        log::error("A routine failed");
+    }
 }
 
 bool Routine::due(double now, std::uint64_t frame) const {

@@ -11,7 +11,6 @@
 // Member routines hold `this`; take parameters by value, never by reference.
 #include <coroutine>
 #include <cstdint>
-#include <exception>
 #include <utility>
 
 namespace engine {
@@ -39,7 +38,7 @@ public:
             return {};
         }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception();  // logged; the routine ends there
 
         std::suspend_always await_transform(WaitSeconds w);
         std::suspend_always await_transform(NextFrame);
