@@ -24,6 +24,20 @@ public:
     bool active_and_enabled() const;
     bool destroyed() const { return destroyed_; }
 
+    // A weak handle to this component, as its own type: `instance = weak_self();`.
+    struct SelfHandle {
+        Component* self;
+        template <class T>
+        operator Weak<T>() const {
+            return weak(dynamic_cast<T*>(self));
+        }
+    };
+    SelfHandle weak_self() { return {this}; }
+    template <class T>
+    Weak<T> weak_self() {
+        return weak(dynamic_cast<T*>(this));
+    }
+
 protected:
     // Called once the component sits on its object and its fields are set (scene files and
     // copies set fields first), and before it is freed.

@@ -12,7 +12,7 @@ GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_))
 GameObject::~GameObject() {
     for (auto& c : components_) {
         c->destroyed_ = true;
-        c->detaching();
+        if (c->attached_) c->detaching();  // a refused scene file frees components never attached
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) scene_->unregister_behaviour(*b);
     }
     children_.clear();
@@ -151,7 +151,7 @@ void GameObject::free_destroyed() {
         if (c->destroyed_) dead.push_back(std::move(c));
     std::erase(components_, nullptr);
     for (auto& c : dead) {
-        c->detaching();
+        if (c->attached_) c->detaching();
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) scene_->unregister_behaviour(*b);
     }
     dead.clear();

@@ -31,6 +31,8 @@ struct FieldInfo {
     // Both return an error text, empty on success.
     std::function<std::string(Object&, const nlohmann::json&, FieldContext&)> set;
     std::function<nlohmann::json(const Object&, FieldContext&)> get;
+    // Scene files must set it (to a value that is not null): a reference the script never tests.
+    bool required = false;
 };
 
 struct OperationInfo {
@@ -89,6 +91,30 @@ public:
             },
             [member](const Object& self, FieldContext& ctx) {
                 return FieldCodec<F>::write(static_cast<const T&>(self).*member, ctx);
+            }});
+        return *this;
+    }
+    // Marks the field added last as one every scene file must set.
+    ClassBuilder& required() {
+        if (!info_.fields.empty()) info_.fields.back().required = true;
+        return *this;
+    }
+
+    // A field read and written through accessors, for values that must stay valid when set
+    // (a slider's value clamped into its range, a volume kept in 0..1).
+    template <class G, class S>
+    ClassBuilder& property(std::string name, G (T::*getter)() const, void (T::*setter)(S)) {
+        using V = std::remove_cvref_t<G>;
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            [getter, setter](Object& self, const nlohmann::json& value, FieldContext& ctx) {
+                V v = (static_cast<T&>(self).*getter)();
+                std::string err = FieldCodec<V>::read(value, v, ctx);
+                if (err.empty()) (static_cast<T&>(self).*setter)(v);
+                return err;
+            },
+            [getter](const Object& self, FieldContext& ctx) {
+                return FieldCodec<V>::write((static_cast<const T&>(self).*getter)(), ctx);
             }});
         return *this;
     }

@@ -1,0 +1,17 @@
+#include "engine/audio/audio_listener.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+ENGINE_REFLECT(AudioListener, Component) {}
+
+void AudioListener::set_volume(float v) { volume_.store(std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f)); }
+
+void AudioListener::reset() {
+    volume_.store(1.f);
+    paused_.store(false);
+}
+
+}  // namespace engine

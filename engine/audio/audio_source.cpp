@@ -1,0 +1,79 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+ENGINE_REFLECT(AudioSource, Component) {
+    r.field("clip", &AudioSource::clip)
+        .field("play_on_awake", &AudioSource::play_on_awake)
+        .property("volume", &AudioSource::volume, &AudioSource::set_volume)
+        .property("mute", &AudioSource::mute, &AudioSource::set_mute)
+        .property("loop", &AudioSource::loop, &AudioSource::set_loop)
+        .operation("play", &AudioSource::play)
+        .operation("stop", &AudioSource::stop);
+}
+
+void AudioSource::push_settings() const {
+    if (Mixer* m = Mixer::current()) m->set_source(id(), {volume_, mute_, loop_});
+}
+
+bool AudioSource::can_play() const {
+    if (active_and_enabled()) return true;
+    log::warning("audio source on '" + game_object().name + "' is disabled and cannot play");
+    return false;
+}
+
+void AudioSource::play() {
+    Mixer* m = Mixer::current();
+    if (!m || !clip || !can_play()) return;
+    push_settings();
+    m->play(id(), clip);
+}
+
+void AudioSource::play_one_shot(std::shared_ptr<AudioClip> one_shot, float volume_scale) {
+    Mixer* m = Mixer::current();
+    if (!m || !one_shot || !can_play()) return;
+    push_settings();
+    m->play_one_shot(id(), std::move(one_shot), volume_scale);
+}
+
+void AudioSource::stop() {
+    if (Mixer* m = Mixer::current()) m->stop(id());
+}
+
+bool AudioSource::is_playing() const {
+    Mixer* m = Mixer::current();
+    return m && m->playing(id());
+}
+
+void AudioSource::set_volume(float v) {
+    volume_ = std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f);
+    push_settings();
+}
+
+void AudioSource::set_mute(bool on) {
+    mute_ = on;
+    push_settings();
+}
+
+void AudioSource::set_loop(bool on) {
+    loop_ = on;
+    push_settings();
+}
+
+void AudioSource::activity_changed(bool active) {
+    if (!active) stop();
+    else if (play_on_awake && clip) play();
+}
+
+void AudioSource::detaching() {
+    if (Mixer* m = Mixer::current()) m->forget(id());
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+void NullAudioDevice::end_frame(Mixer& mixer, float unscaled_dt) { mixer.advance(unscaled_dt); }
+
+Mixer::Mixer(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
+    if (!device_) device_ = std::make_unique<NullAudioDevice>();
+    AudioListener::reset();
+    device_->start(*this);
+}
+
+Mixer::~Mixer() {
+    device_.reset();  // the device thread stops before the voices go
+}
+
+Mixer* Mixer::current() { return Engine::exists() ? Engine::get().module<Mixer>() : nullptr; }
+
+void Mixer::end_frame(Engine&) { device_->end_frame(*this, Time::unscaled_delta()); }
+
+const Mixer::SourceSettings& Mixer::settings_of(std::uint64_t source) const {
+    static const SourceSettings defaults;
+    auto it = sources_.find(source);
+    return it == sources_.end() ? defaults : it->second;
+}
+
+void Mixer::set_source(std::uint64_t source, const SourceSettings& settings) {
+    std::lock_guard lock(mutex_);
+    sources_[source] = settings;
+}
+
+void Mixer::play(std::uint64_t source, std::shared_ptr<const AudioClip> clip) {
+    if (!clip || clip->frames() == 0) return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](const Voice& v) { return v.source == source && v.main; });
+    voices_.push_back(Voice{source, std::move(clip), 0.0, 1.f, true});
+}
+
+void Mixer::play_one_shot(std::uint64_t source, std::shared_ptr<const AudioClip> clip, float volume_scale) {
+    if (!clip || clip->frames() == 0) return;
+    std::lock_guard lock(mutex_);
+    voices_.push_back(Voice{source, std::move(clip), 0.0, std::max(0.f, volume_scale), false});
+}
+
+void Mixer::stop(std::uint64_t source) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](const Voice& v) { return v.source == source; });
+}
+
+void Mixer::forget(std::uint64_t source) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](const Voice& v) { return v.source == source; });
+    sources_.erase(source);
+}
+
+bool Mixer::playing(std::uint64_t source) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == source; });
+}
+
+double Mixer::main_position(std::uint64_t source) const {
+    std::lock_guard lock(mutex_);
+    for (const Voice& v : voices_)
+        if (v.source == source && v.main) return v.position / v.clip->sample_rate;
+    return 0;
+}
+
+size_t Mixer::voice_count() const {
+    std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+bool Mixer::step(Voice& v, double frames, const SourceSettings& s) const {
+    v.position += frames;
+    const auto length = static_cast<double>(v.clip->frames());
+    if (v.position < length) return true;
+    if (v.main && s.loop) {
+        v.position = std::fmod(v.position, length);
+        return true;
+    }
+    return false;
+}
+
+void Mixer::advance(double seconds) {
+    if (AudioListener::paused() || seconds <= 0) return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](Voice& v) { return !step(v, seconds * v.clip->sample_rate, settings_of(v.source)); });
+}
+
+void Mixer::mix(float* out, int frames, int sample_rate) {
+    std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
+    if (AudioListener::paused() || frames <= 0 || sample_rate <= 0) return;
+    const float listener = AudioListener::volume();
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](Voice& v) {
+        const SourceSettings& s = settings_of(v.source);
+        const AudioClip& clip = *v.clip;
+        const float gain = s.mute ? 0.f : listener * s.volume * v.volume_scale;
+        const double rate_step = static_cast<double>(clip.sample_rate) / sample_rate;
+        const size_t length = clip.frames();
+        for (int i = 0; i < frames; ++i) {
+            // Linear interpolation between neighbouring frames; a looping voice wraps.
+            const auto at = static_cast<size_t>(v.position);
+            const float frac = static_cast<float>(v.position - static_cast<double>(at));
+            size_t next = at + 1;
+            if (next >= length) next = (v.main && s.loop) ? 0 : at;
+            for (int ch = 0; ch < 2; ++ch) {
+                const int src_ch = clip.channels == 2 ? ch : 0;
+                const float a = clip.samples[at * clip.channels + src_ch];
+                const float b = clip.samples[next * clip.channels + src_ch];
+                out[i * 2 + ch] += gain * (a + (b - a) * frac);
+            }
+            if (!step(v, rate_step, s)) return true;
+        }
+        return false;
+    });
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Assets a scene file declares in its "assets" block, and the readers that make them.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/core/scene.h"
+
+namespace engine::content {
+
+// The scene's own asset table: the shared assets plus those its file declares. Field codecs
+// reading a scene file look names up here (FieldContext::assets()).
+class SceneAssets : public SceneExtension {
+public:
+    explicit SceneAssets(Scene&) : assets(Assets::shared()) {}
+    Assets assets;
+};
+
+// Reads one entry of a section ("materials": {"Red": {...}}) into `into`; returns an error
+// text, empty on success.
+using AssetReader = std::function<std::string(const std::string& name, const nlohmann::json& spec, Assets& into)>;
+
+// The module that owns an asset type registers its section once, from a static initialiser:
+//   const bool registered = (engine::content::register_asset_kind("materials", read_material), true);
+void register_asset_kind(std::string section, AssetReader reader);
+const AssetReader* find_asset_kind(std::string_view section);
+std::vector<std::string> asset_kinds();
+
+}  // namespace engine::content

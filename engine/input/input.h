@@ -1,0 +1,118 @@
+#pragma once
+// Keys, pointers (touch and mouse), a gamepad and the device tilt, as they are this frame.
+// Everything enters through the inject_ calls: the window's event pump, the automation console
+// and tests use the same ones. What is injected between two frames is applied at the start of
+// the next frame (the input phase); "this frame" states (key_down, key_up, pointer events)
+// then hold for exactly that frame.
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Key { Space, Escape, Return, Up, Down, Left, Right, W, A, S, D };
+// Escape is the device's back key.
+inline constexpr Key kBackKey = Key::Escape;
+std::optional<Key> key_from_name(std::string_view name);  // "space", "escape", "up", "w", ...
+std::string_view key_name(Key key);
+
+enum class PointerPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// One pointer event, in the order it happened.
+struct PointerInput {
+    int id = 0;
+    Vec2 position{0, 0};  // screen pixels, origin bottom-left, y up
+    PointerPhase phase = PointerPhase::Began;
+};
+
+// A pointer on the screen this frame; one lifted this frame is still listed as Ended.
+struct Pointer {
+    int id = 0;
+    Vec2 position{0, 0};
+    Vec2 delta{0, 0};
+    PointerPhase phase = PointerPhase::Stationary;
+};
+
+enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+enum class GamepadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight };
+inline constexpr size_t kGamepadAxes = 6;
+inline constexpr size_t kGamepadButtons = 12;
+
+struct GamepadState {
+    bool connected = false;
+    std::array<float, kGamepadAxes> axes{};  // sticks -1..1 (y up positive), triggers 0..1
+    std::array<bool, kGamepadButtons> buttons{};
+
+    float axis(GamepadAxis a) const { return axes[static_cast<size_t>(a)]; }
+    bool button(GamepadButton b) const { return buttons[static_cast<size_t>(b)]; }
+};
+
+class Input : public Module {
+public:
+    void input(Engine& engine) override;
+    // Applies what was injected since the last frame; input() calls it.
+    void begin_frame();
+
+    bool key_down(Key key) const { return down_.count(key) > 0; }  // went down this frame
+    bool key_up(Key key) const { return up_.count(key) > 0; }      // went up this frame
+    bool key_held(Key key) const { return held_.count(key) > 0; }
+
+    const std::vector<PointerInput>& pointer_events() const { return events_; }
+    std::vector<Pointer> pointers() const;
+
+    const GamepadState& gamepad() const { return gamepad_; }
+    bool gamepad_button_down(GamepadButton b) const { return pad_down_.count(b) > 0; }
+
+    // Gravity in the device's axes, when the device has a tilt sensor.
+    const std::optional<Vec3>& tilt() const { return tilt_; }
+
+    void inject_key_down(Key key) { queue_.push_back(KeyEvent{key, true}); }
+    void inject_key_up(Key key) { queue_.push_back(KeyEvent{key, false}); }
+    void inject_pointer(int id, const Vec2& position, PointerPhase phase) {
+        queue_.push_back(PointerInput{id, position, phase});
+    }
+    // A press and release in one frame.
+    void inject_tap(int id, const Vec2& position) {
+        inject_pointer(id, position, PointerPhase::Began);
+        inject_pointer(id, position, PointerPhase::Ended);
+    }
+    void inject_gamepad_connected(bool connected) { queue_.push_back(PadConnect{connected}); }
+    void inject_gamepad_axis(GamepadAxis axis, float value) { queue_.push_back(PadAxis{axis, value}); }
+    void inject_gamepad_button(GamepadButton button, bool pressed) { queue_.push_back(PadButton{button, pressed}); }
+    void inject_tilt(std::optional<Vec3> gravity) { queue_.push_back(Tilt{gravity}); }
+
+    // The running engine's input module, or an idle one that reports nothing.
+    static const Input& get();
+
+private:
+    struct KeyEvent { Key key; bool down; };
+    struct PadConnect { bool connected; };
+    struct PadAxis { GamepadAxis axis; float value; };
+    struct PadButton { GamepadButton button; bool pressed; };
+    struct Tilt { std::optional<Vec3> gravity; };
+    using Event = std::variant<KeyEvent, PointerInput, PadConnect, PadAxis, PadButton, Tilt>;
+
+    void apply(const KeyEvent& e);
+    void apply(const PointerInput& e);
+    void apply(const PadConnect& e);
+    void apply(const PadAxis& e);
+    void apply(const PadButton& e);
+    void apply(const Tilt& e) { tilt_ = e.gravity; }
+
+    std::vector<Event> queue_;
+    std::set<Key> held_, down_, up_;
+    std::vector<PointerInput> events_;
+    std::map<int, Pointer> pointers_;
+    GamepadState gamepad_;
+    std::set<GamepadButton> pad_down_;
+    std::optional<Vec3> tilt_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The meshes, textures and materials every scene can name.
+#include "engine/core/assets.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+void ensure_builtin_render_assets(Assets& assets) {
+    if (assets.find<Mesh>("box")) return;  // already there
+
+    for (auto mesh : {Mesh::box("box", {1, 1, 1}), Mesh::cylinder("cylinder", 0.5f, 1, 24),
+                      Mesh::sphere("sphere", 0.5f, 12, 24), Mesh::plane("plane", 10, 10),
+                      Mesh::ramp("ramp", 1, 1, 1), make_truck_mesh("truck"), make_dog_mesh("dog")})
+        assets.add<Mesh>(mesh->name, mesh);
+
+    const Color white{1, 1, 1, 1};
+    auto tex_white = Texture::solid("white", 4, 4, white);
+    auto tex_checker = Texture::checker("checker", 64, 64, 8, white, {0.75f, 0.75f, 0.75f, 1});
+    auto tex_stripes = Texture::stripes("stripes", 64, 64, 8, {1, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.1f, 1});
+    auto tex_noise = Texture::noise("noise", 64, 64, 8, 1, {0.8f, 0.8f, 0.8f, 1}, white);
+    auto tex_asphalt = Texture::noise("asphalt", 64, 64, 4, 2, {0.18f, 0.18f, 0.2f, 1}, {0.3f, 0.3f, 0.32f, 1});
+    auto tex_grass = Texture::noise("grass", 64, 64, 6, 3, {0.2f, 0.45f, 0.15f, 1}, {0.35f, 0.6f, 0.2f, 1});
+    for (auto tex : {tex_white, tex_checker, tex_stripes, tex_noise, tex_asphalt, tex_grass})
+        assets.add<Texture>(tex->name, tex);
+
+    for (auto mat : {Material::make("default", white), Material::make("checker", white, tex_checker),
+                     Material::make("hazard", white, tex_stripes), Material::make("road", white, tex_asphalt),
+                     Material::make("ground", white, tex_grass),
+                     Material::make("glass", {0.6f, 0.8f, 1, 0.4f}),
+                     Material::make("truck_body", white), Material::make("dog_coat", white)})
+        assets.add<Material>(mat->name, mat);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+ENGINE_REFLECT(Camera, Component) {
+    r.field("fov", &Camera::fov)
+        .field("near_plane", &Camera::near_plane)
+        .field("far_plane", &Camera::far_plane)
+        .field("clear_color", &Camera::clear_color)
+        .field("depth", &Camera::depth);
+}
+
+Mat4 Camera::view_matrix() const {
+    const Mat4 pose = glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    return glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(pose);
+}
+
+Mat4 Camera::projection_matrix(float aspect) const {
+    return glm::perspective(glm::radians(fov), aspect, near_plane, far_plane);
+}
+
+Vec3 Camera::world_to_screen(const Vec3& world) const {
+    const Vec4 view = view_matrix() * Vec4(world, 1);
+    const Vec4 clip = projection_matrix(Screen::aspect()) * view;
+    if (clip.w == 0) return {0, 0, 0};
+    const Vec3 ndc = Vec3(clip) / clip.w;
+    return {(ndc.x + 1) * 0.5f * Screen::width(), (ndc.y + 1) * 0.5f * Screen::height(), -view.z};
+}
+
+void Camera::screen_point_to_ray(const Vec2& screen, Vec3& origin, Vec3& direction) const {
+    const Vec2 ndc(screen.x / Screen::width() * 2 - 1, screen.y / Screen::height() * 2 - 1);
+    const Mat4 inv = glm::inverse(projection_matrix(Screen::aspect()) * view_matrix());
+    Vec4 near_pt = inv * Vec4(ndc, -1, 1);
+    Vec4 far_pt = inv * Vec4(ndc, 1, 1);
+    origin = Vec3(near_pt) / near_pt.w;
+    direction = glm::normalize(Vec3(far_pt) / far_pt.w - origin);
+}
+
+Camera* Camera::active_in(const Scene& scene) {
+    Camera* best = nullptr;
+    scene.for_each_object([&](GameObject& obj) {
+        for (Camera* c : obj.get_components<Camera>())
+            if (c->active_and_enabled() && (!best || c->depth > best->depth)) best = c;
+    });
+    return best;
+}
+
+Camera* Camera::active(SceneManager& scenes) {
+    if (scenes.current())
+        if (Camera* c = active_in(*scenes.current())) return c;
+    return active_in(scenes.persistent());
+}
+
+}  // namespace engine

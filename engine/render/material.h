@@ -1,0 +1,28 @@
+#pragma once
+// A material: colour and main texture. Renderers share one by default; a renderer that asks
+// for its own (Renderer::material()) gets a copy that changes nothing else.
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct Material {
+    std::string name;
+    Color color;
+    std::shared_ptr<Texture> main_texture;  // null: plain colour
+
+    static std::shared_ptr<Material> make(std::string name, const Color& color,
+                                          std::shared_ptr<Texture> texture = nullptr) {
+        return std::make_shared<Material>(Material{std::move(name), color, std::move(texture)});
+    }
+};
+
+template <>
+struct AssetKind<Material> {
+    static constexpr const char* name = "material";
+    static void ensure_builtins(Assets& shared) { ensure_builtin_render_assets(shared); }
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Triangle meshes made in code: primitives, and models merged from them with vertex colours.
+// Vertex colours multiply the material colour, so a white part takes the paint.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/asset_codec.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position{0, 0, 0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0, 0};
+    Color color;
+};
+
+struct Mesh {
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+
+    Vec3 bounds_min() const;
+    Vec3 bounds_max() const;
+
+    // Centred on the origin unless noted.
+    static std::shared_ptr<Mesh> box(std::string name, const Vec3& size);
+    static std::shared_ptr<Mesh> cylinder(std::string name, float radius, float height, int segments = 16);  // along y
+    static std::shared_ptr<Mesh> sphere(std::string name, float radius, int rings = 8, int segments = 16);
+    static std::shared_ptr<Mesh> plane(std::string name, float width, float depth);  // in y = 0, facing up
+    // A wedge on y = 0 rising along +z from height 0 at the back to `height` at the front.
+    static std::shared_ptr<Mesh> ramp(std::string name, float width, float height, float length);
+};
+
+// Merges parts into one mesh, each placed by a matrix and tinted.
+class MeshBuilder {
+public:
+    explicit MeshBuilder(std::string name) { mesh_->name = std::move(name); }
+    MeshBuilder& add(const Mesh& part, const Mat4& placement, const Color& tint = {});
+    MeshBuilder& add(const Mesh& part, const Vec3& offset, const Color& tint = {});
+    std::shared_ptr<Mesh> build() { return mesh_; }
+
+private:
+    std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
+};
+
+// The police truck (about 2 x 2.3 x 4.8 units, wheels on y = 0, nose along +z) and the police
+// dog (about 0.4 x 1.2 x 1.2 units, paws on y = 0, nose along +z).
+std::shared_ptr<Mesh> make_truck_mesh(std::string name = "truck");
+std::shared_ptr<Mesh> make_dog_mesh(std::string name = "dog");
+
+void ensure_builtin_render_assets(Assets& assets);
+
+template <>
+struct AssetKind<Mesh> {
+    static constexpr const char* name = "mesh";
+    static void ensure_builtins(Assets& shared) { ensure_builtin_render_assets(shared); }
+};
+
+}  // namespace engine

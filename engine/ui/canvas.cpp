@@ -1,0 +1,33 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+ENGINE_REFLECT(Canvas, Component) {
+    r.field("reference_resolution", &Canvas::reference_resolution)
+        .field("match", &Canvas::match)
+        .field("sort_order", &Canvas::sort_order)
+        .field("camera", &Canvas::camera);
+}
+
+float Canvas::scale_factor() const {
+    if (reference_resolution.x <= 0 || reference_resolution.y <= 0) return 1;
+    // Blending in log space keeps the scale the same whichever side the screen grows on.
+    const float by_width = std::log2(Screen::width() / reference_resolution.x);
+    const float by_height = std::log2(Screen::height() / reference_resolution.y);
+    const float t = std::clamp(match, 0.f, 1.f);
+    return std::exp2(by_width + (by_height - by_width) * t);
+}
+
+bool Canvas::is_root() const {
+    for (GameObject* p = game_object().parent(); p; p = p->parent())
+        if (p->get_component<Canvas>()) return false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The root of a UI: laid out at a reference resolution and scaled to the screen, drawn over
+// the 3D view. Canvases are drawn in sort order; the later one is on top.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Camera;
+
+class Canvas : public Component {
+    ENGINE_CLASS(Canvas)
+public:
+    Vec2 reference_resolution{1280, 720};
+    // 0 scales with the screen's width, 1 with its height, between them a blend of both.
+    float match = 0.5f;
+    int sort_order = 0;
+    // Empty for an overlay; otherwise the camera that pointer events report as theirs.
+    Ref<Camera> camera;
+
+    // Screen pixels per canvas unit.
+    float scale_factor() const;
+    // A canvas inside another canvas is laid out as a rectangle of its parent.
+    bool is_root() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/text.h"
+
+namespace engine {
+
+ENGINE_REFLECT(Text, Graphic) {
+    r.field("text", &Text::text)
+        .field("font_size", &Text::font_size)
+        .field("alignment", &Text::alignment)
+        .field("font", &Text::font);
+}
+
+}  // namespace engine

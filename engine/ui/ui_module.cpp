@@ -1,0 +1,135 @@
+#include "engine/ui/ui_module.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+void collect(GameObject& obj, std::vector<Graphic*>& out) {
+    if (!obj.active_in_hierarchy()) return;
+    for (Graphic* g : obj.get_components<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (size_t i = 0; i < obj.child_count(); ++i) collect(*obj.child(i), out);
+}
+
+// A handler's own code must not break the frame.
+template <class Fn>
+void deliver(Component& handler, Fn&& fn) {
+    auto* h = dynamic_cast<PointerHandler*>(&handler);
+    if (!h) return;
+    try {
+        fn(*h);
+    } catch (const std::exception& e) {
+        log::error("pointer handler on '" + handler.game_object().name + "' failed: " + e.what());
+    } catch (...) {
+        log::error("pointer handler on '" + handler.game_object().name + "' failed");
+    }
+}
+}  // namespace
+
+std::vector<Canvas*> UiModule::canvases(SceneManager& scenes) {
+    std::vector<Canvas*> out;
+    for (Scene* s : scenes.scenes()) {
+        s->for_each_object([&](GameObject& obj) {
+            for (Canvas* c : obj.get_components<Canvas>())
+                if (c->active_and_enabled() && c->is_root()) out.push_back(c);
+        });
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });
+    return out;
+}
+
+std::vector<Graphic*> UiModule::draw_list(SceneManager& scenes) {
+    std::vector<Graphic*> out;
+    for (Canvas* c : canvases(scenes)) collect(c->game_object(), out);
+    return out;
+}
+
+Graphic* UiModule::raycast(SceneManager& scenes, const Vec2& screen_point) {
+    const std::vector<Graphic*> drawn = draw_list(scenes);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        Graphic* g = *it;
+        if (!g->raycast_target) continue;
+        if (RectTransform* rect = g->rect(); rect && rect_contains(*rect, screen_point, nullptr)) return g;
+    }
+    return nullptr;
+}
+
+Component* UiModule::handler_at(SceneManager& scenes, const Vec2& screen_point, Camera** camera) {
+    Graphic* hit = raycast(scenes, screen_point);
+    if (!hit) return nullptr;
+    if (camera) {
+        RectTransform* rect = hit->rect();
+        Canvas* canvas = rect ? rect->canvas() : nullptr;
+        *camera = canvas ? canvas->camera.get() : nullptr;
+    }
+    for (GameObject* o = &hit->game_object(); o; o = o->parent())
+        for (const auto& c : o->components())
+            if (!c->destroyed() && c->active_and_enabled() && dynamic_cast<PointerHandler*>(c.get())) return c.get();
+    return nullptr;
+}
+
+Component* UiModule::pressed_by(int pointer_id) const {
+    auto it = presses_.find(pointer_id);
+    return it == presses_.end() ? nullptr : it->second.handler.get();
+}
+
+void UiModule::pointer_events(Engine& engine) {
+    const Input* input = engine.module<Input>();
+    if (!input) return;
+    for (const PointerInput& e : input->pointer_events()) handle(engine.scenes(), e);
+}
+
+void UiModule::handle(SceneManager& scenes, const PointerInput& in) {
+    PointerEvent ev;
+    ev.pointer_id = in.id;
+    ev.position = in.position;
+
+    if (in.phase == PointerPhase::Began) {
+        Camera* camera = nullptr;
+        Component* handler = handler_at(scenes, in.position, &camera);
+        presses_[in.id] = Press{weak(handler), weak(camera), in.position, in.position};
+        if (!handler) return;
+        ev.press_position = in.position;
+        ev.press_camera = camera;
+        deliver(*handler, [&](PointerHandler& h) { h.on_pointer_down(ev); });
+        return;
+    }
+
+    auto it = presses_.find(in.id);
+    if (it == presses_.end()) return;
+    Press& press = it->second;
+    Component* handler = press.handler.get();
+    ev.press_position = press.press_position;
+    ev.delta = in.position - press.last_position;
+    ev.press_camera = press.camera.get();
+    press.last_position = in.position;
+
+    if (in.phase == PointerPhase::Moved) {
+        if (!handler || !handler->active_and_enabled()) return;
+        ev.over_press_target = handler_at(scenes, in.position, nullptr) == handler;
+        deliver(*handler, [&](PointerHandler& h) { h.on_pointer_drag(ev); });
+        return;
+    }
+    if (in.phase == PointerPhase::Ended || in.phase == PointerPhase::Cancelled) {
+        presses_.erase(it);
+        // The release goes to the pressed element even when it was hidden meanwhile, so it
+        // can let go; a cancelled press is never over its target.
+        if (!handler) return;
+        ev.over_press_target = in.phase == PointerPhase::Ended && handler->active_and_enabled() &&
+                               handler_at(scenes, in.position, nullptr) == handler;
+        deliver(*handler, [&](PointerHandler& h) { h.on_pointer_up(ev); });
+    }
+}
+
+}  // namespace engine
