@@ -1,8 +1,11 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
+#include <limits>
 
 #include "app/headless.h"
+#include "engine/platform/log.h"
 
 namespace app {
 
@@ -10,13 +13,26 @@ int run_cli(int argc, char** argv) {
     CLI::App cli{"Sirenhound"};
     HeadlessOptions opt;
     bool headless = false;
+    unsigned seed = 0;
     cli.add_flag("--headless", headless, "Run without a window or audio device");
-    cli.add_option("--frames", opt.frames, "Frames to run (headless)");
-    cli.add_option("--seconds", opt.seconds, "Seconds of game time to run (headless)");
-    cli.add_option("--fixed-dt", opt.fixed_dt, "Frame time in seconds (headless)");
+    auto* frames = cli.add_option("--frames", opt.frames, "Frames to run (headless)")
+                       ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    auto* seconds = cli.add_option("--seconds", opt.seconds, "Seconds of unscaled time to run (headless)")
+                        ->check(CLI::Range(0.0, 1e7));
+    frames->excludes(seconds);
+    cli.add_option("--fixed-dt", opt.fixed_dt, "Frame time in seconds (headless)")->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--prefs", opt.prefs_path, "Preference store file");
+    auto* seed_option = cli.add_option("--seed", seed, "Seed of the shared random generator");
     CLI11_PARSE(cli, argc, argv);
-    return run_headless(opt);
+    if (*seed_option) opt.seed = seed;
+
+    if (!headless) std::cout << "The game window is not built yet; running headless." << std::endl;
+    try {
+        return run_headless(opt);
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("The run stopped: ") + e.what());
+        return 1;
+    }
 }
 
 }  // namespace app

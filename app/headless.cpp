@@ -1,17 +1,53 @@
 #include "app/headless.h"
 
+#include <cmath>
+#include <filesystem>
+
 #include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/system.h"
+#include "engine/prefs/prefs.h"
 
 namespace app {
 
+namespace {
+// Until the scene files exist, a single empty scene stands in for the build list.
+std::vector<engine::BuildListEntry> placeholder_build_list() { return {{"Boot", {}}}; }
+
+int frames_to_run(const HeadlessOptions& opt) {
+    if (opt.frames >= 0) return opt.frames;
+    if (opt.seconds >= 0) return static_cast<int>(std::ceil(opt.seconds / opt.fixed_dt - 1e-9));
+    return kDefaultFrames;
+}
+}  // namespace
+
+void prepare_platform(const HeadlessOptions& opt) {
+    std::error_code ec;
+    const std::string data = engine::paths::data_dir();
+    std::filesystem::create_directories(data, ec);
+    engine::log::set_file(data + "/sirenhound.log");
+    engine::settings::load(SIRENHOUND_ASSETS_DIR "/settings.json", engine::settings::default_user_path());
+    engine::prefs::open(opt.prefs_path.empty() ? engine::prefs::default_path() : opt.prefs_path);
+    if (opt.seed) engine::random::seed(*opt.seed);
+}
+
 int run_headless(const HeadlessOptions& opt) {
-    engine::Engine engine;
-    engine.scenes().set_build_list({{"Boot", {}}});
-    engine.scenes().load_now(0);
-    const int frames = opt.frames >= 0 ? opt.frames
-                       : opt.seconds >= 0 ? static_cast<int>(opt.seconds / opt.fixed_dt + 0.5)
-                                          : 60;
-    for (int i = 0; i < frames && !engine.quit_requested(); ++i) engine.run_frame(static_cast<float>(opt.fixed_dt));
+    prepare_platform(opt);
+    // No browser without a window: the address goes to the log.
+    engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
+    {
+        engine::Engine engine;
+        engine.scenes().set_build_list(placeholder_build_list());
+        engine.scenes().load_now(0);
+        const int frames = frames_to_run(opt);
+        const auto dt = static_cast<float>(opt.fixed_dt);
+        for (int i = 0; i < frames && !engine.quit_requested(); ++i) engine.run_frame(dt);
+    }
+    engine::prefs::close();
+    engine::log::set_file("");
     return 0;
 }
 

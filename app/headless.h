@@ -1,14 +1,22 @@
 #pragma once
+// The run without a window: the real frame loop over the build list, a fixed frame time.
+#include <optional>
 #include <string>
 
 namespace app {
 
 struct HeadlessOptions {
-    int frames = -1;
-    double seconds = -1;
+    int frames = -1;       // frames to run; with neither this nor seconds: kDefaultFrames
+    double seconds = -1;   // or seconds of unscaled time
     double fixed_dt = 1.0 / 60.0;
-    std::string prefs_path;
+    std::string prefs_path;  // "" : the default under the data folder
+    std::optional<unsigned> seed;
 };
+inline constexpr int kDefaultFrames = 60;
+
+// What every run sets up before its first frame, window or not: the log file under the data
+// folder, the settings (assets, then the user's copy), the preference store, the random seed.
+void prepare_platform(const HeadlessOptions& options);
 
 // Runs the real frame loop over the build list from index 0 with no window; returns 0.
 int run_headless(const HeadlessOptions& options);

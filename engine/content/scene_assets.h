@@ -11,11 +11,11 @@
 
 namespace engine::content {
 
-// The scene's own asset table: the shared assets plus those its file declares. Field codecs
-// reading a scene file look names up here (FieldContext::assets()).
+// The assets a scene's file declares. Field codecs look names up here first, then in the
+// shared assets (FieldContext::assets(), find_asset()).
 class SceneAssets : public SceneExtension {
 public:
-    explicit SceneAssets(Scene&) : assets(Assets::shared()) {}
+    explicit SceneAssets(Scene&) {}
     Assets assets;
 };
 

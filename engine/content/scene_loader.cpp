@@ -25,7 +25,7 @@ std::optional<LoadError> SceneLoader::load_text(Scene& scene, std::string_view t
     if (!doc.error.empty()) return LoadError{file, "", doc.error, ""};
     SceneSpec spec;
     const SceneAssets* existing = scene.find_extension<SceneAssets>();
-    spec.assets = existing ? existing->assets : Assets::shared();
+    if (existing) spec.assets = existing->assets;
     if (auto e = SceneReader(spec, assets_dir_).read(doc.value, file, scene.name())) return e;
     return build_scene(scene, spec);
 }

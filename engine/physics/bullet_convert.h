@@ -21,7 +21,12 @@ inline btTransform to_bt(const Vec3& p, const Quat& q) { return btTransform(to_b
 
 }  // namespace engine::physics_detail
 
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine::physics_detail {
 
@@ -36,6 +41,34 @@ inline unsigned pose_stamp(const GameObject& obj) {
 inline Vec3 world_scale(const GameObject& obj) {
     const Mat4 m = obj.transform().local_to_world();
     return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
+}
+
+// The scene object behind a Bullet object, and the collider (for a body, the child shape
+// that was hit).
+inline GameObject* owner_of(const btCollisionObject* co) {
+    if (!co) return nullptr;
+    if (co->getUserIndex() == kColliderTag) return &static_cast<Collider*>(co->getUserPointer())->game_object();
+    if (co->getUserIndex() == kBodyTag) return &static_cast<Rigidbody*>(co->getUserPointer())->game_object();
+    return nullptr;
+}
+
+inline Collider* collider_of(const btCollisionObject* co, int child) {
+    if (co->getUserIndex() == kColliderTag) return static_cast<Collider*>(co->getUserPointer());
+    if (co->getUserIndex() != kBodyTag) return nullptr;
+    const auto* compound = static_cast<const btCompoundShape*>(co->getCollisionShape());
+    const int n = compound->getNumChildShapes();
+    if (n == 0) return nullptr;
+    if (child < 0 || child >= n) child = 0;
+    return static_cast<Collider*>(compound->getChildShape(child)->getUserPointer());
+}
+
+// One object is the other or one of its parents: its own parts never meet.
+inline bool related(const GameObject* a, const GameObject* b) {
+    for (const GameObject* p = a; p; p = p->parent())
+        if (p == b) return true;
+    for (const GameObject* p = b; p; p = p->parent())
+        if (p == a) return true;
+    return false;
 }
 
 }  // namespace engine::physics_detail

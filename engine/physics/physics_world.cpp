@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/solid_ray.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -45,32 +46,6 @@ constexpr btScalar kEnterDistance = 0.001f;
 constexpr btScalar kTriggerEnterDistance = 0;
 constexpr btScalar kKeepDistance = 0.02f;
 constexpr int kGraceSubsteps = 6;
-
-GameObject* owner_of(const btCollisionObject* co) {
-    if (!co) return nullptr;
-    if (co->getUserIndex() == kColliderTag) return &static_cast<Collider*>(co->getUserPointer())->game_object();
-    if (co->getUserIndex() == kBodyTag) return &static_cast<Rigidbody*>(co->getUserPointer())->game_object();
-    return nullptr;
-}
-
-// The collider behind a Bullet object; for a body, the child shape that was hit.
-Collider* collider_of(const btCollisionObject* co, int child) {
-    if (co->getUserIndex() == kColliderTag) return static_cast<Collider*>(co->getUserPointer());
-    if (co->getUserIndex() != kBodyTag) return nullptr;
-    const auto* compound = static_cast<const btCompoundShape*>(co->getCollisionShape());
-    const int n = compound->getNumChildShapes();
-    if (n == 0) return nullptr;
-    if (child < 0 || child >= n) child = 0;
-    return static_cast<Collider*>(compound->getChildShape(child)->getUserPointer());
-}
-
-bool related(const GameObject* a, const GameObject* b) {
-    for (const GameObject* p = a; p; p = p->parent())
-        if (p == b) return true;
-    for (const GameObject* p = b; p; p = p->parent())
-        if (p == a) return true;
-    return false;
-}
 
 // Groups and masks, and no contacts between an object and its own parts.
 struct PairFilter : btOverlapFilterCallback {
@@ -457,21 +432,6 @@ void PhysicsWorld::dispatch() {
 
 // ---- queries ----
 
-namespace {
-struct SolidRay : btCollisionWorld::ClosestRayResultCallback {
-    using ClosestRayResultCallback::ClosestRayResultCallback;
-    int child = -1;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return co->hasContactResponse() && ClosestRayResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-        const btScalar f = ClosestRayResultCallback::addSingleResult(r, normal_in_world);
-        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return f;
-    }
-};
-}  // namespace
 
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit) const {
     const float len = glm::length(direction);

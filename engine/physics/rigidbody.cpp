@@ -66,6 +66,17 @@ void Rigidbody::set_use_gravity(bool on) {
     use_gravity_ = on;
     apply_settings();
 }
+void Rigidbody::set_center_of_mass(const Vec3& offset) {
+    center_of_mass_ = offset;
+    if (PhysicsWorld* world = world_) {  // the parts sit relative to it: put them back
+        const Vec3 v = velocity(), w = angular_velocity();
+        world->remove_body(*this);
+        world->add_body(*this);
+        body_->setLinearVelocity(to_bt(v));
+        body_->setAngularVelocity(to_bt(w));
+    }
+}
+
 void Rigidbody::set_sleeping_allowed(bool allowed) {
     sleeping_allowed_ = allowed;
     apply_settings();

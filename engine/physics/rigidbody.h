@@ -43,6 +43,7 @@ public:
     void set_use_gravity(bool on);
     // Offset of the centre of mass in the object's own axes (a low one keeps a car upright).
     Vec3 center_of_mass() const { return center_of_mass_; }
+    void set_center_of_mass(const Vec3& offset);
 
     Vec3 velocity() const;
     void set_velocity(const Vec3& v);

@@ -1,9 +1,9 @@
 #include "engine/platform/settings.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/platform/log.h"
+#include "engine/platform/paths.h"
 
 namespace engine::settings {
 
@@ -90,11 +90,6 @@ bool get_bool(std::string_view dotted, bool fallback) {
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
-std::string default_user_path() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    std::string base = xdg && *xdg ? xdg : std::string(home ? home : ".") + "/.config";
-    return base + "/sirenhound/settings.json";
-}
+std::string default_user_path() { return paths::config_dir() + "/settings.json"; }
 
 }  // namespace engine::settings

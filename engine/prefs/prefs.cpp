@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -12,6 +11,7 @@
 #include <variant>
 
 #include "engine/platform/log.h"
+#include "engine/platform/paths.h"
 
 namespace engine::prefs {
 
@@ -198,11 +198,6 @@ void close() {
 
 const std::string& path() { return store().path; }
 
-std::string default_path() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    std::string base = xdg && *xdg ? xdg : std::string(home ? home : ".") + "/.local/share";
-    return base + "/sirenhound/prefs.db";
-}
+std::string default_path() { return paths::data_dir() + "/prefs.db"; }
 
 }  // namespace engine::prefs

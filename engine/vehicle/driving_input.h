@@ -1,0 +1,52 @@
+#pragma once
+// Every driving device turns into the same actions; the vehicle reads only the merged
+// actions, never a device. On-screen controls add themselves while shown; the input module
+// writes the keyboard, gamepad and tilt states once per frame.
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class DrivingControl;
+
+struct DrivingActions {
+    float throttle = 0;  // -1..1; below 0 brakes while rolling forward, then reverses
+    float brake = 0;     // 0..1
+    float steer = 0;     // -1 full left .. 1 full right
+    bool handbrake = false;
+};
+
+// Arrows or WASD, and the handbrake key.
+struct DrivingKeys {
+    bool up = false, down = false, left = false, right = false, handbrake = false;
+};
+
+// Which on-screen or device source steers, from the global settings.
+enum class SteeringSource { Buttons, Wheel, Tilt };
+
+class DrivingInput {
+public:
+    static void set_keyboard(const DrivingKeys& keys);
+    static void set_gamepad(const DrivingActions& pad);
+    // Steering from the device's tilt, -1..1; empty where the device has no tilt sensor.
+    static void set_tilt(std::optional<float> steer);
+    static bool has_tilt() { return tilt_.has_value(); }
+
+    static SteeringSource steering_source();
+    // The merged actions of this moment, each clamped to its range.
+    static DrivingActions read();
+    // Drops every device state (start-up, tests). Controls stay registered.
+    static void reset_devices();
+
+private:
+    friend class DrivingControl;
+    static void add(DrivingControl& control);
+    static void remove(DrivingControl& control);
+
+    static inline DrivingKeys keys_{};
+    static inline DrivingActions pad_{};
+    static inline std::optional<float> tilt_{};
+    static inline std::vector<DrivingControl*> controls_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "vehicle_fixture.h"
+
+namespace vehicle_test {
+namespace {
+
+TEST_F(VehicleTest, StandsOnItsWheels) {
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(truck->wheel_on_ground(i)) << i;
+    EXPECT_GT(body->transform().position().y, 0.05f) << "the chassis rides above the road";
+    EXPECT_NEAR(glm::length(body->velocity()), 0.f, 0.05f);
+}
+
+TEST_F(VehicleTest, ReachesAndHoldsItsSpeedValue) {
+    struct Case {
+        float speed;
+        float top;  // world units per second
+    };
+    for (const Case c : {Case{250, 25}, Case{400, 40}}) {
+        SCOPED_TRACE(c.speed);
+        truck->place({0, 0.5f, 0}, {1, 0, 0, 0});
+        truck->speed = c.speed;
+        keys(true);
+        run(14);
+        float low = 1e9f, high = 0;
+        for (int i = 0; i < 120; ++i) {
+            run(kFrame);
+            low = std::min(low, truck->forward_speed());
+            high = std::max(high, truck->forward_speed());
+        }
+        EXPECT_GT(low, 0.93f * c.top);
+        EXPECT_LT(high, 1.01f * c.top);
+        EXPECT_NEAR(body->transform().position().x, 0.f, 0.5f) << "drives straight";
+        EXPECT_GT(upright(), 0.99f);
+    }
+}
+
+TEST_F(VehicleTest, TheDriftZoneValueIsClearlyFaster) {
+    // The speed written while driving takes effect at once.
+    keys(true);
+    run(12);
+    const float normal = truck->forward_speed();
+    truck->speed = 400;
+    run(10);
+    EXPECT_GT(truck->forward_speed(), normal * 1.4f);
+    truck->speed = 250;
+    run(10);
+    EXPECT_NEAR(truck->forward_speed(), normal, 0.05f * normal);
+}
+
+TEST_F(VehicleTest, BrakesToAStopAndReversesOnTheBrakePedal) {
+    keys(true);
+    run(8);
+    ASSERT_GT(truck->forward_speed(), 20.f);
+    keys(false);
+    engine::DrivingInput::set_gamepad({0, 1, 0, false});  // full brake
+    run(3);
+    EXPECT_LT(std::abs(truck->forward_speed()), 0.3f);
+    engine::DrivingInput::set_gamepad({});
+    keys(false, true);  // the brake pedal, once stopped, reverses
+    run(4);
+    EXPECT_LT(truck->forward_speed(), -5.f);
+    EXPECT_GT(truck->forward_speed(), -8.5f) << "reverse is slow";
+}
+
+TEST_F(VehicleTest, SteersBothWaysAndDoesNotFlipAtFullLock) {
+    keys(true);
+    run(3);
+    keys(true, false, false, true);  // right
+    run(1.5f);
+    EXPECT_GT(engine::delta_angle(0, heading()), 20.f) << "right turns towards +x";
+    // Full lock at top speed for a long while: it stays on its wheels.
+    float lowest = 1;
+    for (int i = 0; i < 8 * 60; ++i) {
+        run(kFrame);
+        lowest = std::min(lowest, upright());
+    }
+    EXPECT_GT(lowest, 0.8f);
+    keys(true, false, true, false);  // left
+    const float before = heading();
+    run(1);
+    EXPECT_LT(engine::delta_angle(before, heading()), -20.f);
+}
+
+TEST_F(VehicleTest, KeepsWorkingAfterAFreezeAndMassChanges) {
+    keys(true);
+    run(4);
+    body->set_kinematic(true);
+    const Vec3 frozen = body->transform().position();
+    run(2);
+    EXPECT_EQ(body->transform().position(), frozen);
+    EXPECT_EQ(body->velocity(), Vec3(0));
+
+    body->set_kinematic(false);
+    run(0.5f);
+    EXPECT_GT(truck->forward_speed(), 2.f) << "drives off again";
+    body->set_mass(30);  // the drift zone's light truck still drives
+    run(3);
+    EXPECT_GT(upright(), 0.9f);
+    body->set_mass(1400);
+    run(12);
+    EXPECT_NEAR(truck->forward_speed(), truck->top_speed(), 0.07f * truck->top_speed());
+    EXPECT_GT(body->transform().position().y, -0.2f) << "never sank into the road";
+}
+
+TEST_F(VehicleTest, PlaceStopsItAtThePose) {
+    keys(true);
+    run(4);
+    body->add_torque({0, 50000, 0}, engine::ForceMode::Impulse);
+    keys(false);
+    const engine::Quat facing = engine::euler({0, 90, 0});
+    truck->place({50, 1, 20}, facing);
+    EXPECT_EQ(body->velocity(), Vec3(0));
+    EXPECT_EQ(body->angular_velocity(), Vec3(0));
+    run(2);
+    EXPECT_NEAR(body->transform().position().x, 50.f, 0.1f);
+    EXPECT_NEAR(body->transform().position().z, 20.f, 0.1f);
+    EXPECT_NEAR(engine::delta_angle(90, heading()), 0.f, 1.f);
+    EXPECT_LT(glm::length(body->velocity()), 0.1f);
+}
+
+}  // namespace
+}  // namespace vehicle_test
