@@ -10,6 +10,14 @@
 
 namespace game {
 
+namespace {
+// The button's own picture: its image field, or the image on its object.
+void set_button_sprite(engine::Button& button, const std::shared_ptr<engine::Sprite>& sprite) {
+    engine::Image* image = button.image ? button.image.get() : button.game_object().get_component<engine::Image>();
+    if (image) image->sprite = sprite;
+}
+}  // namespace
+
 std::string GameController::format_countdown(float seconds) {
     const int minutes = static_cast<int>(std::floor(seconds / 60.f));
     const int secs = static_cast<int>(std::floor(std::fmod(seconds, 60.f)));
@@ -21,7 +29,7 @@ std::string GameController::format_countdown(float seconds) {
 void GameController::frame() {
     if (!starttime) return;
     Game_timing -= engine::Time::delta();
-    if (engine::Text* text = timer_text.get()) text->set_text(format_countdown(Game_timing));
+    if (engine::Text* text = timer_text.get()) text->text = format_countdown(Game_timing);
     if (Game_timing <= 0) {
         Game_timing = 0;
         starttime = false;
@@ -34,11 +42,11 @@ void GameController::apply_steering_mode() {
     const std::int32_t mode = engine::prefs::get_int(keys::ControllerType);
     engine::Button* button = steer_btn.get();
     if (mode == 0) {
-        if (button && !btnss.empty()) button->set_sprite(btnss[0]);
+        if (button && !btnss.empty()) set_button_sprite(*button, btnss[0]);
         engine::VehicleSettings::wheel = false;
         engine::VehicleSettings::tilt = false;
     } else if (mode == 1) {
-        if (button && btnss.size() > 1) button->set_sprite(btnss[1]);
+        if (button && btnss.size() > 1) set_button_sprite(*button, btnss[1]);
         engine::VehicleSettings::tilt = false;
         engine::VehicleSettings::wheel = true;
     }
@@ -49,10 +57,10 @@ void GameController::btn_pressed() {
     isPressed = !isPressed;
     engine::Button* button = steer_btn.get();
     if (was_pressed) {
-        if (button && btnss.size() > 1) button->set_sprite(btnss[1]);
+        if (button && btnss.size() > 1) set_button_sprite(*button, btnss[1]);
         engine::prefs::set_int(keys::ControllerType, 1);
     } else {
-        if (button && !btnss.empty()) button->set_sprite(btnss[0]);
+        if (button && !btnss.empty()) set_button_sprite(*button, btnss[0]);
         engine::prefs::set_int(keys::ControllerType, 0);
     }
 }
