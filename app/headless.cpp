@@ -14,9 +14,6 @@
 namespace app {
 
 namespace {
-// Until the scene files exist, a single empty scene stands in for the build list.
-std::vector<engine::BuildListEntry> placeholder_build_list() { return {{"Boot", {}}}; }
-
 int frames_to_run(const HeadlessOptions& opt) {
     if (opt.frames >= 0) return opt.frames;
     if (opt.seconds >= 0) return static_cast<int>(std::ceil(opt.seconds / opt.fixed_dt - 1e-9));
@@ -34,21 +31,24 @@ void prepare_platform(const HeadlessOptions& opt) {
     if (opt.seed) engine::random::seed(*opt.seed);
 }
 
-int run_headless(const HeadlessOptions& opt) {
+int run_headless(const HeadlessOptions& opt, const automation::StartOptions& start) {
     prepare_platform(opt);
     // No browser without a window: the address goes to the log.
     engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
+    int code = 0;
     {
         engine::Engine engine;
-        engine.scenes().set_build_list(placeholder_build_list());
-        engine.scenes().load_now(0);
-        const int frames = frames_to_run(opt);
+        if (std::string err = automation::start_game(engine, start); !err.empty()) {
+            engine::log::error("The game cannot start: " + err);
+            code = 2;
+        }
+        const int frames = code ? 0 : frames_to_run(opt);
         const auto dt = static_cast<float>(opt.fixed_dt);
         for (int i = 0; i < frames && !engine.quit_requested(); ++i) engine.run_frame(dt);
     }
     engine::prefs::close();
     engine::log::set_file("");
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/automation/start_options.h"
+
 namespace app {
 
 struct HeadlessOptions {
@@ -18,7 +20,8 @@ inline constexpr int kDefaultFrames = 60;
 // folder, the settings (assets, then the user's copy), the preference store, the random seed.
 void prepare_platform(const HeadlessOptions& options);
 
-// Runs the real frame loop over the build list from index 0 with no window; returns 0.
-int run_headless(const HeadlessOptions& options);
+// Runs the real frame loop over the build list, from index 0 or the scene asked for, with no
+// window; returns 0, or 2 when the game cannot start.
+int run_headless(const HeadlessOptions& options, const automation::StartOptions& start = {});
 
 }  // namespace app

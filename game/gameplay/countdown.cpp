@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-// The button's own picture: its image field, or the image on its object.
+// The picture a button shows: its image, or the image on its own object.
 void set_button_sprite(engine::Button& button, const std::shared_ptr<engine::Sprite>& sprite) {
     engine::Image* image = button.image ? button.image.get() : button.game_object().get_component<engine::Image>();
     if (image) image->sprite = sprite;
@@ -19,6 +19,8 @@ void set_button_sprite(engine::Button& button, const std::shared_ptr<engine::Spr
 }  // namespace
 
 std::string GameController::format_countdown(float seconds) {
+    // The last frame can overshoot below zero; the clock never shows a negative time.
+    if (seconds < 0) seconds = 0;
     const int minutes = static_cast<int>(std::floor(seconds / 60.f));
     const int secs = static_cast<int>(std::floor(std::fmod(seconds, 60.f)));
     char buf[32];
@@ -29,7 +31,7 @@ std::string GameController::format_countdown(float seconds) {
 void GameController::frame() {
     if (!starttime) return;
     Game_timing -= engine::Time::delta();
-    if (engine::Text* text = timer_text.get()) text->text = format_countdown(Game_timing);
+    if (engine::Text* text = timer_text.get()) text->text = format_countdown(Game_timing);  // past zero shows 00:00
     if (Game_timing <= 0) {
         Game_timing = 0;
         starttime = false;

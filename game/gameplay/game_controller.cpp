@@ -92,6 +92,9 @@ void GameController::first_frame() {
     engine::AudioListener::set_volume(1);
     show(Fail_panel, false);
     gc = engine::weak(this);
+    AdsManager::on_rewarded_continue = [] {
+        if (GameController* controller = gc.get()) controller->RewardedContinue();
+    };
     engine::Time::set_scale(1);
     const int level = Menucontroller::Current_level;
     show(canvas3, level < 0 || level > 2);

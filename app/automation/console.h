@@ -1,0 +1,30 @@
+#pragma once
+// The automation console: one JSON request per line in, one JSON answer per line out, in
+// order. Every answer carries "ok"; a failed request gets {"ok": false, "error": "..."} and
+// the game goes on. A request's "id", when present, is echoed in its answer.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "app/automation/session.h"
+
+namespace app::automation {
+
+class Console {
+public:
+    Console(engine::Engine& engine, float fixed_dt) : session_{engine, fixed_dt} {}
+
+    // One request line; the answer line, without its newline. Never throws.
+    std::string handle(std::string_view line);
+    bool quit() const { return session_.quit; }
+
+    // Reads requests until "quit" or the end of the input, answering each at once.
+    void run(std::istream& in, std::ostream& out);
+
+private:
+    json answer(std::string_view line);
+
+    Session session_;
+};
+
+}  // namespace app::automation

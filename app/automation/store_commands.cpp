@@ -1,0 +1,143 @@
+// Commands on what the run keeps: preferences, shared state, ad networks, analytics, the log.
+#include "app/automation/commands.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/time/clock.h"
+#include "game/gameplay/game_controller.h"
+#include "game/state/shared_state.h"
+#include "services/ads/networks.h"
+#include "services/analytics/analytics.h"
+
+namespace app::automation {
+
+namespace {
+template <class T>
+json path_of(const engine::Weak<T>& handle) {
+    return handle ? json(handle->game_object().path()) : json();
+}
+
+// The shared fields a test may set, with their names in the game.
+struct IntState {
+    const char* name;
+    int* value;
+};
+const IntState kInts[] = {{"Current_level", &game::state::Current_level},
+                          {"Current_car", &game::state::Current_car},
+                          {"Current_dog", &game::state::Current_dog},
+                          {"colorno", &game::state::colorno}};
+
+void apply_state(const json& set) {
+    if (!set.is_object()) throw CommandError("\"set\" must be an object");
+    for (auto& [key, value] : set.items()) {
+        bool known = false;
+        for (const IntState& s : kInts)
+            if (key == s.name) {
+                auto v = optional_int(set, s.name);
+                *s.value = *v;
+                known = true;
+            }
+        if (key == "isNext" || key == "isgamestart") {
+            if (!value.is_boolean()) throw CommandError("\"" + key + "\" must be a boolean");
+            (key == "isNext" ? game::state::isNext : game::state::isgamestart) = value.get<bool>();
+            known = true;
+        }
+        if (key == "time_scale") {
+            if (!value.is_number()) throw CommandError("\"time_scale\" must be a number");
+            engine::Time::set_scale(value.get<float>());
+            known = true;
+        }
+        if (!known) throw CommandError("no shared state '" + key + "' to set");
+    }
+}
+}  // namespace
+
+// {"key": "levels"} reads; {"key": "levels", "set": 3} or {"set": "text"} writes.
+json cmd_prefs(Session&, const json& req) {
+    const std::string key = need_string(req, "key");
+    if (auto it = req.find("set"); it != req.end()) {
+        if (it->is_string()) engine::prefs::set_string(key, it->get<std::string>());
+        else if (auto v = optional_int(req, "set")) engine::prefs::set_int(key, *v);
+    }
+    return {{"key", key},
+            {"exists", engine::prefs::has_key(key)},
+            {"int", engine::prefs::get_int(key)},
+            {"string", engine::prefs::get_string(key)}};
+}
+
+json cmd_state(Session&, const json& req) {
+    if (auto it = req.find("set"); it != req.end()) apply_state(*it);
+    namespace st = game::state;
+    json out = {{"isNext", st::isNext},
+                {"isgamestart", st::isgamestart},
+                {"gc", path_of(st::gc)},
+                {"LastCheckpoint", path_of(st::LastCheckpoint)},
+                {"fadeinout", !st::fade_instance.empty()},  // the overlay's class is not built yet
+                {"time_scale", engine::Time::scale()},
+                {"listener_volume", engine::AudioListener::volume()},
+                {"listener_paused", engine::AudioListener::paused()}};
+    for (const IntState& s : kInts) out[s.name] = *s.value;
+    return out;
+}
+
+// {"provider": "a", "fill": 0, "outcome": "skipped", "latency": 0} changes the simulated
+// networks; {"video": "finish" | "skip" | "close" | "click"} ends the full-screen ad on screen.
+json cmd_ads(Session&, const json& req) {
+    services::ads::AdSimulation* sim = services::ads::simulation();
+    if (!sim) throw CommandError("not available");
+    if (req.contains("fill") || req.contains("outcome") || req.contains("latency")) {
+        const std::string name = need_string(req, "provider");
+        const auto provider = services::ads::parse_provider(name);
+        if (!provider) throw CommandError("\"provider\" is a or b");
+        if (auto fill = optional_number(req, "fill")) sim->set_fill(*provider, *fill);
+        if (auto latency = optional_number(req, "latency")) {
+            if (*latency < 0) throw CommandError("\"latency\" cannot be negative");
+            sim->set_latency(*provider, *latency);
+        }
+        if (req.contains("outcome")) {
+            const std::string text = need_string(req, "outcome");
+            const auto outcome = services::ads::parse_outcome(text);
+            if (!outcome) throw CommandError("unknown outcome '" + text + "'");
+            sim->set_outcome(*provider, *outcome);
+        }
+    }
+    json out = json::object();
+    if (req.contains("video")) {
+        const std::string action = need_string(req, "video");
+        bool done = false;
+        if (action == "finish") done = sim->finish_video();
+        else if (action == "skip") done = sim->skip_video();
+        else if (action == "close") done = sim->close_video();
+        else if (action == "click") done = sim->click_video();
+        else throw CommandError("\"video\" is finish, skip, close or click");
+        if (!done) throw CommandError("no video on screen");
+        out["video"] = action;
+    }
+    out["state"] = sim->state();
+    return out;
+}
+
+json cmd_analytics(Session&, const json& req) {
+    const std::string only = req.contains("name") ? need_string(req, "name") : "";
+    json events = json::array();
+    for (const auto& e : services::analytics::events())
+        if (only.empty() || e.name == only) events.push_back({{"name", e.name}, {"values", e.values}, {"time", e.time}});
+    return {{"events", events}};
+}
+
+// Every log line since the last "log" command.
+json cmd_log(Session&, const json&) {
+    json lines = json::array();
+    for (const auto& line : engine::log::take_new_lines())
+        lines.push_back({{"level", engine::log::level_name(line.level)}, {"text", line.text}});
+    return {{"lines", lines}};
+}
+
+json cmd_quit(Session& s, const json&) {
+    s.quit = true;
+    s.engine.request_quit();
+    return json::object();
+}
+
+}  // namespace app::automation

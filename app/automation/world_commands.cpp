@@ -1,0 +1,158 @@
+// Commands on the frame loop, the scenes and their objects.
+#include <cmath>
+
+#include "app/automation/commands.h"
+#include "engine/content/scene_assets.h"
+#include "engine/core/component.h"
+#include "engine/core/field_codec.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/time/clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace app::automation {
+
+namespace {
+
+// Far more than any test needs; a typo of a few zeros must not hang the run.
+constexpr long long kMaxStepFrames = 10'000'000;
+
+json vec3(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
+
+engine::Vec3 need_vec3(const json& request, const char* key) {
+    engine::Vec3 v;
+    std::string err = engine::read_floats(need(request, key), &v.x, 3, 3);
+    if (!err.empty()) throw CommandError(std::string("\"") + key + "\": " + err);
+    return v;
+}
+
+// Fields are read with objects written as their paths.
+class ConsoleContext : public engine::FieldContext {
+public:
+    explicit ConsoleContext(Session& s) : session_(s) {}
+    engine::GameObject* resolve(const json& ref, std::string& error) override {
+        if (ref.is_null()) return nullptr;
+        engine::GameObject* obj = find_object(session_, ref);
+        if (!obj) error = "no object " + show(ref);
+        return obj;
+    }
+    json reference(const engine::GameObject* obj) override { return obj ? json(obj->path()) : json(); }
+    engine::Assets& assets() override {
+        engine::Scene* scene = session_.engine.scenes().current();
+        return scene ? scene->extension<engine::content::SceneAssets>().assets : engine::Assets::shared();
+    }
+
+private:
+    Session& session_;
+};
+
+json scene_info(Session& s) {
+    auto& scenes = s.engine.scenes();
+    json names = json::array();
+    for (auto& entry : scenes.build_list()) names.push_back(entry.name);
+    engine::Scene* current = scenes.current();
+    return {{"index", scenes.current_index()}, {"name", current ? json(current->name()) : json()}, {"scenes", names}};
+}
+
+template <class T>
+T& need_part(engine::GameObject& obj, const char* what) {
+    T* part = obj.get_component<T>();
+    if (!part) throw CommandError("object '" + obj.path() + "' has no " + what);
+    return *part;
+}
+
+}  // namespace
+
+json cmd_step(Session& s, const json& req) {
+    long long frames = 0;
+    if (auto n = optional_number(req, "frames")) frames = static_cast<long long>(std::llround(*n));
+    else if (auto sec = optional_number(req, "seconds")) frames = static_cast<long long>(std::llround(*sec / s.fixed_dt));
+    else throw CommandError("step needs \"frames\" or \"seconds\"");
+    if (frames < 0 || frames > kMaxStepFrames)
+        throw CommandError("frames must be from 0 to " + std::to_string(kMaxStepFrames));
+    long long ran = 0;
+    for (; ran < frames && !s.engine.quit_requested(); ++ran) s.engine.run_frame(s.fixed_dt);
+    return {{"frames", ran}, {"time", engine::Time::now()}, {"frame", engine::Time::frame()}};
+}
+
+json cmd_scene(Session& s, const json& req) {
+    auto it = req.find("load");
+    if (it != req.end()) {
+        auto& scenes = s.engine.scenes();
+        int index = -1;
+        if (it->is_string()) index = scenes.index_of(it->get<std::string>());
+        else if (it->is_number_integer()) index = it->get<int>();
+        else throw CommandError("\"load\" is a scene name or index");
+        if (index < 0 || index >= static_cast<int>(scenes.build_list().size()))
+            throw CommandError("no scene " + show(*it) + " in the build list");
+        scenes.load_now(index);  // between frames: the safe point
+    }
+    return scene_info(s);
+}
+
+json cmd_find(Session& s, const json& req) {
+    engine::GameObject* obj = find_object(s, need(req, "object"));
+    if (!obj) return {{"exists", false}};
+    json components = json::array();
+    for (auto& c : obj->components())
+        if (!c->destroyed()) components.push_back(c->class_info().name);
+    return {{"exists", true},
+            {"active", obj->active_self()},
+            {"active_in_hierarchy", obj->active_in_hierarchy()},
+            {"path", obj->path()},
+            {"tag", obj->tag},
+            {"components", components}};
+}
+
+json cmd_get(Session& s, const json& req) {
+    engine::GameObject& obj = need_object(s, req);
+    if (req.contains("field")) {
+        engine::Component& c = need_component(obj, need_string(req, "component"));
+        const std::string name = need_string(req, "field");
+        const engine::FieldInfo* field = c.class_info().find_field(name);
+        if (!field) throw CommandError(c.class_info().name + " has no field '" + name + "'");
+        ConsoleContext ctx(s);
+        return {{"value", field->get(c, ctx)}};
+    }
+    const std::string what = need_string(req, "property");
+    if (what == "active") return {{"value", obj.active_self()}, {"active_in_hierarchy", obj.active_in_hierarchy()}};
+    if (what == "position") return {{"value", vec3(obj.transform().position())}};
+    if (what == "rotation") return {{"value", vec3(engine::euler_angles(obj.transform().rotation()))}};
+    if (what == "tag") return {{"value", obj.tag}};
+    if (what == "text") return {{"value", need_part<engine::Text>(obj, "Text").text}};
+    if (what == "sprite") {
+        auto& sprite = need_part<engine::Image>(obj, "Image").sprite;
+        return {{"value", sprite ? json(sprite->name) : json()}};
+    }
+    if (what == "interactable") return {{"value", need_part<engine::Button>(obj, "Button").interactable}};
+    throw CommandError("unknown property '" + what +
+                       "' (active, position, rotation, tag, text, sprite, interactable, or a component's field)");
+}
+
+json cmd_call(Session& s, const json& req) {
+    engine::GameObject& obj = need_object(s, req);
+    engine::Component& c = need_component(obj, need_string(req, "component"));
+    const std::string name = need_string(req, "operation");
+    const engine::OperationInfo* op = c.class_info().find_operation(name);
+    if (!op) throw CommandError(c.class_info().name + " has no operation '" + name + "'");
+    const json arg_json = req.value("arg", json());
+    std::optional<engine::Arg> arg = engine::arg_from_json(arg_json, op->arg);
+    if (!arg) throw CommandError("operation '" + name + "' takes " + std::string(engine::arg_kind_name(op->arg)));
+    std::string err = op->invoke(c, *arg);
+    if (!err.empty()) throw CommandError(err);
+    return json::object();
+}
+
+json cmd_teleport(Session& s, const json& req) {
+    engine::GameObject& obj = need_object(s, req);
+    if (!req.contains("position") && !req.contains("rotation"))
+        throw CommandError("teleport needs \"position\" or \"rotation\"");
+    if (req.contains("position")) obj.transform().set_position(need_vec3(req, "position"));
+    if (req.contains("rotation")) obj.transform().set_rotation(engine::euler(need_vec3(req, "rotation")));
+    return {{"position", vec3(obj.transform().position())},
+            {"rotation", vec3(engine::euler_angles(obj.transform().rotation()))}};
+}
+
+}  // namespace app::automation

@@ -1,0 +1,113 @@
+// `sirenhound --headless --automation` as a test script drives it: requests on standard input,
+// answers on standard output.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct RunResult {
+    int exit_code = -1;
+    std::vector<std::string> lines;  // standard output
+    std::string errors;
+};
+
+class AutomationRun : public testing::Test {
+protected:
+    AutomationRun() {
+        dir = fs::temp_directory_path() /
+              ("sirenhound-auto-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~AutomationRun() override { fs::remove_all(dir); }
+
+    RunResult run(std::vector<std::string> args, const std::string& input) {
+        const std::string in_file = (dir / "in.txt").string(), out_file = (dir / "out.txt").string(),
+                          err_file = (dir / "err.txt").string();
+        std::ofstream(in_file) << input;
+        std::vector<std::string> env_text{"XDG_DATA_HOME=" + (dir / "data").string(),
+                                          "XDG_CONFIG_HOME=" + (dir / "config").string(), "HOME=" + dir.string()};
+        std::vector<char*> env;
+        for (auto& e : env_text) env.push_back(e.data());
+        env.push_back(nullptr);
+        args.insert(args.begin(), SIRENHOUND_BINARY);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in_file.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        RunResult r;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        std::ifstream out(out_file);
+        for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+        std::ifstream err(err_file);
+        r.errors.assign(std::istreambuf_iterator<char>(err), {});
+        return r;
+    }
+    fs::path dir;
+};
+
+TEST_F(AutomationRun, StartsAtTheNamedSceneAndLevelAndAnswersInOrder) {
+    const RunResult r = run({"--headless", "--automation", "--scene", "GamePlay", "--level", "5"},
+                      "{\"cmd\": \"scene\"}\n"
+                      "{\"cmd\": \"state\"}\n"
+                      "not json\n"
+                      "{\"cmd\": \"find\", \"object\": {\"component\": \"GameController\"}}\n"
+                      "{\"cmd\": \"prefs\", \"key\": \"levels\", \"set\": 2}\n"
+                      "{\"cmd\": \"step\", \"seconds\": 1}\n"
+                      "{\"cmd\": \"quit\"}\n"
+                      "{\"cmd\": \"scene\"}\n");
+    EXPECT_EQ(r.exit_code, 0) << r.errors;
+    ASSERT_EQ(r.lines.size(), 7u) << r.errors;
+    std::vector<json> a;
+    for (auto& line : r.lines) a.push_back(json::parse(line));
+    EXPECT_EQ(a[0]["name"], "GamePlay");
+    EXPECT_EQ(a[0]["index"], 2);
+    EXPECT_EQ(a[1]["Current_level"], 5);
+    EXPECT_EQ(a[2]["ok"], false);
+    EXPECT_EQ(a[3]["path"], "GameManager");
+    EXPECT_EQ(a[4]["int"], 2);
+    EXPECT_EQ(a[5]["frames"], 60);
+    EXPECT_EQ(a[6]["ok"], true);
+}
+
+TEST_F(AutomationRun, AnUnknownSceneOrLevelStopsTheStartWithAMessage) {
+    RunResult r = run({"--headless", "--automation", "--scene", "Nowhere"}, "{\"cmd\": \"scene\"}\n");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_NE(r.errors.find("no scene 'Nowhere' in the build list (Loading, newsp, GamePlay)"), std::string::npos)
+        << r.errors;
+    r = run({"--headless", "--level", "11"}, "");
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_NE(r.errors.find("--level"), std::string::npos) << r.errors;
+}
+
+TEST_F(AutomationRun, PlainHeadlessRunsStartAtTheNamedScene) {
+    const RunResult r = run({"--headless", "--frames", "3", "--scene", "newsp"}, "");
+    EXPECT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("[error]"), std::string::npos) << r.errors;
+}
+
+}  // namespace

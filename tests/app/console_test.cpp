@@ -1,0 +1,282 @@
+// The automation console in process, over a small scene of its own.
+#include "app/automation/console.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/automation/start_options.h"
+#include "engine/core/behaviour.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/time/clock.h"
+#include "game/state/shared_state.h"
+#include "services/ads/networks.h"
+#include "services/analytics/analytics.h"
+#include "tests/engine/content/temp_assets.h"
+
+namespace consoletest {
+
+class Target : public engine::Behaviour {
+    ENGINE_CLASS(Target)
+public:
+    int hits = 0;
+    int frames = 0;
+    int spaces = 0;
+    engine::Ref<engine::GameObject> friend_object;
+    void frame() override {
+        ++frames;
+        if (engine::Input::get().key_down(engine::Key::Space)) ++spaces;
+    }
+    void Hit(int n) { hits += n; }
+};
+
+ENGINE_REFLECT(Target, engine::Behaviour) {
+    r.field("hits", &Target::hits).field("friend", &Target::friend_object).operation("Hit", &Target::Hit);
+}
+
+}  // namespace consoletest
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kMainScene = R"({"name": "Main", "objects": [
+  {"id": "gm", "name": "GameManager", "transform": {"position": [1, 2, 3]},
+   "components": [{"type": "Target", "fields": {"friend": "label"}}]},
+  {"id": "canvas", "name": "HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"id": "pause", "name": "Pause",
+     "components": [{"type": "RectTransform", "fields": {"size": [200, 200]}}, {"type": "Image", "fields": {"sprite": "white"}},
+                    {"type": "Button", "fields": {"on_click": [{"target": "gm", "component": "Target", "operation": "Hit", "arg": 2}]}}]},
+    {"id": "locked", "name": "Locked",
+     "components": [{"type": "RectTransform", "fields": {"anchored_position": [400, 0]}}, {"type": "Image"},
+                    {"type": "Button", "fields": {"interactable": false, "on_click": [{"target": "gm", "component": "Target", "operation": "Hit", "arg": 100}]}}]},
+    {"id": "label", "name": "Label", "components": [{"type": "RectTransform", "fields": {"anchored_position": [0, 300]}}, {"type": "Text", "fields": {"text": "Ready"}}]},
+    {"id": "hidden", "name": "Hidden", "active": false}
+  ]}
+]})";
+
+class ConsoleTest : public testing::Test {
+protected:
+    ConsoleTest() {
+        engine::prefs::close();  // in memory
+        services::analytics::reset();
+        services::ads::reset();
+        game::state::reset();
+        engine::log::clear();
+        assets.write("scenes/build_list.json",
+                     R"([{"name": "Main", "file": "main.json"}, {"name": "Second", "file": "second.json"}])");
+        assets.write("scenes/main.json", kMainScene);
+        assets.write("scenes/second.json", R"({"objects": [{"name": "Other"}]})");
+        app::automation::StartOptions start;
+        start.assets_dir = assets.dir();
+        EXPECT_EQ(app::automation::start_game(eng, start), "");
+    }
+    ~ConsoleTest() override { engine::prefs::close(); }
+
+    json ask(const std::string& line) {
+        const std::string answer = console.handle(line);
+        EXPECT_EQ(answer.find('\n'), std::string::npos);
+        return json::parse(answer);
+    }
+    // The answer of a request that must succeed.
+    json ok(const std::string& line) {
+        json a = ask(line);
+        EXPECT_EQ(a["ok"], true) << line << " -> " << a.dump();
+        return a;
+    }
+    std::string error(const std::string& line) {
+        json a = ask(line);
+        EXPECT_EQ(a["ok"], false) << line << " -> " << a.dump();
+        return a.value("error", "");
+    }
+    consoletest::Target& target() {
+        return *eng.scenes().current()->find_path("GameManager")->get_component<consoletest::Target>();
+    }
+
+    contenttest::TempAssets assets;
+    engine::Engine eng;
+    app::automation::Console console{eng, 0.1f};
+};
+
+TEST_F(ConsoleTest, FindsObjectsByPathAndByComponent) {
+    json a = ok(R"({"cmd": "find", "object": "HUD/Pause"})");
+    EXPECT_EQ(a["exists"], true);
+    EXPECT_EQ(a["path"], "HUD/Pause");
+    EXPECT_EQ(a["components"], json({"RectTransform", "Image", "Button"}));
+    a = ok(R"({"cmd": "find", "object": {"component": "Text"}})");
+    EXPECT_EQ(a["path"], "HUD/Label");
+    a = ok(R"({"cmd": "find", "object": "HUD/Hidden"})");
+    EXPECT_EQ(a["active"], false);
+    EXPECT_EQ(ok(R"({"cmd": "find", "object": "HUD/Nothing"})")["exists"], false);
+    EXPECT_NE(error(R"({"cmd": "find", "object": {"component": "Nope"}})").find("unknown component type"),
+              std::string::npos);
+}
+
+TEST_F(ConsoleTest, GetsPropertiesAndFields) {
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "HUD/Label", "property": "text"})")["value"], "Ready");
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "HUD/Pause", "property": "sprite"})")["value"], "white");
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "HUD/Locked", "property": "interactable"})")["value"], false);
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "HUD/Hidden", "property": "active"})")["value"], false);
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "GameManager", "property": "position"})")["value"], json({1, 2, 3}));
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "GameManager", "component": "Target", "field": "friend"})")["value"],
+              "HUD/Label");
+    EXPECT_NE(error(R"({"cmd": "get", "object": "HUD/Label", "property": "sprite"})").find("has no Image"),
+              std::string::npos);
+    EXPECT_NE(error(R"({"cmd": "get", "object": "GameManager", "component": "Target", "field": "nope"})")
+                  .find("has no field 'nope'"),
+              std::string::npos);
+    EXPECT_NE(error(R"({"cmd": "get", "object": "Nobody", "property": "active"})").find("no object \"Nobody\""),
+              std::string::npos);
+}
+
+TEST_F(ConsoleTest, CallsClicksAndTeleports) {
+    ok(R"({"cmd": "call", "object": {"component": "Target"}, "component": "Target", "operation": "Hit", "arg": 3})");
+    EXPECT_EQ(target().hits, 3);
+    EXPECT_NE(error(R"({"cmd": "call", "object": "GameManager", "component": "Target", "operation": "Hit", "arg": "x"})")
+                  .find("takes an integer"),
+              std::string::npos);
+    EXPECT_NE(error(R"({"cmd": "call", "object": "GameManager", "component": "Target", "operation": "Miss"})")
+                  .find("has no operation 'Miss'"),
+              std::string::npos);
+
+    EXPECT_EQ(ok(R"({"cmd": "click", "object": "HUD/Pause"})")["clicked"], true);
+    EXPECT_EQ(target().hits, 5);
+    json locked = ok(R"({"cmd": "click", "object": "HUD/Locked"})");
+    EXPECT_EQ(locked["clicked"], false);
+    EXPECT_EQ(locked["reason"], "not interactable");
+    EXPECT_EQ(target().hits, 5);
+    EXPECT_NE(error(R"({"cmd": "click", "object": "HUD/Label"})").find("has no Button"), std::string::npos);
+
+    ok(R"({"cmd": "teleport", "object": "GameManager", "position": [5, 0, -2], "rotation": [0, 90, 0]})");
+    json pos = ok(R"({"cmd": "get", "object": "GameManager", "property": "position"})")["value"];
+    EXPECT_EQ(pos, json({5, 0, -2}));
+    json rot = ok(R"({"cmd": "get", "object": "GameManager", "property": "rotation"})")["value"];
+    EXPECT_NEAR(rot[1].get<double>(), 90, 1e-3);
+}
+
+TEST_F(ConsoleTest, StepsFramesAndGameTimeAndSwitchesScenes) {
+    EXPECT_EQ(ok(R"({"cmd": "step", "frames": 3})")["frames"], 3);
+    EXPECT_EQ(target().frames, 3);
+    ok(R"({"cmd": "step", "seconds": 0.5})");  // at 0.1 s a frame
+    EXPECT_EQ(target().frames, 8);
+    EXPECT_NEAR(engine::Time::now(), 0.8, 1e-4);
+
+    json s = ok(R"({"cmd": "scene"})");
+    EXPECT_EQ(s["index"], 0);
+    EXPECT_EQ(s["name"], "Main");
+    s = ok(R"({"cmd": "scene", "load": "Second"})");
+    EXPECT_EQ(s["index"], 1);
+    EXPECT_EQ(ok(R"({"cmd": "find", "object": "Other"})")["exists"], true);
+    EXPECT_EQ(ok(R"({"cmd": "scene", "load": 0})")["name"], "Main");
+    EXPECT_NE(error(R"({"cmd": "scene", "load": "Nowhere"})").find("no scene"), std::string::npos);
+    EXPECT_NE(error(R"({"cmd": "scene", "load": 9})").find("no scene"), std::string::npos);
+}
+
+TEST_F(ConsoleTest, TouchesAndKeysArriveInTheNextFrame) {
+    // The pause button sits in the middle of the screen.
+    ok(R"({"cmd": "touch", "phase": "down", "x": 640, "y": 360, "pointer": 1})");
+    ok(R"({"cmd": "step", "frames": 1})");
+    ok(R"({"cmd": "touch", "phase": "move", "x": 650, "y": 360, "pointer": 1})");
+    ok(R"({"cmd": "touch", "phase": "up", "x": 650, "y": 360, "pointer": 1})");
+    EXPECT_EQ(target().hits, 0);
+    ok(R"({"cmd": "step", "frames": 1})");
+    EXPECT_EQ(target().hits, 2);
+
+    ok(R"({"cmd": "key", "key": "space"})");
+    ok(R"({"cmd": "step", "frames": 2})");
+    EXPECT_EQ(target().spaces, 1);
+    EXPECT_NE(error(R"({"cmd": "key", "key": "f13"})").find("unknown key"), std::string::npos);
+    EXPECT_NE(error(R"({"cmd": "touch", "phase": "hover", "x": 1, "y": 1})").find("down, move or up"), std::string::npos);
+}
+
+TEST_F(ConsoleTest, PrefsStateAndLog) {
+    ok(R"({"cmd": "prefs", "key": "levels", "set": 4})");
+    ok(R"({"cmd": "prefs", "key": "name", "set": "Rex"})");
+    EXPECT_EQ(engine::prefs::get_int("levels"), 4);
+    json p = ok(R"({"cmd": "prefs", "key": "name"})");
+    EXPECT_EQ(p["string"], "Rex");
+    EXPECT_EQ(p["exists"], true);
+    EXPECT_EQ(ok(R"({"cmd": "prefs", "key": "missing"})")["int"], 0);
+    EXPECT_FALSE(error(R"({"cmd": "prefs", "key": "levels", "set": 1.5})").empty());
+
+    json st = ok(R"({"cmd": "state", "set": {"Current_level": 7, "time_scale": 0.5}})");
+    EXPECT_EQ(st["Current_level"], 7);
+    EXPECT_EQ(st["time_scale"], 0.5);
+    EXPECT_EQ(st["listener_volume"], 1.0);
+    EXPECT_EQ(game::state::Current_level, 7);
+    EXPECT_NE(error(R"({"cmd": "state", "set": {"Current_levle": 7}})").find("no shared state"), std::string::npos);
+
+    engine::log::take_new_lines();
+    engine::log::debug("Level started");
+    json lines = ok(R"({"cmd": "log"})")["lines"];
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["text"], "Level started");
+    EXPECT_TRUE(ok(R"({"cmd": "log"})")["lines"].empty());
+}
+
+TEST_F(ConsoleTest, AdsAndAnalytics) {
+    json a = ok(R"({"cmd": "ads", "provider": "a", "fill": 0, "outcome": "skipped"})");
+    EXPECT_EQ(a["state"]["network_a"]["fill"], 0.0);
+    EXPECT_EQ(a["state"]["network_a"]["outcome"], "skipped");
+    EXPECT_NE(error(R"({"cmd": "ads", "video": "finish"})").find("no video on screen"), std::string::npos);
+    EXPECT_FALSE(error(R"({"cmd": "ads", "provider": "c", "fill": 1})").empty());
+
+    services::analytics::record("level_start", {{"level_index", 3}});
+    json events = ok(R"({"cmd": "analytics"})")["events"];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "level_start");
+    EXPECT_EQ(events[0]["values"]["level_index"], 3);
+    EXPECT_TRUE(ok(R"({"cmd": "analytics", "name": "level_complete"})")["events"].empty());
+}
+
+TEST_F(ConsoleTest, BadLinesGetAnErrorAndTheGameGoesOn) {
+    std::string deep(10000, '[');
+    const std::string bad[] = {
+        "garbage",
+        "[1, 2]",
+        "{}",
+        R"({"cmd": 5})",
+        R"({"cmd": "fly"})",
+        R"({"cmd": "step"})",
+        R"({"cmd": "step", "frames": -1})",
+        R"({"cmd": "step", "frames": "ten"})",
+        R"({"cmd": "get", "object": 12, "property": "active"})",
+        R"({"cmd": "teleport", "object": "GameManager", "position": [1, "x", 3]})",
+        R"({"cmd": "touch", "phase": "down", "x": 1, "y": 1, "pointer": 1e40})",
+        "{\"cmd\": \"find\", \"object\": \"\xff\xfe\"}",  // not UTF-8: still answered
+        deep,
+    };
+    for (const std::string& line : bad) {
+        json a = ask(line);
+        EXPECT_EQ(a["ok"], false) << line.substr(0, 80);
+        EXPECT_FALSE(a.value("error", "").empty()) << line.substr(0, 80);
+    }
+    EXPECT_EQ(ask(R"({"cmd": "fly", "id": "r1"})")["id"], "r1");
+    EXPECT_EQ(ok(R"({"cmd": "step", "frames": 1})")["frames"], 1);
+}
+
+TEST_F(ConsoleTest, RunAnswersEachLineInOrderUntilQuit) {
+    std::istringstream in(
+        "{\"cmd\": \"scene\", \"id\": 1}\n"
+        "\n"
+        "oops\r\n"
+        "{\"cmd\": \"step\", \"frames\": 2, \"id\": 3}\n"
+        "{\"cmd\": \"quit\", \"id\": 4}\n"
+        "{\"cmd\": \"step\", \"frames\": 2, \"id\": 5}\n");
+    std::ostringstream out;
+    console.run(in, out);
+    std::istringstream answers(out.str());
+    std::vector<json> got;
+    for (std::string line; std::getline(answers, line);) got.push_back(json::parse(line));
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0]["id"], 1);
+    EXPECT_EQ(got[1]["ok"], false);
+    EXPECT_EQ(got[2]["id"], 3);
+    EXPECT_EQ(got[3]["id"], 4);
+    EXPECT_TRUE(console.quit());
+    EXPECT_EQ(target().frames, 2);
+}
+
+}  // namespace

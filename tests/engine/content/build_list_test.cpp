@@ -1,0 +1,66 @@
+#include "engine/content/build_list.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "tests/engine/content/temp_assets.h"
+
+namespace {
+
+TEST(BuildList, ShippedScenesSitAtTheirIndexesAndBuildCleanly) {
+    engine::Engine eng;
+    auto err = engine::content::install_build_list(eng.scenes(), SIRENHOUND_ASSETS_DIR);
+    ASSERT_FALSE(err) << err->message();
+    const auto& list = eng.scenes().build_list();
+    ASSERT_GE(list.size(), 3u);
+    EXPECT_EQ(list[1].name, "newsp");
+    EXPECT_EQ(list[2].name, "GamePlay");
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        engine::log::clear();
+        eng.scenes().load_now(i);
+        EXPECT_EQ(eng.scenes().current_index(), i);
+        EXPECT_GT(eng.scenes().current()->root_count(), 0u) << list[i].name;
+        for (auto& line : engine::log::lines())
+            EXPECT_NE(line.level, engine::log::Level::Error) << list[i].name << ": " << line.text;
+        eng.run_frame(1.f / 60);
+    }
+}
+
+TEST(BuildList, ABrokenSceneFileIsLoggedWithItsPathAndLeavesItsSceneEmpty) {
+    contenttest::TempAssets assets;
+    assets.write("scenes/build_list.json", R"([{"name": "A", "file": "a.json"}])");
+    assets.write("scenes/a.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    engine::Engine eng;
+    ASSERT_FALSE(engine::content::install_build_list(eng.scenes(), assets.dir()));
+    engine::log::clear();
+    eng.scenes().load_now(0);
+    EXPECT_EQ(eng.scenes().current()->root_count(), 0u);
+    bool logged = false;
+    for (auto& line : engine::log::lines())
+        logged |= line.text.find("scenes/a.json: /objects/0/components/0/type: unknown component type 'Nope'") !=
+                  std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST(BuildList, RefusesListsThatCannotBeTrusted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name": "A"})", "expected a list"},
+        {R"([])", "expected a list"},
+        {R"([{"name": "A", "file": "a.json"}, {"name": "A", "file": "b.json"}])", "/1/name: scene 'A' is listed twice"},
+        {R"([{"name": "A", "file": "../../etc/passwd"}])", "/0/file: '../../etc/passwd' is not a file name"},
+        {R"([{"name": "A", "file": "a.json", "index": 3}])", "/0: expected"},
+        {R"([{"name": 1, "file": "a.json"}])", "/0: expected"},
+    };
+    for (auto [text, want] : cases) {
+        contenttest::TempAssets assets;
+        assets.write("scenes/build_list.json", text);
+        std::vector<engine::content::BuildListItem> items;
+        auto err = engine::content::read_build_list(assets.dir(), items);
+        ASSERT_TRUE(err) << text;
+        EXPECT_NE(err->message().find(want), std::string::npos) << text << "\n" << err->message();
+        EXPECT_TRUE(items.empty());
+    }
+}
+
+}  // namespace
