@@ -53,6 +53,7 @@ protected:
     }
     ~ObjectivesTest() override {
         game::AdsManager::reset_run();
+        game::AdsManager::on_rewarded_continue = {};
         game::state::reset();
     }
 
