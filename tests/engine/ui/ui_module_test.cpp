@@ -12,8 +12,8 @@ using engine::PointerEvent;
 using engine::PointerPhase;
 
 // Records the pointer events it gets.
-class Probe : public engine::Component, public engine::PointerHandler {
-    ENGINE_CLASS(Probe)
+class PointerProbe : public engine::Component, public engine::PointerHandler {
+    ENGINE_CLASS(PointerProbe)
 public:
     std::vector<std::string> seen;
     PointerEvent last;
@@ -27,11 +27,11 @@ private:
         last = e;
     }
 };
-ENGINE_REFLECT(Probe, engine::Component) {}
+ENGINE_REFLECT(PointerProbe, engine::Component) {}
 
 class UiRoutingTest : public test_support::UiFixture {
 protected:
-    Probe& probe(engine::GameObject& obj) { return obj.add_component<Probe>(); }
+    PointerProbe& probe(engine::GameObject& obj) { return obj.add_component<PointerProbe>(); }
     engine::GameObject* hit(engine::Vec2 p) {
         engine::Graphic* g = engine::UiModule::raycast(eng.scenes(), p);
         return g ? &g->game_object() : nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/time/clock.h"
 #include "vehicle_fixture.h"
 
@@ -95,6 +96,42 @@ TEST_F(DrivingInputTest, TheBrakeButtonIsPressedWhileAnyFingerHoldsIt) {
     brake->game_object().parent()->set_active(true);
     brake->pointer_down(6);
     EXPECT_TRUE(brake->pressed());
+}
+
+TEST_F(DrivingInputTest, KeyboardGamepadAndTiltComeFromTheInputModule) {
+    auto& input = engine_.add_module<engine::Input>();
+    input.inject_key_down(engine::Key::W);
+    input.inject_key_down(engine::Key::A);
+    run(kFrame);
+    EXPECT_FLOAT_EQ(DrivingInput::read().throttle, 1.f);
+    EXPECT_FLOAT_EQ(DrivingInput::read().steer, -1.f);
+    input.inject_key_up(engine::Key::W);
+    input.inject_key_up(engine::Key::A);
+    input.inject_gamepad_connected(true);
+    input.inject_gamepad_axis(engine::GamepadAxis::LeftX, 0.5f);
+    input.inject_gamepad_axis(engine::GamepadAxis::LeftTrigger, 1);
+    input.inject_tilt(Vec3(-4.9f, -8.5f, 0));  // tilted 30 degrees the other way
+    run(kFrame);
+    DrivingInput::set_tilt(std::nullopt);
+    EXPECT_FLOAT_EQ(DrivingInput::read().steer, 0.5f);
+    EXPECT_FLOAT_EQ(DrivingInput::read().throttle, -1.f);
+    VehicleSettings::tilt = true;
+    EXPECT_NEAR(DrivingInput::read().steer, 0.5f - 1.f, 0.01f) << "the sensor steers, the pad still adds";
+}
+
+TEST_F(DrivingInputTest, AFingerSlidingOffAButtonLetsGoButKeepsTheWheel) {
+    VehicleSettings::wheel = true;
+    engine::PointerEvent e;
+    e.pointer_id = 3;
+    gas->on_pointer_down(e);
+    wheel->on_pointer_down(e);
+    e.over_press_target = false;
+    e.delta = {40, 0};
+    gas->on_pointer_drag(e);
+    wheel->on_pointer_drag(e);
+    EXPECT_FALSE(gas->pressed());
+    EXPECT_TRUE(wheel->pressed());
+    EXPECT_FLOAT_EQ(wheel->angle(), 30.f);
 }
 
 TEST_F(DrivingInputTest, TheWheelSpringsBackInRealTime) {
