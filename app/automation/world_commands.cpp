@@ -98,12 +98,16 @@ json cmd_find(Session& s, const json& req) {
     json components = json::array();
     for (auto& c : obj->components())
         if (!c->destroyed()) components.push_back(c->class_info().name);
+    json children = json::array();
+    for (size_t i = 0; i < obj->child_count(); ++i)
+        if (engine::GameObject* c = obj->child(i); c && !c->destroyed()) children.push_back(c->name);
     return {{"exists", true},
             {"active", obj->active_self()},
             {"active_in_hierarchy", obj->active_in_hierarchy()},
             {"path", obj->path()},
             {"tag", obj->tag},
-            {"components", components}};
+            {"components", components},
+            {"children", children}};
 }
 
 json cmd_get(Session& s, const json& req) {

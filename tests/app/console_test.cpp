@@ -105,6 +105,7 @@ TEST_F(ConsoleTest, FindsObjectsByPathAndByComponent) {
     EXPECT_EQ(a["exists"], true);
     EXPECT_EQ(a["path"], "HUD/Pause");
     EXPECT_EQ(a["components"], json({"RectTransform", "Image", "Button"}));
+    EXPECT_EQ(ok(R"({"cmd": "find", "object": "HUD"})")["children"], json({"Pause", "Locked", "Label", "Hidden"}));
     a = ok(R"({"cmd": "find", "object": {"component": "Text"}})");
     EXPECT_EQ(a["path"], "HUD/Label");
     a = ok(R"({"cmd": "find", "object": "HUD/Hidden"})");

@@ -1,0 +1,51 @@
+#pragma once
+// The level-completion bot: presses "Skip" on the level's intro, then drives the truck with
+// held keys along the level's route until the complete panel shows, the level fails or the
+// countdown runs out. Everything goes through the automation console; the truck is never moved
+// by hand.
+//
+// The route: the children, in order, of an inactive object "Route" under the level object
+// (child level - 1 of the GameController's `Levels`); without one, the level's "CheckPoints"
+// volumes in scene order followed by its first goal ("Complete", "completeDog" or "compCam").
+#include <string>
+#include <vector>
+
+#include "bot_console.h"
+#include "bot_pursuit.h"
+
+namespace bot {
+
+struct LevelRoute {
+    std::vector<Point> points;  // empty: the level has no route or no goal
+    std::string source;         // "route markers" or "checkpoints"
+    float lowest = 0;           // the lowest point's height
+    std::string why_empty;
+};
+
+// NoRoute: the level has no route or goal yet; NotReady: the scene lacks what the bot needs.
+enum class Ending { Completed, Failed, OutOfTime, FellOff, Stalled, NoRoute, NotReady };
+const char* ending_name(Ending e);
+
+struct BotRun {
+    Ending ending = Ending::NotReady;
+    double game_time = 0;       // scaled seconds from the skip to the end
+    double countdown_start = 0;
+    double countdown_left = 0;
+    float route_length = 0;
+    float progress = 0;  // how far along the route the truck got
+    std::string detail;
+};
+
+struct BotOptions {
+    double decision_interval = 0.05;  // game seconds between looks at the truck
+    double fixed_dt = 1.0 / 60;
+    DriverTuning tuning;
+};
+
+// The level's route as the scene holds it, read through the console.
+LevelRoute read_route(ConsoleClient& game, int level);
+
+// Plays the level the game was started on from its intro to the end.
+BotRun play_level(ConsoleClient& game, int level, const BotOptions& options = {});
+
+}  // namespace bot
