@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kCheckpointTag = "CheckPoints";
 constexpr const char* kGoalTags[] = {"Complete", "completeDog", "compCam"};
-constexpr const char* kRouteName = "Route";
+// Route markers: "Route" under the level object, or the level generator's "Path".
+constexpr const char* kRouteNames[] = {"Route", "Path"};
 // Below the lowest route point by this much, the truck has left the world.
 constexpr float kFallDepth = 15;
 // Game time past the countdown's start before a level that neither ends nor counts down
@@ -193,8 +194,9 @@ LevelRoute read_route(ConsoleClient& game, int level) {
     }
     const std::string level_path = levels + "/" + names[static_cast<size_t>(level - 1)].get<std::string>();
 
-    const json markers = find(game, level_path + "/" + kRouteName);
-    if (markers.value("exists", false) && !markers["children"].empty()) {
+    for (const char* name : kRouteNames) {
+        const json markers = find(game, level_path + "/" + name);
+        if (!markers.value("exists", false) || markers["children"].empty()) continue;
         std::vector<std::string> paths;
         for (const json& n : markers["children"]) paths.push_back(markers["path"].get<std::string>() + "/" + n.get<std::string>());
         const Ground ground = positions_of(game, paths);
@@ -289,6 +291,7 @@ BotRun play_level(ConsoleClient& game, int level, const BotOptions& opt) {
                 const float heading = yaw * 3.14159265f / 180.f;
                 speed = static_cast<float>(((now.x - last.x) * std::sin(heading) + (now.z - last.z) * std::cos(heading)) / dt);
             }
+            if (scale < 1) run.slow_motion += dt;
             last = now;
             scale = must(answers[5], "state").value("time_scale", 1.0);
             run.countdown_left = answers[3].value("value", run.countdown_left);

@@ -4,8 +4,8 @@
 // countdown runs out. Everything goes through the automation console; the truck is never moved
 // by hand.
 //
-// The route: the children, in order, of an inactive object "Route" under the level object
-// (child level - 1 of the GameController's `Levels`); without one, the level's "CheckPoints"
+// The route: the children, in order, of an inactive object "Route" (or "Path") under the level
+// object (child level - 1 of the GameController's `Levels`); without one, the level's "CheckPoints"
 // volumes in scene order followed by its first goal ("Complete", "completeDog" or "compCam").
 #include <string>
 #include <vector>
@@ -31,6 +31,7 @@ struct BotRun {
     double game_time = 0;       // scaled seconds from the skip to the end
     double countdown_start = 0;
     double countdown_left = 0;
+    double slow_motion = 0;     // game seconds of it run at a time scale below 1
     float route_length = 0;
     float progress = 0;  // how far along the route the truck got
     std::string detail;

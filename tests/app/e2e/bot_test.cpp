@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bot_level.h"
 
@@ -98,13 +99,13 @@ std::string fixture_assets() { return std::string(SIRENHOUND_TESTS_DIR) + "/app/
 
 void report(int level, const bot::BotRun& run) {
     std::printf("[ bot      ] level %d: %s after %.1f s of game time, countdown %.1f of %.1f s left, %.0f of %.0f "
-                "units of route%s%s\n",
+                "units of route, %.1f s in slow motion%s%s\n",
                 level, bot::ending_name(run.ending), run.game_time, run.countdown_left, run.countdown_start,
-                run.progress, run.route_length, run.detail.empty() ? "" : ": ", run.detail.c_str());
+                run.progress, run.route_length, run.slow_motion, run.detail.empty() ? "" : ": ", run.detail.c_str());
 }
 
-// Level 3 of the fixture has checkpoints and a goal only; level 4 has route markers and
-// right-angle bends.
+// Level 3 of the fixture has checkpoints and a goal only; level 4 has route markers,
+// right-angle bends and a slow-motion show on the way.
 class BotOnFixture : public testing::TestWithParam<int> {};
 
 TEST_P(BotOnFixture, DrivesFromSkipToTheCompletePanel) {
@@ -120,6 +121,9 @@ TEST_P(BotOnFixture, DrivesFromSkipToTheCompletePanel) {
     EXPECT_GT(run.countdown_left, 0);
     // Some 200 units of road at no more than 25 units a second: it drove there.
     EXPECT_GT(run.game_time, 8);
+    if (level == 4) {
+        EXPECT_NEAR(run.slow_motion, 2, 0.2) << "the body-camera show runs 2 s at a quarter speed";
+    }
     if (level == 3) {
         const bot::json state = game.send({{"cmd", "state"}});
         EXPECT_EQ(state["LastCheckpoint"], "Levels/Level3/Checkpoint2");
@@ -141,11 +145,17 @@ TEST(BotOnFixtureLevel, ReportsALevelWithoutAGoal) {
 }
 
 // The game's own levels; a level still under construction (no route or goal) is skipped.
+// SIRENHOUND_BOT_ASSETS names another assets folder to drive, a branch's for example.
 class BotOnGameLevels : public testing::TestWithParam<int> {};
+
+std::string game_assets() {
+    const char* other = std::getenv("SIRENHOUND_BOT_ASSETS");
+    return other && *other ? other : SIRENHOUND_ASSETS_DIR;
+}
 
 TEST_P(BotOnGameLevels, FinishesWithinTheCountdown) {
     const int level = GetParam();
-    bot::ConsoleClient game({SIRENHOUND_ASSETS_DIR, "GamePlay", level});
+    bot::ConsoleClient game({game_assets(), "GamePlay", level});
     ASSERT_TRUE(game.running()) << game.error();
     const bot::BotRun run = bot::play_level(game, level);
     report(level, run);
