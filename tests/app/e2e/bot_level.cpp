@@ -165,6 +165,66 @@ Stage read_stage(ConsoleClient& game) {
     return s;
 }
 
+void press_skip(ConsoleClient& game, const Stage& stage) {
+    const std::string skip = skip_button(game, stage.overlay);
+    if (skip.empty()) throw Refused("no Skip button on the intro overlay");
+    const json clicked = must(game.send({{"cmd", "click"}, {"object", skip}}), "click " + skip);
+    if (!clicked.value("clicked", false))
+        throw Refused("the Skip button did not take the click: " + clicked.value("reason", ""));
+}
+
+// Along the heading the truck had at `from`.
+double forward_distance(const Sample& from, const Sample& to) {
+    const double heading = from.yaw * 3.14159265358979 / 180;
+    return (to.x - from.x) * std::sin(heading) + (to.z - from.z) * std::cos(heading);
+}
+
+// What the bot sees after each batch of frames.
+struct Look {
+    Sample truck;
+    double countdown = 0;
+    double time_scale = 1;
+    bool complete = false;
+    bool failed = false;  // the fail panel or the continue offer is up
+};
+
+// The requests that run a batch of frames and look at the level, and their reading.
+class Watch {
+public:
+    explicit Watch(const Stage& stage) {
+        requests_ = {{{"cmd", "step"}, {"frames", 1}},
+                     get_request(stage.truck, "position"),
+                     get_request(stage.truck, "rotation"),
+                     {{"cmd", "get"}, {"object", stage.controller}, {"component", "GameController"}, {"field", "Game_timing"}},
+                     {{"cmd", "state"}},
+                     get_request(stage.complete, "active")};
+        for (const std::string* panel : {&stage.fail, &stage.offer})
+            if (!panel->empty()) requests_.push_back(get_request(*panel, "active"));
+    }
+
+    std::vector<json> requests(int frames) const {
+        std::vector<json> out = requests_;
+        out[0]["frames"] = frames;
+        return out;
+    }
+
+    // The answers to requests(), from index `from` on.
+    Look read(const std::vector<json>& answers, size_t from) const {
+        const json* a = answers.data() + from;
+        Look look;
+        look.truck = read_sample(a[0], a[1], a[2]);
+        look.countdown = must(a[3], "Game_timing")["value"].get<double>();
+        look.time_scale = must(a[4], "state").value("time_scale", 1.0);
+        look.complete = active(a[5]);
+        for (size_t i = from + kPanels; i < answers.size(); ++i) look.failed = look.failed || active(answers[i]);
+        return look;
+    }
+
+private:
+    static constexpr size_t kPanels = 6;  // requests before the failure panels
+    std::vector<json> requests_;
+};
+
 }  // namespace
 
 const char* ending_name(Ending e) {
@@ -238,76 +298,48 @@ BotRun play_level(ConsoleClient& game, int level, const BotOptions& opt) {
             return run;
         }
         const Stage stage = read_stage(game);
+        press_skip(game, stage);
 
-        if (const std::string skip = skip_button(game, stage.overlay); !skip.empty()) {
-            const json clicked = must(game.send({{"cmd", "click"}, {"object", skip}}), "click " + skip);
-            if (!clicked.value("clicked", false))
-                throw Refused("the Skip button did not take the click: " + clicked.value("reason", ""));
-        } else {
-            throw Refused("no Skip button on the intro overlay");
-        }
+        const Watch watch(stage);
+        Look last = watch.read(game.send_all(watch.requests(1)), 0);
+        const double start_time = last.truck.time;
+        run.countdown_start = run.countdown_left = last.countdown;
 
-        std::vector<json> look{{{"cmd", "step"}, {"frames", 1}},
-                               get_request(stage.truck, "position"),
-                               get_request(stage.truck, "rotation"),
-                               {{"cmd", "get"}, {"object", stage.controller}, {"component", "GameController"}, {"field", "Game_timing"}},
-                               get_request(stage.complete, "active"),
-                               {{"cmd", "state"}}};
-        const size_t first_panel = look.size();
-        for (const std::string* p : {&stage.fail, &stage.offer})
-            if (!p->empty()) look.push_back(get_request(*p, "active"));
-
-        std::vector<json> answers = game.send_all(look);
-        Sample last = read_sample(answers[0], answers[1], answers[2]);
-        const double start_time = last.time;
-        run.countdown_start = run.countdown_left = must(answers[3], "Game_timing")["value"].get<double>();
-
-        std::vector<Point> points{{last.x, last.z}};
+        std::vector<Point> points{{last.truck.x, last.truck.z}};
         points.insert(points.end(), route.points.begin(), route.points.end());
         RouteFollower driver(points, read_chassis(game, stage.truck), opt.tuning);
         run.route_length = driver.length();
-        const float fall_line = std::min(route.lowest, last.y) - kFallDepth;
+        const float fall_line = std::min(route.lowest, last.truck.y) - kFallDepth;
+        const double frame_cap = (run.countdown_start + kGraceAfterCountdown) / opt.fixed_dt * 4;
 
         float speed = 0;
-        double scale = 1;
-        const double frame_cap = (run.countdown_start + kGraceAfterCountdown) / opt.fixed_dt * 4;
-        for (double frames_run = 0;; ) {
-            const double frame_game = opt.fixed_dt * std::max(scale, 1e-3);
+        for (double frames_run = 0; run.ending == Ending::NotReady;) {  // until an ending is set
+            // A fixed stretch of game time between looks, however slow the show on screen.
+            const double frame_game = opt.fixed_dt * std::max(last.time_scale, 1e-3);
             const int frames = std::clamp(static_cast<int>(std::lround(opt.decision_interval / frame_game)), 1, 120);
-            const float yaw = last.yaw;
-            const Keys keys = driver.decide({{last.x, last.z}, yaw, speed}, static_cast<float>(frames * frame_game));
+            const Keys keys = driver.decide({{last.truck.x, last.truck.z}, last.truck.yaw, speed},
+                                            static_cast<float>(frames * frame_game));
             std::vector<json> requests = key_changes(held, keys);
-            const size_t offset = requests.size();
+            const size_t presses = requests.size();
             held = keys;
-            look[0]["frames"] = frames;
-            requests.insert(requests.end(), look.begin(), look.end());
-            answers = game.send_all(requests);
-            answers.erase(answers.begin(), answers.begin() + static_cast<long>(offset));
+            for (json& r : watch.requests(frames)) requests.push_back(std::move(r));
+            const Look now = watch.read(game.send_all(requests), presses);
             frames_run += frames;
 
-            const Sample now = read_sample(answers[0], answers[1], answers[2]);
-            const double dt = now.time - last.time;
-            if (dt > 1e-6) {
-                const float heading = yaw * 3.14159265f / 180.f;
-                speed = static_cast<float>(((now.x - last.x) * std::sin(heading) + (now.z - last.z) * std::cos(heading)) / dt);
-            }
-            if (scale < 1) run.slow_motion += dt;
-            last = now;
-            scale = must(answers[5], "state").value("time_scale", 1.0);
-            run.countdown_left = answers[3].value("value", run.countdown_left);
-            run.game_time = now.time - start_time;
+            const double dt = now.truck.time - last.truck.time;
+            if (dt > 1e-6) speed = static_cast<float>(forward_distance(last.truck, now.truck) / dt);
+            if (last.time_scale < 1) run.slow_motion += dt;
+            run.countdown_left = now.countdown;
+            run.game_time = now.truck.time - start_time;
             run.progress = driver.progress();
+            last = now;
 
-            bool failed = false;
-            for (size_t i = first_panel; i < answers.size(); ++i) failed = failed || active(answers[i]);
-            if (active(answers[4])) run.ending = Ending::Completed;
-            else if (run.countdown_left <= 0) run.ending = Ending::OutOfTime;
-            else if (failed) run.ending = Ending::Failed;
-            else if (now.y < fall_line) run.ending = Ending::FellOff;
+            if (now.complete) run.ending = Ending::Completed;
+            else if (now.countdown <= 0) run.ending = Ending::OutOfTime;
+            else if (now.failed) run.ending = Ending::Failed;
+            else if (now.truck.y < fall_line) run.ending = Ending::FellOff;
             else if (run.game_time > run.countdown_start + kGraceAfterCountdown || frames_run > frame_cap)
                 run.ending = Ending::Stalled;
-            else continue;
-            break;
         }
     } catch (const Refused& e) {
         run.ending = Ending::NotReady;
