@@ -95,6 +95,16 @@ TEST(BotDriver, KeepsItsPlaceOnAHairpinAndGoesStraightOnPastTheEnd) {
     EXPECT_NEAR(past.z, -10, 1e-3);
 }
 
+TEST(BotConsole, AGameThatCannotStartAnswersEveryRequestWithAnError) {
+    bot::ConsoleClient game({"/nonexistent/assets", "GamePlay", 3});
+    const bot::json answer = game.send({{"cmd", "step"}, {"frames", 1}});
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_NE(answer["error"].get<std::string>().find("the game has gone"), std::string::npos) << answer;
+    EXPECT_FALSE(game.running());
+    EXPECT_NE(game.log_text().find("--assets"), std::string::npos) << game.log_text();
+    EXPECT_EQ(game.send_all({{{"cmd", "state"}}, {{"cmd", "state"}}}).size(), 2u);
+}
+
 std::string fixture_assets() { return std::string(SIRENHOUND_TESTS_DIR) + "/app/e2e/fixture_bot"; }
 
 void report(int level, const bot::BotRun& run) {
