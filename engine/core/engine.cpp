@@ -35,6 +35,7 @@ bool Engine::exists() { return current_engine != nullptr; }
 
 void Engine::run_frame(float unscaled_dt) {
     Time::begin_frame(unscaled_dt);
+    scenes_->in_frame_ = true;
     for (auto& m : module_order_) m->input(*this);
     for (auto& m : module_order_) m->pointer_events(*this);
 
@@ -46,6 +47,7 @@ void Engine::run_frame(float unscaled_dt) {
     for (Scene* s : scenes_->scenes()) s->step_extensions(Time::delta());
     for (Scene* s : scenes_->scenes()) s->run_late_frame();
 
+    scenes_->in_frame_ = false;  // the safe point: loads happen now
     scenes_->apply_pending();
     for (Scene* s : scenes_->scenes()) s->free_destroyed();
     for (auto& m : module_order_) m->end_frame(*this);

@@ -11,6 +11,15 @@ std::string json_type_error(const char* wanted, const nlohmann::json& got) {
     return std::string("expected ") + wanted + ", got " + got.type_name();
 }
 
+std::string item_error(size_t index, const std::string& error) {
+    // Appended piece by piece: "[" + std::string&& trips a false -Wrestrict in GCC 12 at -O3.
+    std::string text = "[";
+    text += std::to_string(index);
+    text += "]: ";
+    text += error;
+    return text;
+}
+
 bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long& out) {
     // Limits of 64-bit types do not fit a double exactly; fields are at most 32 bits wide.
     if (v.is_number_unsigned()) {
@@ -39,7 +48,7 @@ std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, s
         return "expected a list of " + n + " numbers";
     }
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return "[" + std::to_string(i) + "]: " + json_type_error("a number", v[i]);
+        if (!v[i].is_number()) return item_error(i, json_type_error("a number", v[i]));
         out[i] = v[i].get<float>();
     }
     return {};

@@ -35,6 +35,8 @@ template <class T, class Enable = void>
 struct FieldCodec;  // a field type without a codec cannot be reflected
 
 std::string json_type_error(const char* wanted, const nlohmann::json& got);
+// "[2]: <error>", for an item of a list.
+std::string item_error(size_t index, const std::string& error);
 
 template <>
 struct FieldCodec<bool> {
@@ -161,7 +163,7 @@ struct FieldCodec<std::vector<T>> {
         std::vector<T> items(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
             std::string err = FieldCodec<T>::read(v[i], items[i], ctx);
-            if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
+            if (!err.empty()) return item_error(i, err);
         }
         out = std::move(items);
         return {};

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/component.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -145,7 +146,9 @@ Registry& registry() {
 
 void ClassDB::add(const ClassInfo& info) {
     std::lock_guard lock(registry().mutex);
-    registry().classes[info.name] = &info;
+    auto [it, added] = registry().classes.emplace(info.name, &info);
+    // Scene files name classes: two of one name would make one of them unreachable.
+    if (!added && it->second != &info) log::error("Two reflected classes are named '" + info.name + "'; the first is kept");
 }
 
 const ClassInfo* ClassDB::find(std::string_view name) {

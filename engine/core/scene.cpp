@@ -257,15 +257,17 @@ void Scene::run_first_frames() {
     std::erase_if(not_started_, [](Behaviour* b) { return !b || b->started_ || b->destroyed(); });
 }
 
+// last_active_ is active_and_enabled() as of the last change of either (every change notifies),
+// read here without a trip to the object: this is the hot loop of the frame.
 void Scene::run_frame() {
     each(behaviours_, [](Behaviour& b) {
-        if (b.started_ && b.active_and_enabled()) b.frame();
+        if (b.started_ && b.last_active_) b.frame();
     });
 }
 
 void Scene::run_late_frame() {
     each(behaviours_, [](Behaviour& b) {
-        if (b.started_ && b.active_and_enabled()) b.late_frame();
+        if (b.started_ && b.last_active_) b.late_frame();
     });
 }
 

@@ -57,6 +57,11 @@ void SceneManager::load_now(int index) {
         log::error("Scene with build index " + std::to_string(index) + " is not in the build list");
         return;
     }
+    if (in_frame_) {
+        log::warning("Scene " + build_list_[index].name + " asked to load at once during a frame; it loads after the frame");
+        load(index);
+        return;
+    }
     pending_.reset();
     switch_to(index);
 }

@@ -41,7 +41,8 @@ public:
     std::shared_ptr<AsyncLoad> load_async(std::string_view name);
     bool load_pending() const { return pending_.has_value(); }
 
-    // Loads at once, outside a frame: start-up and tests.
+    // Loads at once, outside a frame: start-up and tests. Asked for during a frame, it waits
+    // for the end of the frame like load(), since the frame is still walking the old scene.
     void load_now(int index);
 
     Scene* current() const { return current_.get(); }
@@ -65,6 +66,9 @@ public:
     void unload_all();
 
 private:
+    friend class Engine;
+    bool in_frame_ = false;  // set by the frame loop
+
     struct Pending {
         int index;
         std::shared_ptr<AsyncLoad> async;

@@ -111,7 +111,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::make_shape(const Vec3& scale)
 }
 
 ENGINE_REFLECT(MeshCollider, engine::Collider) {
-    r.field("vertices", &MeshCollider::vertices).field("indices", &MeshCollider::indices);
+    r.field("mesh", &MeshCollider::mesh).field("vertices", &MeshCollider::vertices).field("indices", &MeshCollider::indices);
 }
 
 namespace {
@@ -127,33 +127,43 @@ private:
 }  // namespace
 
 // Sizes only: a mesh edited in place at run time needs refresh().
-Collider::ShapeParams MeshCollider::shape_params() const { return {float(vertices.size()), float(indices.size()), 0, 0}; }
+Collider::ShapeParams MeshCollider::shape_params() const {
+    return {float(vertices.size()), float(indices.size()), mesh ? float(mesh->vertices.size()) : -1.f,
+            mesh ? float(mesh->indices.size()) : -1.f};
+}
 
 std::unique_ptr<btCollisionShape> MeshCollider::make_shape(const Vec3& scale) const {
-    auto mesh = std::make_unique<btTriangleMesh>();
-    const auto vertex = [&](int i) { return to_bt(vertices[size_t(i)] * scale); };
-    const int count = int(vertices.size());
+    std::vector<Vec3> points = vertices;
+    std::vector<long> corners(indices.begin(), indices.end());
+    if (mesh) {
+        points.clear();
+        for (const Vertex& v : mesh->vertices) points.push_back(v.position);
+        corners.assign(mesh->indices.begin(), mesh->indices.end());
+    }
+    auto tris = std::make_unique<btTriangleMesh>();
+    const auto vertex = [&](long i) { return to_bt(points[size_t(i)] * scale); };
+    const long count = long(points.size());
     size_t bad = 0;
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+    for (size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const long a = corners[t], b = corners[t + 1], c = corners[t + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
             ++bad;
             continue;
         }
-        mesh->addTriangle(vertex(a), vertex(b), vertex(c));
+        tris->addTriangle(vertex(a), vertex(b), vertex(c));
     }
     if (bad)
         log::error("MeshCollider on '" + game_object().name + "': " + std::to_string(bad) +
                    " triangles name missing vertices and are left out");
-    if (mesh->getNumTriangles() == 0) return nullptr;
+    if (tris->getNumTriangles() == 0) return nullptr;
     // Bullet cannot move a triangle soup: on a body the mesh becomes its convex hull.
     if (!is_trigger && game_object().get_component<Rigidbody>()) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vec3& v : vertices) hull->addPoint(to_bt(v * scale), false);
+        for (const Vec3& v : points) hull->addPoint(to_bt(v * scale), false);
         hull->recalcLocalAabb();
         return hull;
     }
-    return std::make_unique<OwnedMeshShape>(std::move(mesh));
+    return std::make_unique<OwnedMeshShape>(std::move(tris));
 }
 
 }  // namespace engine

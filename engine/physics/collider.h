@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/mesh.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -101,11 +102,13 @@ protected:
     ShapeParams shape_params() const override;
 };
 
-// Triangles in the object's own axes: three indices per triangle into `vertices`. Static
-// (roads, terrain); on a dynamic body it acts as the convex hull of its vertices.
+// Triangles in the object's own axes: the render mesh `mesh` when set, else `vertices` with
+// three `indices` per triangle. Static (roads, terrain); on a dynamic body it acts as the
+// convex hull of its vertices.
 class MeshCollider : public Collider {
     ENGINE_CLASS(MeshCollider)
 public:
+    std::shared_ptr<Mesh> mesh;
     std::vector<Vec3> vertices;
     std::vector<int> indices;
 

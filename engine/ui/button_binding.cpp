@@ -1,7 +1,5 @@
 #include "engine/ui/button_binding.h"
 
-#include <exception>
-
 #include "engine/core/component.h"
 
 namespace engine {
@@ -33,10 +31,8 @@ std::string ButtonBinding::invoke() const {
     Component* c = obj->get_component(*component);
     if (!c) return "object '" + obj->name + "' no longer has a " + component->name + " for " + describe();
     try {
-        return operation->invoke(*c, arg);
-    } catch (const std::exception& e) {
-        return describe() + " failed: " + e.what();
-    } catch (...) {
+        return call_operation(*c, operation->name, arg);
+    } catch (...) {  // call_operation reports standard exceptions itself
         return describe() + " failed";
     }
 }

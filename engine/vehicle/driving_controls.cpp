@@ -32,6 +32,14 @@ void DrivingControl::pointer_down(int pointer) {
     if (std::find(pointers_.begin(), pointers_.end(), pointer) == pointers_.end()) pointers_.push_back(pointer);
 }
 
+void DrivingControl::on_pointer_drag(const PointerEvent& e) {
+    if (!e.over_press_target && !follows_finger_off()) {
+        pointer_up(e.pointer_id);
+    } else {
+        pointer_drag(e.pointer_id, e.delta);
+    }
+}
+
 void DrivingControl::pointer_drag(int pointer, const Vec2& delta) {
     if (std::find(pointers_.begin(), pointers_.end(), pointer) != pointers_.end()) dragged(delta);
 }

@@ -1,22 +1,28 @@
 #pragma once
-// The on-screen driving controls. Each takes pointer events on its own rectangle from the
-// UI (a press, drags, a release or a finger sliding off) and adds its share to the driving
-// actions while it is shown. Fingers are tracked by id: a control stays held while any
-// finger that pressed it is down.
+// The on-screen driving controls. Each takes the UI's pointer events on its rectangle (the
+// object needs a raycast-target graphic, an Image) and adds its share to the driving actions
+// while it is shown. Fingers are tracked by id: a control stays held while any finger that
+// pressed it is down. A finger that slides off a button lets go of it; the wheel keeps
+// turning wherever the finger goes.
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "engine/ui/pointer.h"
 #include "engine/vehicle/driving_input.h"
 
 namespace engine {
 
-class DrivingControl : public Behaviour {
+class DrivingControl : public Behaviour, public PointerHandler {
     ENGINE_CLASS(DrivingControl)
 public:
     ~DrivingControl() override;
 
-    // From the UI's pointer handlers.
+    void on_pointer_down(const PointerEvent& e) override { pointer_down(e.pointer_id); }
+    void on_pointer_drag(const PointerEvent& e) override;
+    void on_pointer_up(const PointerEvent& e) override { pointer_up(e.pointer_id); }
+
+    // The same by pointer id (tests, the automation console).
     void pointer_down(int pointer);
     void pointer_drag(int pointer, const Vec2& delta);
     void pointer_up(int pointer);
@@ -29,6 +35,7 @@ public:
 protected:
     void activity_changed(bool active) override;
     void detaching() override;
+    virtual bool follows_finger_off() const { return false; }
     virtual void grabbed() {}  // the first finger went down
     virtual void dragged(const Vec2& /*delta*/) {}
     virtual void released() {}  // the last finger let go
@@ -79,6 +86,7 @@ public:
     void late_frame() override;  // shows the angle
 
 protected:
+    bool follows_finger_off() const override { return true; }
     void grabbed() override;
     void dragged(const Vec2& delta) override;
     void released() override;

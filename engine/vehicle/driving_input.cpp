@@ -1,7 +1,9 @@
 #include "engine/vehicle/driving_input.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/vehicle/driving_controls.h"
 #include "engine/vehicle/vehicle_settings.h"
 
@@ -17,21 +19,49 @@ void DrivingInput::reset_devices() {
     tilt_.reset();
 }
 
+std::optional<float> DrivingInput::tilt_steer() {
+    if (tilt_) return tilt_;
+    const std::optional<Vec3>& gravity = Input::get().tilt();
+    if (!gravity || glm::length(*gravity) < 1e-3f) return std::nullopt;
+    const float full_lock = std::sin(glm::radians(30.f));
+    return std::clamp(gravity->x / glm::length(*gravity) / full_lock, -1.f, 1.f);
+}
+
 SteeringSource DrivingInput::steering_source() {
     if (VehicleSettings::wheel) return SteeringSource::Wheel;
     // Tilt chosen on a device without the sensor: the buttons still work.
-    if (VehicleSettings::tilt && tilt_) return SteeringSource::Tilt;
+    if (VehicleSettings::tilt && tilt_steer()) return SteeringSource::Tilt;
     return SteeringSource::Buttons;
 }
 
+namespace {
+// The keyboard and the gamepad as the input module sees them this frame.
+DrivingActions from_devices() {
+    const Input& in = Input::get();
+    const auto held = [&](Key a, Key b) { return in.key_held(a) || in.key_held(b) ? 1.f : 0.f; };
+    DrivingActions a;
+    a.throttle = held(Key::Up, Key::W) - held(Key::Down, Key::S);
+    a.steer = held(Key::Right, Key::D) - held(Key::Left, Key::A);
+    a.handbrake = in.key_held(Key::Space);
+    const GamepadState& pad = in.gamepad();
+    if (pad.connected) {
+        const float stick = pad.axis(GamepadAxis::LeftX);
+        a.steer += std::abs(stick) > 0.15f ? stick : 0.f;  // a resting stick drifts a little
+        a.throttle += pad.axis(GamepadAxis::RightTrigger) - pad.axis(GamepadAxis::LeftTrigger);
+        a.handbrake = a.handbrake || pad.button(GamepadButton::A);
+    }
+    return a;
+}
+}  // namespace
+
 DrivingActions DrivingInput::read() {
     const SteeringSource source = steering_source();
-    DrivingActions a;
-    a.throttle = float(keys_.up) - float(keys_.down) + pad_.throttle;
-    a.steer = float(keys_.right) - float(keys_.left) + pad_.steer;
-    a.brake = pad_.brake;
-    a.handbrake = keys_.handbrake || pad_.handbrake;
-    if (source == SteeringSource::Tilt) a.steer += *tilt_;
+    DrivingActions a = from_devices();
+    a.throttle += float(keys_.up) - float(keys_.down) + pad_.throttle;
+    a.steer += float(keys_.right) - float(keys_.left) + pad_.steer;
+    a.brake += pad_.brake;
+    a.handbrake = a.handbrake || keys_.handbrake || pad_.handbrake;
+    if (source == SteeringSource::Tilt) a.steer += *tilt_steer();
     for (const DrivingControl* c : controls_) c->contribute(a, source);
     a.throttle = std::clamp(a.throttle, -1.f, 1.f);
     a.steer = std::clamp(a.steer, -1.f, 1.f);

@@ -1,7 +1,9 @@
 #pragma once
 // Every driving device turns into the same actions; the vehicle reads only the merged
-// actions, never a device. On-screen controls add themselves while shown; the input module
-// writes the keyboard, gamepad and tilt states once per frame.
+// actions, never a device. On-screen controls add themselves while shown; the keyboard
+// (arrows or WASD, space for the handbrake), the gamepad (left stick steers, right trigger
+// drives, left trigger brakes and reverses, A the handbrake) and the device tilt come from
+// the engine's input module. The set_ calls add a further source on top (tests, automation).
 #include <optional>
 #include <vector>
 
@@ -30,7 +32,9 @@ public:
     static void set_gamepad(const DrivingActions& pad);
     // Steering from the device's tilt, -1..1; empty where the device has no tilt sensor.
     static void set_tilt(std::optional<float> steer);
-    static bool has_tilt() { return tilt_.has_value(); }
+    // The tilt steering of this moment: the value set, else the input module's tilt sensor
+    // (full lock at 30 degrees, the device's right side down steers right).
+    static std::optional<float> tilt_steer();
 
     static SteeringSource steering_source();
     // The merged actions of this moment, each clamped to its range.

@@ -1,9 +1,202 @@
 #include "game/gameplay/game_controller.h"
 
+#include "engine/audio/audio_listener.h"
+#include "engine/time/clock.h"
+#include "game/ads/ads_manager.h"
+#include "game/frontend/menucontroller.h"
+#include "game/gameplay/fadeinout.h"
+#include "game/objectives/dogspawn.h"
+
 namespace game {
 
-void GameController::START_game() {}
+engine::GameObject* entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
+    if (list.empty()) return nullptr;
+    if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
+    return list[static_cast<size_t>(index)].get();
+}
 
-ENGINE_REFLECT(GameController, engine::Behaviour) { r.operation("START_game", &GameController::START_game); }
+engine::GameObject* child_of(const engine::Ref<engine::GameObject>& parent, int index) {
+    if (!parent || index < 0) return nullptr;
+    engine::GameObject* c = parent->child(static_cast<size_t>(index));
+    return c ? c : parent->child(0);
+}
+
+void show(const engine::Ref<engine::GameObject>& obj, bool on) { show(obj.get(), on); }
+
+engine::GameObject* GameController::truck() const { return entry(player, Menucontroller::Current_car); }
+
+engine::Transform* GameController::level_start() const {
+    engine::GameObject* marker = child_of(positions, Menucontroller::Current_level - 1);
+    return marker ? &marker->transform() : nullptr;
+}
+
+void GameController::scene_loaded() {
+    // A new level: the truck phase of this level has not begun.
+    state::isgamestart = false;
+    switch (Menucontroller::Current_level) {
+        case 1: setup_level1(); break;
+        case 2: setup_level2(); break;
+        default: setup_intro(); break;
+    }
+}
+
+void GameController::setup_level1() {
+    show(entry(playerDog, 0), false);
+    for (int i = 0; i < 3; ++i) show(entry(monsterdog, i), false);
+    show(main_cam, false);
+    show(HUD, false);
+    show(Dogcanvas, false);
+    show(dog_cam, false);
+    show(dummyCar, true);
+    show(police_envoirn, true);
+    show(city, false);
+}
+
+void GameController::setup_level2() {
+    show(main_cam, false);
+    show(entry(playerDog, 0), false);
+    engine::GameObject* dog = entry(playerDog, 1);
+    show(dog, true);
+    if (dog) show(dog->child(1), false);
+    for (int i = 0; i < 3; ++i) show(entry(monsterdog, i), false);
+    show(HUD, false);
+    show(Dogcanvas, false);
+    show(dog_cam, false);
+    show(dummyCar, false);
+    show(child_of(Levels, Menucontroller::Current_level - 1), true);
+    show(police_envoirn, false);
+    show(city, true);
+}
+
+void GameController::setup_intro() {
+    if (engine::GameObject* t = truck()) {
+        show(t, true);
+        if (StartPos) {
+            t->transform().set_position(StartPos->transform().position());
+            t->transform().set_rotation(StartPos->transform().rotation());
+        }
+    }
+    show(entry(monsterdog, 0), true);
+    show(entry(monsterdog, 1), false);
+    show(entry(monsterdog, 2), false);
+    show(Dogcanvas, false);
+    show(dummyCar, false);
+    show(dog_cam, true);
+    show(police_envoirn, true);
+    show(city, false);
+    show(main_cam, false);
+    show(HUD, false);
+}
+
+void GameController::first_frame() {
+    engine::AudioListener::set_volume(1);
+    show(Fail_panel, false);
+    gc = engine::weak(this);
+    AdsManager::on_rewarded_continue = [] {
+        if (GameController* controller = gc.get()) controller->RewardedContinue();
+    };
+    engine::Time::set_scale(1);
+    const int level = Menucontroller::Current_level;
+    show(canvas3, level < 0 || level > 2);
+    if (level == 10) show(nextbutton, false);
+    AdsManager& ads = AdsManager::Instance();
+    ads.HideAdmobBannerRectangle();
+    ads.HideAdmobBannerTop();
+    ads.ShowBannerTop();
+}
+
+void GameController::START_game() {
+    const int level = Menucontroller::Current_level;
+    const int car = Menucontroller::Current_car;
+    engine::GameObject* t = truck();
+    auto place_truck = [&] {
+        engine::Transform* start = level_start();
+        if (t && start) {
+            t->transform().set_position(start->position());
+            t->transform().set_rotation(start->rotation());
+        }
+    };
+    if (level == 1 || level == 2) {
+        show(t, true);
+        show(dummyCar, false);
+        show(city, true);
+        show(entry(playerDog, Menucontroller::Current_dog), false);
+        show(Dogcanvas, false);
+        place_truck();
+        show(child_of(Levels, level - 1), true);
+        show(main_cam, true);
+        if (car == 0) {
+            show(entry(monsterdog, 0), false);
+            show(entry(monsterdog, 1), true);
+        } else if (car == 1) {
+            show(entry(monsterdog, 0), false);
+            show(entry(monsterdog, 2), true);
+        }
+        starttime = true;
+        show(HUD, true);
+        show(police_envoirn, false);
+    } else {
+        place_truck();
+        show(child_of(Levels, level - 1), true);
+        show(main_cam, true);
+        if (car == 0) {
+            show(entry(monsterdog, 0), false);
+            show(entry(monsterdog, 2), false);
+            show(entry(monsterdog, 1), true);
+        } else if (car == 1) {
+            show(entry(monsterdog, 0), false);
+            show(entry(monsterdog, 1), false);
+            show(entry(monsterdog, 2), true);
+        }
+        starttime = true;
+        show(HUD, true);
+        show(police_envoirn, false);
+        if (fadeinout* fade = fadeinout::instance.get()) fade->object_close();
+    }
+    show(canvas3, false);
+    if (dogspawn* spawner = dog_spawner.get()) spawner->set_enabled(true);
+}
+
+ENGINE_REFLECT(GameController, engine::Behaviour) {
+    r.field("Pause_panel", &GameController::Pause_panel)
+        .field("Fail_panel", &GameController::Fail_panel)
+        .field("Complete_panel", &GameController::Complete_panel)
+        .field("rewarded_panel", &GameController::rewarded_panel)
+        .field("nointernetconnection", &GameController::nointernetconnection)
+        .field("canvas3", &GameController::canvas3)
+        .field("HUD", &GameController::HUD)
+        .field("Dogcanvas", &GameController::Dogcanvas)
+        .field("nextbutton", &GameController::nextbutton)
+        .field("Levels", &GameController::Levels)
+        .field("positions", &GameController::positions)
+        .field("StartPos", &GameController::StartPos)
+        .field("player", &GameController::player)
+        .field("playerDog", &GameController::playerDog)
+        .field("monsterdog", &GameController::monsterdog)
+        .field("dummyCar", &GameController::dummyCar)
+        .field("police_envoirn", &GameController::police_envoirn)
+        .field("city", &GameController::city)
+        .field("main_cam", &GameController::main_cam)
+        .field("dog_cam", &GameController::dog_cam)
+        .field("dog_spawner", &GameController::dog_spawner)
+        .field("Game_timing", &GameController::Game_timing)
+        .field("starttime", &GameController::starttime)
+        .field("timer_text", &GameController::timer_text)
+        .field("steer_btn", &GameController::steer_btn)
+        .field("btnss", &GameController::btnss)
+        .field("isPressed", &GameController::isPressed);
+    r.operation("START_game", &GameController::START_game)
+        .operation("btn_pressed", &GameController::btn_pressed)
+        .operation("game_Buttons", &GameController::game_Buttons)
+        .operation("Complete_lvl", &GameController::Complete_lvl)
+        .operation("Fail_lvl", &GameController::Fail_lvl)
+        .operation("Rewarded_close", &GameController::Rewarded_close)
+        .operation("RewardedContinue", &GameController::RewardedContinue)
+        .operation("CompleteDelay", &GameController::CompleteDelay)
+        .operation("FailDelay", &GameController::FailDelay)
+        .operation("ad_delay", &GameController::ad_delay)
+        .operation("comad_delay", &GameController::comad_delay)
+        .operation("Compl_delay", &GameController::Compl_delay);
+}
 
 }  // namespace game

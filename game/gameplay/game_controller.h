@@ -1,17 +1,85 @@
 #pragma once
-// The level controller of the gameplay scene. (Being built: only what other scripts call yet.)
+// The level controller of the gameplay scene: turns the one scene into the chosen level, runs
+// the countdown and steering mode, the in-game commands, completion, failure and the continue.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/state/shared_state.h"
 
 namespace game {
 
+class dogspawn;
+
 class GameController : public engine::Behaviour {
     ENGINE_CLASS(GameController)
 public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
     static inline engine::Weak<GameController>& gc = state::gc;
     static inline bool& isNext = state::isNext;
 
+    // Panels and overlays.
+    ObjectRef Pause_panel, Fail_panel, Complete_panel, rewarded_panel, nointernetconnection;
+    ObjectRef canvas3, HUD, Dogcanvas, nextbutton;
+    // Level and actors.
+    ObjectRef Levels, positions, StartPos;
+    std::vector<ObjectRef> player, playerDog, monsterdog;
+    ObjectRef dummyCar, police_envoirn, city, main_cam, dog_cam;
+    engine::Ref<dogspawn> dog_spawner;
+    // Countdown and steering.
+    float Game_timing = 0;
+    bool starttime = false;
+    engine::Ref<engine::Text> timer_text;
+    engine::Ref<engine::Button> steer_btn;
+    std::vector<std::shared_ptr<engine::Sprite>> btnss;
+
+    void scene_loaded() override;
+    void first_frame() override;
+    void frame() override;
+
     void START_game();
+    void btn_pressed();
+    void game_Buttons(const std::string& command);
+    void Complete_lvl();
+    void Fail_lvl();
+    void Rewarded_close();
+    // The continue after a watched rewarded video, up to the banner calls (the ad coordinator
+    // makes those, after its own log line).
+    void RewardedContinue();
+
+    // The truck of the chosen car index (entry 0 when the index is past the list).
+    engine::GameObject* truck() const;
+    static std::string format_countdown(float seconds);
+
+private:
+    void CompleteDelay();
+    void FailDelay();
+    void ad_delay();
+    void comad_delay();
+    void Compl_delay();
+
+    void setup_level1();
+    void setup_level2();
+    void setup_intro();
+    void apply_steering_mode();
+    bool end_panel_shown(bool with_offer) const;
+    engine::Transform* level_start() const;
+
+    bool isPressed = true;
 };
+
+// Entry `index` of a list filled in the scene, or entry 0 when a stored index runs past it.
+engine::GameObject* entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index);
+engine::GameObject* child_of(const engine::Ref<engine::GameObject>& parent, int index);
+void show(const engine::Ref<engine::GameObject>& obj, bool on);
+inline void show(engine::GameObject* obj, bool on) {
+    if (obj) obj->set_active(on);
+}
 
 }  // namespace game

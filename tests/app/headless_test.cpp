@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
+
 extern char** environ;
 
 namespace {
@@ -21,14 +23,6 @@ struct Outcome {
 
 class HeadlessRun : public testing::Test {
 protected:
-    HeadlessRun() {
-        dir = fs::temp_directory_path() /
-              ("sirenhound-run-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~HeadlessRun() override { fs::remove_all(dir); }
-
     // Runs the game with its data and config folders inside the test's folder.
     Outcome run(std::vector<std::string> args) {
         const std::string out_file = (dir / "out.txt").string();
@@ -59,7 +53,8 @@ protected:
         result.output.assign(std::istreambuf_iterator<char>(in), {});
         return result;
     }
-    fs::path dir;
+    testsupport::TempDir tmp{"sirenhound-run"};
+    const fs::path& dir = tmp.path();
 };
 
 TEST_F(HeadlessRun, RunsFramesAndSetsUpItsFiles) {

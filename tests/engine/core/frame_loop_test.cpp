@@ -118,6 +118,15 @@ TEST_F(CoreTest, ALoadAskedForMidFrameHappensAfterIt) {
     EXPECT_EQ(eng.scenes().current_index(), 1);
 }
 
+TEST_F(CoreTest, AnImmediateLoadAskedForMidFrameAlsoWaitsForTheEnd) {
+    Recorder& a = script("a");
+    script("b");
+    a.on_frame = [this](Recorder&) { eng.scenes().load_now(1); };
+    step();
+    EXPECT_EQ(only("b.").back(), "b.late_frame");
+    EXPECT_EQ(eng.scenes().current_index(), 1);
+}
+
 TEST_F(CoreTest, BackgroundLoadReportsDoneWhenTheNewSceneIsIn) {
     auto state = eng.scenes().load_async("Next");
     EXPECT_FALSE(state->done);

@@ -123,29 +123,26 @@ TEST_F(CoreTest, LeavingTheSceneDropsItsCallsAndRoutines) {
     EXPECT_EQ(scene().scheduler().pending_calls(), 0u);
 }
 
-TEST_F(CoreTest, ARoutineEndsWhenItsScriptIsDestroyedMidWait) {
-    Recorder& r = script("r");
-    Flag freed = flag();
-    r.start_routine(wait_then_note(0.5f, "r.routine", freed));
-    step(2);
-    engine::GameObject::destroy(r);
-    step();
-    EXPECT_TRUE(*freed);
-    step(10);
-    EXPECT_TRUE(only("r.routine").empty());
-    EXPECT_EQ(scene().scheduler().running_routines(), 0u);
-}
-
-TEST_F(CoreTest, HidingTheObjectEndsItsRoutines) {
-    Recorder& r = script("r");
-    Flag freed = flag();
-    r.start_routine(wait_then_note(0.5f, "r.routine", freed));
-    r.game_object().set_active(false);
-    step();
-    EXPECT_TRUE(*freed);
-    r.game_object().set_active(true);
-    step(10);
-    EXPECT_TRUE(only("r.routine").empty());
+TEST_F(CoreTest, ARoutineEndsMidWaitWhenItsScriptIsDestroyedOrItsObjectHidden) {
+    const std::pair<const char*, std::function<void(Recorder&)>> endings[] = {
+        {"destroyed", [](Recorder& r) { engine::GameObject::destroy(r); }},
+        {"hidden", [](Recorder& r) { r.game_object().set_active(false); }},
+    };
+    for (const auto& [how, end] : endings) {
+        journal.clear();
+        Recorder& r = script(how);
+        auto handle = r.weak_self<Recorder>();
+        Flag freed = flag();
+        r.start_routine(wait_then_note(0.5f, "routine", freed));
+        step(2);
+        end(r);
+        step();
+        EXPECT_TRUE(*freed) << how;  // its coroutine frame is freed
+        if (handle) handle->game_object().set_active(true);  // shown again: it does not come back
+        step(10);
+        EXPECT_TRUE(only("routine").empty()) << how;
+        EXPECT_EQ(scene().scheduler().running_routines(), 0u) << how;
+    }
 }
 
 TEST_F(CoreTest, StopRoutinesEndsOnlyThatScriptsRoutines) {

@@ -163,6 +163,15 @@ TEST_F(RigidbodyTest, CollidersOnABodyFollowItAndBoxSizeChangesApply) {
     EXPECT_NEAR(rb.transform().position().y, 1.5f, 0.05f) << "the bigger box stands on the ground";
 }
 
+TEST_F(RigidbodyTest, ARenderMeshServesAsARoad) {
+    GameObject& road = object("Road", {0, 2, 0});
+    road.transform().set_local_scale({2, 1, 2});
+    road.add_component<engine::MeshCollider>().mesh = engine::Mesh::plane("road", 10, 10);
+    Rigidbody& rb = ball("Ball", {9, 5, 0});  // inside only because of the scale
+    run(2);
+    EXPECT_NEAR(rb.transform().position().y, 2.5f, 0.05f);
+}
+
 TEST_F(RigidbodyTest, RaycastSeesSolidsNotTriggers) {
     ground();
     box("Veil", {0, 5, 0}, {4, 1, 4}, true);

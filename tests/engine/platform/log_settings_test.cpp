@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -14,17 +15,8 @@ namespace fs = std::filesystem;
 
 class FilesTest : public testing::Test {
 protected:
-    FilesTest() {
-        dir = fs::temp_directory_path() /
-              ("sirenhound-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::log::clear();
-    }
-    ~FilesTest() override {
-        engine::log::set_file("");
-        fs::remove_all(dir);
-    }
+    FilesTest() { engine::log::clear(); }
+    ~FilesTest() override { engine::log::set_file(""); }
     std::string write(const std::string& name, const std::string& text) {
         const std::string path = (dir / name).string();
         std::ofstream(path) << text;
@@ -34,7 +26,8 @@ protected:
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    fs::path dir;
+    testsupport::TempDir tmp{"sirenhound-files"};
+    const fs::path& dir = tmp.path();
 };
 
 TEST_F(FilesTest, LogLinesReachTheFileVerbatimWithTheirLevel) {

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/platform/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -17,17 +18,8 @@ namespace prefs = engine::prefs;
 
 class PrefsTest : public testing::Test {
 protected:
-    PrefsTest() {
-        dir = fs::temp_directory_path() /
-              ("sirenhound-prefs-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        file = (dir / "store" / "prefs.db").string();
-        engine::log::clear();
-    }
-    ~PrefsTest() override {
-        prefs::close();
-        fs::remove_all(dir);
-    }
+    PrefsTest() { engine::log::clear(); }
+    ~PrefsTest() override { prefs::close(); }
     std::vector<fs::path> kept_aside() const {
         std::vector<fs::path> out;
         for (auto& e : fs::directory_iterator(fs::path(file).parent_path()))
@@ -36,8 +28,8 @@ protected:
                 out.push_back(e.path());
         return out;
     }
-    fs::path dir;
-    std::string file;
+    testsupport::TempDir dir{"sirenhound-prefs"};
+    std::string file = (dir.path() / "store" / "prefs.db").string();
 };
 
 TEST_F(PrefsTest, ValuesSurviveAReopen) {

@@ -34,7 +34,10 @@ void expect_start_values() {
 
 TEST_F(SharedStateTest, ResetRestoresTheApplicationStartValues) {
     expect_start_values();
-    auto& controller = eng.scenes().current()->create_object("GameManager").add_component<game::GameController>();
+    // Hidden, so the controller's own setup leaves the shared flags alone.
+    auto& manager = eng.scenes().current()->create_object("GameManager");
+    manager.set_active(false);
+    auto& controller = manager.add_component<game::GameController>();
     auto& checkpoint = eng.scenes().current()->create_object("Checkpoint");
     game::Menucontroller::Current_level = 8;
     game::Menucontroller::Current_car = 2;
@@ -50,7 +53,10 @@ TEST_F(SharedStateTest, ResetRestoresTheApplicationStartValues) {
 
 TEST_F(SharedStateTest, StaticsKeepTheirValuesAcrossSceneLoads) {
     auto& checkpoint = eng.scenes().current()->create_object("Checkpoint");
-    auto& controller = eng.scenes().current()->create_object("GameManager").add_component<game::GameController>();
+    // Hidden, so the controller's own setup leaves the shared flags alone.
+    auto& manager = eng.scenes().current()->create_object("GameManager");
+    manager.set_active(false);
+    auto& controller = manager.add_component<game::GameController>();
     game::Menucontroller::Current_level = 6;
     game::Menucontroller::Current_car = 3;
     game::GameController::isNext = true;

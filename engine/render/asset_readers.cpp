@@ -1,0 +1,102 @@
+// Materials and textures that a scene file declares in its "assets" block:
+//   "textures":  {"bricks": {"pattern": "checker", "size": [64, 64], "cell": 8, "colors": [[1,1,1], [0.6,0.2,0.1]]}}
+//   "materials": {"truck_red": {"color": [1, 0, 0], "texture": "bricks"}}
+// A material's texture is a name, or a texture written in place (sections are read in name
+// order, so a material cannot rely on the scene's own "textures").
+#include <string>
+
+#include "engine/content/scene_assets.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxTextureSide = 2048;
+
+std::string unknown_keys(const nlohmann::json& spec, std::initializer_list<const char*> allowed) {
+    if (!spec.is_object()) return json_type_error("an object", spec);
+    for (auto& [key, value] : spec.items()) {
+        bool ok = false;
+        for (const char* a : allowed) ok |= key == a;
+        if (!ok) return "unknown key '" + key + "'";
+    }
+    return {};
+}
+
+template <class T>
+std::string read_int(const nlohmann::json& spec, const char* key, T& out, int lo, int hi) {
+    if (!spec.contains(key)) return {};
+    const auto& v = spec[key];
+    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
+        return std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    out = static_cast<T>(v.get<long long>());
+    return {};
+}
+
+std::string read_texture(const std::string& name, const nlohmann::json& spec, std::shared_ptr<Texture>& out) {
+    if (auto e = unknown_keys(spec, {"pattern", "size", "cell", "colors", "seed", "vertical"}); !e.empty()) return e;
+    const std::string pattern = spec.value("pattern", std::string("solid"));
+    float size[2] = {64, 64};
+    if (spec.contains("size"))
+        if (auto e = read_floats(spec["size"], size, 2, 2); !e.empty()) return "\"size\": " + e;
+    const int w = static_cast<int>(size[0]), h = static_cast<int>(size[1]);
+    if (w < 1 || h < 1 || w > kMaxTextureSide || h > kMaxTextureSide)
+        return "\"size\" must be 1 to " + std::to_string(kMaxTextureSide) + " pixels a side";
+    int cell = 8;
+    unsigned seed = 1;
+    if (auto e = read_int(spec, "cell", cell, 1, kMaxTextureSide); !e.empty()) return e;
+    if (auto e = read_int(spec, "seed", seed, 0, 1 << 30); !e.empty()) return e;
+    Color colors[2] = {{1, 1, 1, 1}, {0, 0, 0, 1}};
+    if (spec.contains("colors")) {
+        const auto& list = spec["colors"];
+        if (!list.is_array() || list.empty() || list.size() > 2) return "\"colors\" must list one or two colours";
+        for (size_t i = 0; i < list.size(); ++i) {
+            colors[i].a = 1;
+            if (auto e = read_floats(list[i], &colors[i].r, 3, 4); !e.empty()) return "\"colors\"[" + std::to_string(i) + "]: " + e;
+        }
+    }
+    const bool vertical = spec.value("vertical", true);
+    if (pattern == "solid") out = Texture::solid(name, w, h, colors[0]);
+    else if (pattern == "checker") out = Texture::checker(name, w, h, cell, colors[0], colors[1]);
+    else if (pattern == "stripes") out = Texture::stripes(name, w, h, cell, colors[0], colors[1], vertical);
+    else if (pattern == "noise") out = Texture::noise(name, w, h, cell, seed, colors[0], colors[1]);
+    else return "unknown pattern '" + pattern + "' (solid, checker, stripes, noise)";
+    return {};
+}
+
+std::string read_material(const std::string& name, const nlohmann::json& spec, Assets& into) {
+    if (auto e = unknown_keys(spec, {"color", "texture"}); !e.empty()) return e;
+    auto m = Material::make(name, {});
+    if (spec.contains("color"))
+        if (auto e = read_floats(spec["color"], &m->color.r, 3, 4); !e.empty()) return "\"color\": " + e;
+    if (spec.contains("texture")) {
+        const auto& t = spec["texture"];
+        if (t.is_string()) {
+            m->main_texture = into.find<Texture>(t.get<std::string>());
+            if (!m->main_texture) {
+                ensure_builtin_render_assets(Assets::shared());
+                m->main_texture = Assets::shared().find<Texture>(t.get<std::string>());
+            }
+            if (!m->main_texture) return "no texture named '" + t.get<std::string>() + "'";
+        } else if (auto e = read_texture(name + " texture", t, m->main_texture); !e.empty()) {
+            return "\"texture\": " + e;
+        }
+    }
+    into.add<Material>(name, m);
+    return {};
+}
+
+[[maybe_unused]] const bool registered = [] {
+    content::register_asset_kind("materials", read_material);
+    content::register_asset_kind("textures", [](const std::string& name, const nlohmann::json& spec, Assets& into) {
+        std::shared_ptr<Texture> t;
+        std::string err = read_texture(name, spec, t);
+        if (err.empty()) into.add<Texture>(name, t);
+        return err;
+    });
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// The in-game commands that the gameplay scene's buttons pass to game_Buttons.
+#include "engine/audio/audio_listener.h"
+#include "engine/core/engine.h"
+#include "engine/platform/system.h"
+#include "engine/prefs/prefs.h"
+#include "engine/time/clock.h"
+#include "game/ads/ads_manager.h"
+#include "game/frontend/menucontroller.h"
+#include "game/gameplay/game_controller.h"
+#include "game/state/pref_keys.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kMenuScene = "newsp";
+
+bool sound_on() { return engine::prefs::get_string(keys::SoundStatus) == keys::ON; }
+
+void restore_volume_if_sound_on() {
+    if (sound_on()) engine::AudioListener::set_volume(1);
+}
+
+engine::SceneManager& scenes() { return engine::Engine::get().scenes(); }
+}  // namespace
+
+void GameController::game_Buttons(const std::string& command) {
+    AdsManager& ads = AdsManager::Instance();
+    if (command == "Pause") {
+        engine::AudioListener::set_volume(0);
+        show(Pause_panel, true);
+        show(Dogcanvas, false);
+        engine::Time::set_scale(0);
+        ads.HideAdmobBannerTop();
+        ads.showBannerTopright();
+        ads.ShowBannerRectangle();
+    } else if (command == "Resume") {
+        restore_volume_if_sound_on();
+        show(Pause_panel, false);
+        show(Dogcanvas, !state::isgamestart);
+        engine::Time::set_scale(1);
+        ads.HideAdmobBannerRectangle();
+        ads.HideAdmobBannerTop();
+        ads.ShowBannerTop();
+    } else if (command == "COntinue") {
+        restore_volume_if_sound_on();
+        if (engine::system::internet_reachable()) {
+            ads.ShowRewardBasedVideo();
+            return;
+        }
+        show(nointernetconnection, true);
+        invoke("Rewarded_close", 2.f);
+    } else if (command == "Restart") {
+        restore_volume_if_sound_on();
+        scenes().load(scenes().current_index());
+        engine::Time::set_scale(1);
+        ads.ShowInterstitial();
+    } else if (command == "Home") {
+        restore_volume_if_sound_on();
+        scenes().load(scenes().current_index() - 2);
+        engine::Time::set_scale(1);
+        ads.HideAdmobBannerTop();
+        ads.HideAdmobBannerRectangle();
+        ads.ShowInterstitial();
+    } else if (command == "Next") {
+        isNext = true;
+        scenes().load(kMenuScene);
+        engine::Time::set_scale(1);
+        ads.HideAdmobBannerTop();
+        restore_volume_if_sound_on();
+    } else if (command == "Skip") {
+        if (Menucontroller::Current_level >= 3) START_game();
+        show(canvas3, false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "engine/render/mesh.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+using engine::Mesh;
+using engine::Vec3;
+
+// Every triangle indexes real vertices, has an area, and turns its front the way its vertex
+// normals point; for convex shapes the front also faces away from the centre.
+void expect_well_formed(const Mesh& m, bool convex) {
+    ASSERT_FALSE(m.indices.empty());
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    const Vec3 centre = (m.bounds_min() + m.bounds_max()) * 0.5f;
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        ASSERT_LT(m.indices[i], m.vertices.size());
+        ASSERT_LT(m.indices[i + 1], m.vertices.size());
+        ASSERT_LT(m.indices[i + 2], m.vertices.size());
+        const auto& a = m.vertices[m.indices[i]];
+        const auto& b = m.vertices[m.indices[i + 1]];
+        const auto& c = m.vertices[m.indices[i + 2]];
+        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        ASSERT_GT(glm::length(face), 0) << "triangle " << i / 3 << " has no area";
+        EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0) << "triangle " << i / 3 << " is inside out";
+        if (convex) {
+            const Vec3 mid = (a.position + b.position + c.position) / 3.f;
+            EXPECT_GE(glm::dot(face, mid - centre), -1e-6f) << "triangle " << i / 3 << " faces inwards";
+        }
+    }
+    for (const auto& v : m.vertices) EXPECT_NEAR(glm::length(v.normal), 1, 1e-4);
+}
+
+TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
+    struct Case {
+        std::shared_ptr<Mesh> mesh;
+        bool convex;
+    };
+    const Case cases[] = {
+        {Mesh::box("box", {1, 2, 3}), true},         {Mesh::cylinder("cylinder", 0.5f, 2), true},
+        {Mesh::sphere("sphere", 1), true},            {Mesh::plane("plane", 4, 4), false},
+        {Mesh::ramp("ramp", 2, 1, 4), true},          {engine::make_truck_mesh(), false},
+        {engine::make_dog_mesh(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mesh->name);
+        expect_well_formed(*c.mesh, c.convex);
+    }
+    EXPECT_EQ(Mesh::box("b", {1, 2, 3})->bounds_max(), Vec3(0.5f, 1, 1.5f));
+    EXPECT_FLOAT_EQ(Mesh::ramp("r", 2, 1, 4)->bounds_max().y, 1);
+    // The models stand on the ground with their nose along +z.
+    auto truck = engine::make_truck_mesh();
+    EXPECT_NEAR(truck->bounds_min().y, 0, 1e-4);
+    EXPECT_GT(truck->bounds_max().z - truck->bounds_min().z, truck->bounds_max().x - truck->bounds_min().x);
+}
+
+TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {
+    engine::Assets assets;
+    engine::ensure_builtin_render_assets(assets);
+    for (const char* name : {"box", "cylinder", "sphere", "plane", "ramp", "truck", "dog"})
+        EXPECT_TRUE(assets.find<Mesh>(name)) << name;
+    for (const char* name : {"white", "checker", "stripes", "noise"}) EXPECT_TRUE(assets.find<engine::Texture>(name)) << name;
+    for (const char* name : {"default", "road", "ground", "truck_body"})
+        EXPECT_TRUE(assets.find<engine::Material>(name)) << name;
+}
+
+TEST(TextureTest, ProceduralPatterns) {
+    const engine::Color a{1, 0, 0, 1}, b{0, 0, 1, 1};
+    auto checker = engine::Texture::checker("c", 16, 16, 4, a, b);
+    EXPECT_EQ(checker->pixels.size(), 16u * 16u * 4u);
+    EXPECT_EQ(checker->pixel(0, 0), a);
+    EXPECT_EQ(checker->pixel(4, 0), b);
+    EXPECT_EQ(checker->pixel(4, 4), a);
+    auto stripes = engine::Texture::stripes("s", 16, 16, 2, a, b, false);
+    EXPECT_EQ(stripes->pixel(15, 1), a);
+    EXPECT_EQ(stripes->pixel(0, 2), b);
+    auto n1 = engine::Texture::noise("n", 32, 32, 8, 7, a, b);
+    auto n2 = engine::Texture::noise("n", 32, 32, 8, 7, a, b);
+    EXPECT_EQ(n1->pixels, n2->pixels);
+    EXPECT_NE(n1->pixels, engine::Texture::noise("n", 32, 32, 8, 8, a, b)->pixels);
+}
+
+}  // namespace

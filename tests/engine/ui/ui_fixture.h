@@ -1,0 +1,92 @@
+#pragma once
+// A running engine with input, UI routing and a silent mixer, a loaded empty scene, a canvas
+// at the reference resolution, and a field context that names objects by path.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
+
+namespace test_support {
+
+class PathContext : public engine::FieldContext {
+public:
+    explicit PathContext(engine::Scene& scene) : scene_(scene) {}
+    engine::GameObject* resolve(const nlohmann::json& ref, std::string& error) override {
+        if (ref.is_null()) return nullptr;
+        if (!ref.is_string()) {
+            error = "a reference is a path";
+            return nullptr;
+        }
+        engine::GameObject* obj = scene_.find_path(ref.get<std::string>());
+        if (!obj) error = "no object '" + ref.get<std::string>() + "'";
+        return obj;
+    }
+    nlohmann::json reference(const engine::GameObject* obj) override {
+        return obj ? nlohmann::json(obj->path()) : nlohmann::json();
+    }
+    engine::Assets& assets() override { return assets_; }
+
+private:
+    engine::Scene& scene_;
+    engine::Assets assets_;
+};
+
+class EngineFixture : public testing::Test {
+protected:
+    EngineFixture() {
+        engine::Screen::set_size(1280, 720);
+        input = &eng.add_module<engine::Input>();
+        ui = &eng.add_module<engine::UiModule>();
+        mixer = &eng.add_module<engine::Mixer>();
+        eng.scenes().set_build_list({{"Test", {}}});
+        eng.scenes().load_now(0);
+    }
+    ~EngineFixture() override { engine::Screen::set_size(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+
+    engine::Scene& scene() { return *eng.scenes().current(); }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) eng.run_frame(1.f / 60);
+    }
+
+    engine::Engine eng;
+    engine::Input* input = nullptr;
+    engine::UiModule* ui = nullptr;
+    engine::Mixer* mixer = nullptr;
+};
+
+// A canvas at 1280x720 whose children are placed from the screen's centre (scale 1 at the
+// default screen size).
+class UiFixture : public EngineFixture {
+protected:
+    UiFixture() : canvas_object(scene().create_object("Canvas")) {
+        canvas = &canvas_object.add_component<engine::Canvas>();
+    }
+
+    // A rectangle with an image, centred at `centre` (pixels from the screen's centre).
+    engine::GameObject& panel(const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                              engine::GameObject* parent = nullptr) {
+        engine::GameObject& obj = scene().create_object(name, parent ? parent : &canvas_object);
+        auto& rect = obj.add_component<engine::RectTransform>();
+        rect.anchored_position = centre;
+        rect.size = size;
+        obj.add_component<engine::Image>();
+        return obj;
+    }
+    // Screen pixel of a point given from the screen's centre.
+    static engine::Vec2 at(float x, float y) { return {640 + x, 360 + y}; }
+
+    engine::GameObject& canvas_object;
+    engine::Canvas* canvas = nullptr;
+};
+
+}  // namespace test_support
