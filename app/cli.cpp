@@ -6,6 +6,7 @@
 
 #include "app/automation/automation_run.h"
 #include "app/headless.h"
+#include "app/window/window_app.h"
 #include "engine/platform/log.h"
 
 namespace app {
@@ -24,15 +25,19 @@ int run_cli(int argc, char** argv) {
     cli.add_option("--fixed-dt", opt.fixed_dt, "Frame time in seconds (headless)")->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--prefs", opt.prefs_path, "Preference store file");
     auto* seed_option = cli.add_option("--seed", seed, "Seed of the shared random generator");
+    WindowOptions window;
+    cli.add_option("--screenshot", window.screenshot, "Write frame N (--frames) of the window as a PNG, then stop");
+    cli.add_option("--click", window.clicks, "A scripted click FRAME:X:Y in window pixels (tests)");
     automation::StartOptions start;
     automation::add_start_options(cli, start);
     CLI11_PARSE(cli, argc, argv);
     if (*seed_option) opt.seed = seed;
 
-    if (!headless) std::cout << "The game window is not built yet; running headless." << std::endl;
     try {
         if (start.automation) return automation::run_automation(opt, start, std::cin, std::cout);
-        return run_headless(opt, start);
+        if (headless) return run_headless(opt, start);
+        window.frames = opt.frames;
+        return run_window(opt, start, window);
     } catch (const std::exception& e) {
         engine::log::error(std::string("The run stopped: ") + e.what());
         return 1;

@@ -1,12 +1,8 @@
-// Materials and textures that a scene file declares in its "assets" block:
-//   "textures":  {"bricks": {"pattern": "checker", "size": [64, 64], "cell": 8, "colors": [[1,1,1], [0.6,0.2,0.1]]}}
-//   "materials": {"truck_red": {"color": [1, 0, 0], "texture": "bricks"}}
-// A material's texture is a name, or a texture written in place (sections are read in name
-// order, so a material cannot rely on the scene's own "textures").
+// Textures that a scene file declares in its "assets" block, made from a pattern:
+//   "textures": {"bricks": {"pattern": "checker", "size": [64, 64], "cell": 8, "colors": [[1,1,1], [0.6,0.2,0.1]]}}
 #include <string>
 
 #include "engine/content/scene_assets.h"
-#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -65,30 +61,7 @@ std::string read_texture(const std::string& name, const nlohmann::json& spec, st
     return {};
 }
 
-std::string read_material(const std::string& name, const nlohmann::json& spec, Assets& into) {
-    if (auto e = unknown_keys(spec, {"color", "texture"}); !e.empty()) return e;
-    auto m = Material::make(name, {});
-    if (spec.contains("color"))
-        if (auto e = read_floats(spec["color"], &m->color.r, 3, 4); !e.empty()) return "\"color\": " + e;
-    if (spec.contains("texture")) {
-        const auto& t = spec["texture"];
-        if (t.is_string()) {
-            m->main_texture = into.find<Texture>(t.get<std::string>());
-            if (!m->main_texture) {
-                ensure_builtin_render_assets(Assets::shared());
-                m->main_texture = Assets::shared().find<Texture>(t.get<std::string>());
-            }
-            if (!m->main_texture) return "no texture named '" + t.get<std::string>() + "'";
-        } else if (auto e = read_texture(name + " texture", t, m->main_texture); !e.empty()) {
-            return "\"texture\": " + e;
-        }
-    }
-    into.add<Material>(name, m);
-    return {};
-}
-
 [[maybe_unused]] const bool registered = [] {
-    content::register_asset_kind("materials", read_material);
     content::register_asset_kind("textures", [](const std::string& name, const nlohmann::json& spec, Assets& into) {
         std::shared_ptr<Texture> t;
         std::string err = read_texture(name, spec, t);

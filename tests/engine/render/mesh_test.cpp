@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/scene_assets.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -81,6 +82,23 @@ TEST(TextureTest, ProceduralPatterns) {
     auto n2 = engine::Texture::noise("n", 32, 32, 8, 7, a, b);
     EXPECT_EQ(n1->pixels, n2->pixels);
     EXPECT_NE(n1->pixels, engine::Texture::noise("n", 32, 32, 8, 8, a, b)->pixels);
+}
+
+TEST(TextureTest, SceneFilesDeclareTexturesAndBadOnesAreRefused) {
+    const auto* read = engine::content::find_asset_kind("textures");
+    ASSERT_TRUE(read);
+    engine::Assets into;
+    ASSERT_EQ((*read)("tiles", {{"pattern", "checker"}, {"size", {8, 4}}, {"cell", 2}}, into), "");
+    EXPECT_EQ(into.find<engine::Texture>("tiles")->width, 8);
+    const std::pair<nlohmann::json, std::string> refused[] = {
+        {{{"pattern", "plaid"}}, "unknown pattern 'plaid' (solid, checker, stripes, noise)"},
+        {{{"size", {100000, 100000}}}, "\"size\" must be 1 to 2048 pixels a side"},
+        {{{"cell", -1}}, "\"cell\" must be a whole number from 1 to 2048"},
+        {{{"colors", {{1, 0}}}}, "\"colors\"[0]: expected a list of 3 to 4 numbers"},
+        {{{"shine", true}}, "unknown key 'shine'"},
+    };
+    for (const auto& [spec, error] : refused) EXPECT_EQ((*read)("bad", spec, into), error) << spec.dump();
+    EXPECT_FALSE(into.find<engine::Texture>("bad"));
 }
 
 }  // namespace

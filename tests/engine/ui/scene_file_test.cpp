@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/scene_assets.h"
 #include "engine/content/scene_loader.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
@@ -19,7 +20,8 @@ protected:
             {"name", "Test"},
             {"assets",
              {{"sprites", {{"music_on", {{"texture", "ui_disc"}, {"color", {0.2, 0.8, 0.3}}}}}},
-              {"materials", {{"truck_red", {{"color", {1, 0, 0}}, {"texture", {{"pattern", "checker"}, {"cell", 4}}}}}}}}},
+              {"materials", {{"truck_red", {{"color", {1, 0, 0}}, {"texture", "checker"}}}}},
+              {"textures", {{"stripes_2", {{"pattern", "stripes"}, {"size", {32, 16}}, {"cell", 2}}}}}}},
             {"objects",
              json::array({
                  {{"id", "gm"}, {"name", "GameManager"}, {"components", json::array({{{"type", "ClickRecorder"}}})}},
@@ -58,6 +60,12 @@ TEST_F(SceneFileTest, ButtonsDeclaredAssetsAndSourcesComeFromTheFile) {
     EXPECT_EQ(body->color, (engine::Color{1, 0, 0, 1}));
     ASSERT_TRUE(body->main_texture);
     EXPECT_EQ(body->main_texture->width, 64);
+    // A declared texture is an asset of the scene that fields can name.
+    auto* assets = scene().find_extension<engine::content::SceneAssets>();
+    ASSERT_TRUE(assets);
+    auto stripes = assets->assets.find<engine::Texture>("stripes_2");
+    ASSERT_TRUE(stripes);
+    EXPECT_EQ(stripes->height, 16);
     EXPECT_TRUE(truck->get_component<engine::AudioSource>()->loop());
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// GL buffers and textures for engine meshes and textures, made on first use and freed when
+// the engine's asset is gone.
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+struct Mesh;
+class Texture;
+}  // namespace engine
+
+namespace app {
+
+struct GpuMesh {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int index_count = 0;
+};
+
+class GpuCache {
+public:
+    ~GpuCache();
+    const GpuMesh& mesh(const std::shared_ptr<engine::Mesh>& mesh);
+    unsigned texture(const std::shared_ptr<engine::Texture>& texture);
+    // A texture from raw single-channel pixels (the font atlas), kept for the whole run.
+    unsigned alpha_texture(const void* key, const unsigned char* pixels, int width, int height);
+    // Frees what belongs to assets that no longer exist.
+    void collect();
+
+private:
+    struct MeshEntry {
+        std::weak_ptr<engine::Mesh> owner;
+        GpuMesh gpu;
+        size_t vertex_count = 0;
+    };
+    struct TextureEntry {
+        std::weak_ptr<engine::Texture> owner;
+        unsigned id = 0;
+    };
+    std::unordered_map<const engine::Mesh*, MeshEntry> meshes_;
+    std::unordered_map<const engine::Texture*, TextureEntry> textures_;
+    std::unordered_map<const void*, unsigned> alpha_textures_;
+};
+
+}  // namespace app

@@ -1,0 +1,126 @@
+#include "app/window/scene_renderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/window/gl_shader.h"
+#include "app/window/gpu_cache.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace app {
+
+namespace {
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_mvp;
+uniform mat4 u_model;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_world;
+void main() {
+    v_normal = mat3(u_model) * a_normal;
+    v_uv = a_uv;
+    v_color = a_color;
+    v_world = (u_model * vec4(a_position, 1.0)).xyz;
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+in vec3 v_world;
+uniform vec4 u_color;
+uniform sampler2D u_tex;
+uniform int u_has_tex;
+uniform vec3 u_light;
+uniform vec3 u_eye;
+out vec4 frag;
+void main() {
+    vec4 base = u_color * v_color;
+    if (u_has_tex == 1) base *= texture(u_tex, v_uv);
+    vec3 n = normalize(v_normal);
+    float sun = max(dot(n, -u_light), 0.0);
+    float sky = 0.5 + 0.5 * n.y;  // hemispheric ambient: up-facing surfaces see more sky
+    vec3 lit = base.rgb * (0.30 + 0.25 * sky + 0.65 * sun);
+    float dist = length(v_world - u_eye);
+    float fog = clamp((dist - 120.0) / 380.0, 0.0, 0.75);
+    frag = vec4(mix(lit, vec3(0.62, 0.74, 0.88), fog), base.a);
+}
+)";
+}  // namespace
+
+bool SceneRenderer::init(std::string& error) {
+    program_ = gl::build_program(kVertex, kFragment, error);
+    if (!program_) return false;
+    u_mvp_ = glGetUniformLocation(program_, "u_mvp");
+    u_model_ = glGetUniformLocation(program_, "u_model");
+    u_color_ = glGetUniformLocation(program_, "u_color");
+    u_tex_ = glGetUniformLocation(program_, "u_tex");
+    u_has_tex_ = glGetUniformLocation(program_, "u_has_tex");
+    u_light_ = glGetUniformLocation(program_, "u_light");
+    u_eye_ = glGetUniformLocation(program_, "u_eye");
+    return true;
+}
+
+void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
+    glViewport(0, 0, width, height);
+    engine::Camera* camera = engine::Camera::active(scenes);
+    const engine::Color sky = camera ? camera->clear_color : engine::Color{0.1f, 0.1f, 0.12f, 1};
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera) return;
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    // The view mirrors z (x right, y up, z forward is left-handed), so front faces wind clockwise.
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    const engine::Mat4 view_proj =
+        camera->projection_matrix(static_cast<float>(width) / static_cast<float>(height)) * camera->view_matrix();
+    const engine::Vec3 light = glm::normalize(engine::Vec3(-0.4f, -1.f, 0.35f));
+    const engine::Vec3 eye = camera->transform().position();
+    glUniform3fv(u_light_, 1, glm::value_ptr(light));
+    glUniform3fv(u_eye_, 1, glm::value_ptr(eye));
+    glUniform1i(u_tex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (engine::Scene* scene : scenes.scenes()) {
+        scene->for_each_object([&](engine::GameObject& obj) {
+            if (!obj.active_in_hierarchy()) return;
+            for (engine::Renderer* r : obj.get_components<engine::Renderer>()) {
+                if (!r->visible()) continue;
+                const engine::Material& m = *r->shared_material();
+                const engine::Mat4 model = obj.transform().local_to_world();
+                const engine::Mat4 mvp = view_proj * model;
+                glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+                glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(model));
+                glUniform4f(u_color_, m.color.r, m.color.g, m.color.b, m.color.a);
+                if (m.main_texture) {
+                    glBindTexture(GL_TEXTURE_2D, cache_.texture(m.main_texture));
+                    glUniform1i(u_has_tex_, 1);
+                } else {
+                    glUniform1i(u_has_tex_, 0);
+                }
+                const GpuMesh& gpu = cache_.mesh(r->mesh);
+                glBindVertexArray(gpu.vao);
+                glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+            }
+        });
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace app

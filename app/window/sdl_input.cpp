@@ -1,0 +1,150 @@
+#include "app/window/sdl_input.h"
+
+#include <SDL.h>
+
+#include "app/window/gl_context.h"
+#include "engine/input/input.h"
+
+namespace app {
+
+namespace {
+// The mouse is pointer 0; fingers follow from 1 by their SDL order.
+constexpr int kMousePointer = 0;
+
+std::optional<engine::Key> key_of(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_SPACE: return engine::Key::Space;
+        case SDLK_ESCAPE: return engine::Key::Escape;
+        case SDLK_AC_BACK: return engine::Key::Escape;
+        case SDLK_RETURN: return engine::Key::Return;
+        case SDLK_UP: return engine::Key::Up;
+        case SDLK_DOWN: return engine::Key::Down;
+        case SDLK_LEFT: return engine::Key::Left;
+        case SDLK_RIGHT: return engine::Key::Right;
+        case SDLK_w: return engine::Key::W;
+        case SDLK_a: return engine::Key::A;
+        case SDLK_s: return engine::Key::S;
+        case SDLK_d: return engine::Key::D;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<engine::GamepadAxis> axis_of(Uint8 a) {
+    switch (a) {
+        case SDL_CONTROLLER_AXIS_LEFTX: return engine::GamepadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY: return engine::GamepadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX: return engine::GamepadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY: return engine::GamepadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return engine::GamepadAxis::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return engine::GamepadAxis::RightTrigger;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<engine::GamepadButton> button_of(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: return engine::GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return engine::GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return engine::GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return engine::GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return engine::GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START: return engine::GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return engine::GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return engine::GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return engine::GamepadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return engine::GamepadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return engine::GamepadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return engine::GamepadButton::DpadRight;
+        default: return std::nullopt;
+    }
+}
+
+float axis_value(Uint8 axis, Sint16 raw) {
+    const float v = static_cast<float>(raw) / 32767.f;
+    // Sticks report y down; the engine's y is up.
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY) return -v;
+    return v;
+}
+}  // namespace
+
+SdlInput::~SdlInput() {
+    if (gamepad_) SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad_));
+}
+
+void SdlInput::open_gamepad(int device_index) {
+    if (gamepad_ || !SDL_IsGameController(device_index)) return;
+    gamepad_ = SDL_GameControllerOpen(device_index);
+    if (gamepad_) input_.inject_gamepad_connected(true);
+}
+
+bool SdlInput::pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    return !quit_;
+}
+
+void SdlInput::handle(const SDL_Event& e) {
+    const float w = static_cast<float>(window_.width()), h = static_cast<float>(window_.height());
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_.sdl(), &ww, &wh);
+    // Mouse coordinates are in window points, y down; the engine's pointers are drawable
+    // pixels with y up.
+    auto mouse_at = [&](int x, int y) {
+        return engine::Vec2(static_cast<float>(x) * w / ww, h - static_cast<float>(y) * h / wh);
+    };
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11) window_.toggle_fullscreen();
+            if (auto k = key_of(e.key.keysym.sym)) input_.inject_key_down(*k);
+            break;
+        case SDL_KEYUP:
+            if (auto k = key_of(e.key.keysym.sym)) input_.inject_key_up(*k);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouse_down_ = true;
+            input_.inject_pointer(kMousePointer, mouse_at(e.button.x, e.button.y), engine::PointerPhase::Began);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+            input_.inject_pointer(kMousePointer, mouse_at(e.motion.x, e.motion.y), engine::PointerPhase::Moved);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
+            mouse_down_ = false;
+            input_.inject_pointer(kMousePointer, mouse_at(e.button.x, e.button.y), engine::PointerPhase::Ended);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+            const engine::Vec2 at(e.tfinger.x * w, h - e.tfinger.y * h);
+            const auto phase = e.type == SDL_FINGERDOWN   ? engine::PointerPhase::Began
+                               : e.type == SDL_FINGERUP ? engine::PointerPhase::Ended
+                                                        : engine::PointerPhase::Moved;
+            input_.inject_pointer(id, at, phase);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED: open_gamepad(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (gamepad_) {
+                SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad_));
+                gamepad_ = nullptr;
+                input_.inject_gamepad_connected(false);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (auto a = axis_of(e.caxis.axis)) input_.inject_gamepad_axis(*a, axis_value(e.caxis.axis, e.caxis.value));
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (auto b = button_of(e.cbutton.button))
+                input_.inject_gamepad_button(*b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,200 @@
+#include "app/window/ui_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "app/window/gl_shader.h"
+#include "app/window/gpu_cache.h"
+#include "engine/core/assets.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_module.h"
+
+namespace app {
+
+namespace {
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_tex;
+uniform int u_alpha_only;
+out vec4 frag;
+void main() {
+    vec4 t = texture(u_tex, v_uv);
+    frag = u_alpha_only == 1 ? vec4(v_color.rgb, v_color.a * t.r) : v_color * t;
+}
+)";
+
+engine::Color tint(engine::Color a, const engine::Color& b) {
+    a.r *= b.r;
+    a.g *= b.g;
+    a.b *= b.b;
+    a.a *= b.a;
+    return a;
+}
+
+// The look of a button's picture: darker while held, faded while not interactable.
+engine::Color button_look(const engine::GameObject& obj, engine::Color c) {
+    for (const engine::GameObject* o = &obj; o; o = o->parent()) {
+        if (const auto* b = o->get_component<engine::Button>()) {
+            const engine::Image* img = b->image ? b->image.get() : o->get_component<engine::Image>();
+            if (img && &img->game_object() != &obj) return c;
+            if (!b->interactable) return engine::Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a * 0.5f};
+            if (b->held()) return engine::Color{c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+            return c;
+        }
+    }
+    return c;
+}
+}  // namespace
+
+bool UiRenderer::init(std::string& error) {
+    program_ = gl::build_program(kVertex, kFragment, error);
+    if (!program_) return false;
+    u_screen_ = glGetUniformLocation(program_, "u_screen");
+    u_tex_ = glGetUniformLocation(program_, "u_tex");
+    u_alpha_only_ = glGetUniformLocation(program_, "u_alpha_only");
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    glBindVertexArray(0);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (!font_.load(Font::default_path(), 48)) {
+        error = "the UI font " + Font::default_path() + " cannot be read";
+        return false;
+    }
+    return true;
+}
+
+void UiRenderer::push_quad(const engine::Vec2 c[4], const engine::Color& col, float u0, float v0, float u1, float v1) {
+    const QuadVertex q[4] = {{c[0].x, c[0].y, u0, v0, col.r, col.g, col.b, col.a},
+                             {c[1].x, c[1].y, u1, v0, col.r, col.g, col.b, col.a},
+                             {c[2].x, c[2].y, u1, v1, col.r, col.g, col.b, col.a},
+                             {c[3].x, c[3].y, u0, v1, col.r, col.g, col.b, col.a}};
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_.push_back(q[i]);
+}
+
+void UiRenderer::flush(unsigned texture, bool alpha_only, int width, int height) {
+    if (batch_.empty()) return;
+    glUseProgram(program_);
+    glUniform2f(u_screen_, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(u_tex_, 0);
+    glUniform1i(u_alpha_only_, alpha_only ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(QuadVertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    glBindVertexArray(0);
+    batch_.clear();
+}
+
+void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_screen, engine::Vec2 min,
+                           engine::Vec2 max, float size, int alignment, const engine::Color& color, int width,
+                           int height) {
+    if (text.empty()) return;
+    // Lay out in the rectangle's own units (y up), then map each glyph corner to the screen.
+    const float w = font_.measure(text, size);
+    const int col = alignment % 3, row = alignment / 3;  // upper, middle, lower
+    const float x = col == 0 ? min.x : col == 1 ? (min.x + max.x - w) * 0.5f : max.x - w;
+    const float line = font_.line_height(size);
+    const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + line) * 0.5f : min.y + line;
+    const float baseline = top - font_.ascent(size);
+    for (const GlyphQuad& g : font_.layout(text, x, 0, size)) {
+        // Glyph y runs down from the baseline.
+        auto at = [&](float gx, float gy) {
+            const engine::Vec4 p = to_screen * engine::Vec4(gx, baseline - gy, 0, 1);
+            return engine::Vec2(p.x, p.y);
+        };
+        const engine::Vec2 corners[4] = {at(g.x0, g.y1), at(g.x1, g.y1), at(g.x1, g.y0), at(g.x0, g.y0)};
+        push_quad(corners, color, g.u0, g.v1, g.u1, g.v0);
+    }
+    flush(cache_.alpha_texture(&font_, font_.atlas().data(), font_.atlas_size(), font_.atlas_size()), true, width,
+          height);
+}
+
+void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (engine::Graphic* g : engine::UiModule::draw_list(scenes)) {
+        engine::RectTransform* rect = g->rect();
+        if (!rect) continue;
+        const auto geo = rect->geometry();
+        const engine::Vec2 mn = geo.min(), mx = geo.max();
+        auto at = [&](float x, float y) {
+            const engine::Vec4 p = geo.to_screen * engine::Vec4(x, y, 0, 1);
+            return engine::Vec2(p.x, p.y);
+        };
+        if (auto* image = dynamic_cast<engine::Image*>(g)) {
+            engine::Color c = image->color;
+            unsigned tex = white_;
+            if (image->sprite) {
+                c = tint(c, image->sprite->color);
+                if (auto t = engine::Assets::shared().find<engine::Texture>(image->sprite->texture))
+                    tex = cache_.texture(t);
+            }
+            c = button_look(g->game_object(), c);
+            if (c.a <= 0) continue;
+            const engine::Vec2 corners[4] = {at(mn.x, mn.y), at(mx.x, mn.y), at(mx.x, mx.y), at(mn.x, mx.y)};
+            push_quad(corners, c);
+            flush(tex, false, width, height);
+        } else if (auto* text = dynamic_cast<engine::Text*>(g)) {
+            const float scale = rect->canvas() ? 1.f : 1.f;
+            draw_text(text->text, geo.to_screen, mn, mx, static_cast<float>(text->font_size) * scale,
+                      static_cast<int>(text->alignment), text->color, width, height);
+        }
+    }
+}
+
+void UiRenderer::draw_overlays(const std::vector<OverlayRect>& rects, int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    for (const OverlayRect& r : rects) {
+        const engine::Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+        push_quad(corners, r.color);
+        flush(white_, false, width, height);
+        if (!r.label.empty()) {
+            const engine::Mat4 identity(1);
+            draw_text(r.label, identity, r.min, r.max, r.label_size, 4, engine::Color{1, 1, 1, 1}, width, height);
+        }
+    }
+}
+
+}  // namespace app

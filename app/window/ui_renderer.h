@@ -1,0 +1,52 @@
+#pragma once
+// Draws the UI canvases over the 3D view (images, button looks, texts), then the ad
+// placeholders over everything.
+#include <string>
+#include <vector>
+
+#include "app/window/font.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class SceneManager;
+}
+
+namespace app {
+
+class GpuCache;
+
+// A flat rectangle in screen pixels (origin bottom-left), for overlays that are not UI objects.
+struct OverlayRect {
+    engine::Vec2 min, max;
+    engine::Color color;
+    std::string label;
+    float label_size = 20;
+};
+
+class UiRenderer {
+public:
+    explicit UiRenderer(GpuCache& cache) : cache_(cache) {}
+    bool init(std::string& error);
+    void draw(engine::SceneManager& scenes, int width, int height);
+    void draw_overlays(const std::vector<OverlayRect>& rects, int width, int height);
+
+private:
+    struct QuadVertex {
+        float x, y, u, v;
+        float r, g, b, a;
+    };
+    // A quad from its four screen corners (bottom-left, bottom-right, top-right, top-left).
+    void push_quad(const engine::Vec2 corners[4], const engine::Color& color, float u0 = 0, float v0 = 0,
+                   float u1 = 1, float v1 = 1);
+    void flush(unsigned texture, bool alpha_only, int width, int height);
+    void draw_text(const std::string& text, const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max,
+                   float size, int alignment, const engine::Color& color, int width, int height);
+
+    GpuCache& cache_;
+    Font font_;
+    unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+    int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
+    std::vector<QuadVertex> batch_;
+};
+
+}  // namespace app

@@ -1,0 +1,171 @@
+#include "app/window/window_app.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/window/gl_context.h"
+#include "app/window/gpu_cache.h"
+#include "app/window/scene_renderer.h"
+#include "app/window/screenshot.h"
+#include "app/window/sdl_input.h"
+#include "app/window/ui_renderer.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "services/ads/ad_simulation.h"
+#include "services/ads/networks.h"
+
+namespace app {
+
+namespace {
+constexpr float kMaxFrameTime = 0.1f;  // a stall never becomes a leap through the level
+
+bool display_available() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+void explain_headless(const std::string& why) {
+    std::cerr << "Sirenhound cannot open its window: " << why << "\n"
+              << "Run it without a window instead, for example:\n"
+              << "  ./run --headless --frames 600\n"
+              << "  ./run --headless --automation   (JSON commands on standard input)\n";
+}
+
+engine::Color placeholder_colour(services::ads::PlaceholderKind kind) {
+    using K = services::ads::PlaceholderKind;
+    switch (kind) {
+        case K::Banner: return {0.95f, 0.8f, 0.2f, 0.92f};
+        case K::Rectangle: return {0.3f, 0.7f, 0.95f, 0.92f};
+        default: return {0.08f, 0.08f, 0.12f, 0.96f};
+    }
+}
+
+// The simulated ads, in the UI's screen pixels (origin bottom-left).
+std::vector<OverlayRect> ad_overlays(int width, int height) {
+    std::vector<OverlayRect> out;
+    const services::ads::AdSimulation* sim = services::ads::simulation();
+    if (!sim) return out;
+    const float h = static_cast<float>(height);
+    auto flip = [&](const services::ads::ScreenRect& r, engine::Color c, std::string label, float size) {
+        out.push_back(OverlayRect{{r.x, h - r.y - r.h}, {r.x + r.w, h - r.y}, c, std::move(label), size});
+    };
+    for (const auto& p : sim->placeholders(static_cast<float>(width), h)) {
+        const bool full = p.close_button.has_value();
+        std::string label = p.label;
+        if (full && p.seconds_left > 0) label += "  " + std::to_string(static_cast<int>(p.seconds_left + 0.99f)) + " s";
+        flip(p.rect, placeholder_colour(p.kind), label, full ? 40.f : 18.f);
+        if (p.close_button) flip(*p.close_button, {0.8f, 0.2f, 0.2f, 1}, "X", 28.f);
+    }
+    return out;
+}
+struct ScriptedClick {
+    int frame;
+    int x, y;
+};
+
+std::vector<ScriptedClick> parse_clicks(const std::vector<std::string>& specs) {
+    std::vector<ScriptedClick> out;
+    for (const std::string& spec : specs) {
+        ScriptedClick c{};
+        if (std::sscanf(spec.c_str(), "%d:%d:%d", &c.frame, &c.x, &c.y) == 3) out.push_back(c);
+        else engine::log::error("A scripted click must read FRAME:X:Y, not '" + spec + "'");
+    }
+    return out;
+}
+
+void push_click(const ScriptedClick& c) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = c.x;
+        e.button.y = c.y;
+        SDL_PushEvent(&e);
+    }
+}
+}  // namespace
+
+int run_window(const HeadlessOptions& opt, const automation::StartOptions& start, const WindowOptions& wopt) {
+    if (!display_available()) {
+        explain_headless("no display was found (DISPLAY is not set)");
+        return 1;
+    }
+    prepare_platform(opt);
+    GlWindow window;
+    std::string error;
+    const int width = static_cast<int>(engine::settings::get_number("window.width", 1280));
+    const int height = static_cast<int>(engine::settings::get_number("window.height", 720));
+    if (!window.open("Sirenhound", width, height, error)) {
+        explain_headless(error);
+        return 1;
+    }
+    int code = 0;
+    {
+        engine::Engine engine;
+        // A screenshot run stays silent; otherwise the speakers, falling back to none.
+        std::unique_ptr<engine::AudioDevice> device;
+        if (wopt.screenshot.empty()) device = engine::open_sdl_audio_device();
+        engine.add_module<engine::Mixer>(std::move(device));
+        if (std::string err = automation::start_game(engine, start); !err.empty()) {
+            engine::log::error("The game cannot start: " + err);
+            return 2;
+        }
+        GpuCache cache;
+        SceneRenderer scene_renderer(cache);
+        UiRenderer ui_renderer(cache);
+        if (!scene_renderer.init(error) || !ui_renderer.init(error)) {
+            engine::log::error("The renderer cannot start: " + error);
+            return 1;
+        }
+        SdlInput input(*engine.module<engine::Input>(), window);
+        // A screenshot is of a known frame: fixed frame time, so it repeats exactly.
+        const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
+        auto last = std::chrono::steady_clock::now();
+        const std::vector<ScriptedClick> clicks = parse_clicks(wopt.clicks);
+        for (int frame = 1; !engine.quit_requested(); ++frame) {
+            for (const ScriptedClick& c : clicks)
+                if (c.frame == frame) push_click(c);
+            if (!input.pump()) break;
+            const int w = window.width(), h = window.height();
+            engine::Screen::set_size(w, h);
+            const auto now = std::chrono::steady_clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (fixed) dt = static_cast<float>(opt.fixed_dt);
+            engine.run_frame(std::min(dt, kMaxFrameTime));
+
+            scene_renderer.draw(engine.scenes(), w, h);
+            ui_renderer.draw(engine.scenes(), w, h);
+            ui_renderer.draw_overlays(ad_overlays(w, h), w, h);
+            if (frame % 300 == 0) cache.collect();
+            if (!wopt.screenshot.empty() && frame >= std::max(wopt.frames, 1)) {
+                glFinish();
+                if (!write_screenshot(wopt.screenshot, w, h)) {
+                    engine::log::error("The screenshot " + wopt.screenshot + " cannot be written");
+                    code = 1;
+                }
+                break;
+            }
+            window.swap();
+            if (wopt.screenshot.empty() && wopt.frames >= 0 && frame >= wopt.frames) break;
+        }
+    }
+    window.close();
+    engine::prefs::close();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// The game in a desktop window.
+#include <string>
+#include <vector>
+
+#include "app/automation/start_options.h"
+#include "app/headless.h"
+
+namespace app {
+
+struct WindowOptions {
+    std::string screenshot;  // write this frame as a PNG, then stop
+    int frames = -1;         // with a screenshot: the frame to write; alone: frames to run
+    // Scripted mouse clicks for tests, as "FRAME:X:Y" (window pixels from the top-left): they
+    // go through SDL's own event queue like a real click.
+    std::vector<std::string> clicks;
+};
+
+// Returns 0 when the window closes normally, 1 when no window can be opened.
+int run_window(const HeadlessOptions& options, const automation::StartOptions& start, const WindowOptions& window);
+
+}  // namespace app

@@ -1,0 +1,67 @@
+// The game in a real window under a virtual X server: what it draws and a mouse click.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    // Pixel from the top-left.
+    const unsigned char* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+bool have_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+class WindowRun : public ::testing::Test {
+protected:
+    testsupport::TempDir dir{"sirenhound-window"};
+
+    // Runs the game in a 1280x720 window and returns its last frame.
+    Picture run(const std::string& args) {
+        const std::string shot = (dir.path() / "shot.png").string();
+        const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(SIRENHOUND_BINARY) +
+                                " --prefs " + (dir.path() / "prefs.db").string() + " --screenshot " + shot + " " +
+                                args + " > " + (dir.path() / "out.txt").string() + " 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        Picture p;
+        int channels = 0;
+        unsigned char* data = stbi_load(shot.c_str(), &p.width, &p.height, &channels, 4);
+        if (data) {
+            p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+            stbi_image_free(data);
+        }
+        return p;
+    }
+    static std::string fixture() { return std::string(SIRENHOUND_TESTS_DIR) + "/app/window/fixture"; }
+};
+
+TEST_F(WindowRun, AClickOnThePauseButtonPausesTheGame) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    // The button's centre: 20 px in from the top-right corner, 100 px wide.
+    const Picture before = run("--assets " + fixture() + " --frames 20");
+    ASSERT_EQ(before.width, 1280);
+    const unsigned char* centre = before.at(640, 360);
+    EXPECT_FALSE(centre[0] == 26 && centre[1] == 51 && centre[2] == 153) << "the panel shows before the click";
+
+    const Picture after = run("--assets " + fixture() + " --frames 20 --click 5:1210:70");
+    ASSERT_EQ(after.width, 1280);
+    const unsigned char* panel = after.at(640, 360);
+    EXPECT_NEAR(panel[0], 26, 3);
+    EXPECT_NEAR(panel[1], 51, 3);
+    EXPECT_NEAR(panel[2], 153, 3);
+}
+
+}  // namespace
