@@ -134,6 +134,9 @@ const RefusalCase kRefusals[] = {
      "not a template name"},
     {"unknown kind of asset", R"({"name": "Test", "assets": {"meshes": {}}, "objects": []})", "/assets/meshes",
      "unknown kind of asset"},
+    {"sprite with an unknown texture",
+     R"({"name": "Test", "assets": {"sprites": {"Dot": {"texture": "nope"}}}, "objects": []})",
+     "/assets/sprites/Dot", "no texture named 'nope'"},
     {"bad sprite", R"({"name": "Test", "assets": {"sprites": {"Dot": {"colour": [1, 0, 0]}}}, "objects": []})",
      "/assets/sprites/Dot", "unknown key 'colour'"},
     {"unknown sprite", R"([{"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "Nope"}}]}])",
@@ -254,7 +257,9 @@ TEST_F(SceneLoaderTest, TemplateFaultsNameTheTemplateAndTheCopy) {
 TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     auto err = load(R"({"name": "Test",
         "assets": {"sprites": {"Dot": {"color": [1, 0, 0], "texture": "ui_disc", "size": [32, 32]}},
-                   "materials": {"Paint": {"color": [0, 0, 1, 1], "texture": "checker"}}},
+                   "materials": {"Paint": {"color": [0, 0, 1, 1], "texture": "checker"},
+                                 "Bricks": {"texture": "brick"}},
+                   "textures": {"brick": {"pattern": "stripes", "size": [16, 16], "cell": 2}}},
         "objects": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "Dot"}}]},
                     {"name": "Icon2", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "white"}}]}]})");
     ASSERT_FALSE(err) << err->message();
@@ -266,6 +271,8 @@ TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     EXPECT_EQ(own.find<engine::Sprite>("Dot"), image->sprite);
     ASSERT_TRUE(own.find<engine::Material>("Paint"));
     EXPECT_EQ(own.find<engine::Material>("Paint")->main_texture->name, "checker");
+    ASSERT_TRUE(own.find<engine::Material>("Bricks"));  // a texture of the file, whatever the order of sections
+    EXPECT_EQ(own.find<engine::Material>("Bricks")->main_texture, own.find<engine::Texture>("brick"));
     EXPECT_FALSE(engine::Assets::shared().find<engine::Sprite>("Dot"));  // not leaked to other scenes
     ASSERT_TRUE(at("Icon2").get_component<engine::Image>()->sprite);  // shared ones still resolve
 }
