@@ -34,6 +34,7 @@ bool GlWindow::open(const std::string& title, int width, int height, std::string
 void GlWindow::close() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
+    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     context_ = nullptr;
     window_ = nullptr;
 }

@@ -1,7 +1,10 @@
 #include "app/window/scene_renderer.h"
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+
+#include <vector>
 
 #include "app/window/gl_shader.h"
 #include "app/window/gpu_cache.h"
@@ -10,6 +13,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/core/assets.h"
+#include "engine/physics/rigidbody.h"
 
 namespace app {
 
@@ -58,7 +63,35 @@ void main() {
     frag = vec4(mix(lit, vec3(0.62, 0.74, 0.88), fog), base.a);
 }
 )";
+// A soft dark disc at the feet of a body, as wide as its mesh: cheap, and enough to read
+// where a truck or a brick stands.
+engine::Mat4 shadow_under(const engine::GameObject& obj, const engine::Mesh& mesh) {
+    const engine::Vec3 lo = mesh.bounds_min(), hi = mesh.bounds_max();
+    const engine::Vec3 scale = obj.transform().local_scale();
+    const engine::Vec3 pos = obj.transform().position();
+    const float yaw = engine::yaw_of(obj.transform().rotation());
+    engine::Mat4 m = glm::translate(engine::Mat4(1), {pos.x, pos.y + lo.y * scale.y + 0.04f, pos.z});
+    m = m * glm::mat4_cast(engine::angle_axis(yaw, engine::kWorldUp));
+    return glm::scale(m, {(hi.x - lo.x) * scale.x * 1.15f, 0.01f, (hi.z - lo.z) * scale.z * 1.1f});
+}
 }  // namespace
+
+void SceneRenderer::draw_shadows(const std::vector<engine::Mat4>& shadows, const engine::Mat4& view_proj) {
+    auto disc = engine::Assets::shared().find<engine::Mesh>("cylinder");
+    if (shadows.empty() || !disc) return;
+    const GpuMesh& gpu = cache_.mesh(disc);
+    glDepthMask(GL_FALSE);
+    glUniform1i(u_has_tex_, 0);
+    glUniform4f(u_color_, 0, 0, 0, 0.35f);
+    glBindVertexArray(gpu.vao);
+    for (const engine::Mat4& m : shadows) {
+        const engine::Mat4 mvp = view_proj * m;
+        glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+        glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(m));
+        glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+    }
+    glDepthMask(GL_TRUE);
+}
 
 bool SceneRenderer::init(std::string& error) {
     program_ = gl::build_program(kVertex, kFragment, error);
@@ -97,6 +130,7 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     glUniform1i(u_tex_, 0);
     glActiveTexture(GL_TEXTURE0);
 
+    std::vector<engine::Mat4> shadows;
     for (engine::Scene* scene : scenes.scenes()) {
         scene->for_each_object([&](engine::GameObject& obj) {
             if (!obj.active_in_hierarchy()) return;
@@ -117,9 +151,11 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
                 const GpuMesh& gpu = cache_.mesh(r->mesh);
                 glBindVertexArray(gpu.vao);
                 glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+                if (obj.get_component<engine::Rigidbody>()) shadows.push_back(shadow_under(obj, *r->mesh));
             }
         });
     }
+    draw_shadows(shadows, view_proj);
     glBindVertexArray(0);
 }
 

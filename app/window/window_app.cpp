@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -70,6 +72,29 @@ std::vector<OverlayRect> ad_overlays(int width, int height) {
     }
     return out;
 }
+// Average and steady frame rate of the run: steady N means frames slower than 1/N s took under
+// 1 % of the time.
+void log_frame_rate(std::vector<float> times, double seconds) {
+    if (times.size() < 2 || seconds <= 0) return;
+    times.erase(times.begin());  // the first frame includes start-up
+    std::sort(times.begin(), times.end());
+    const double total = std::accumulate(times.begin(), times.end(), 0.0);
+    double slow = 0;
+    float worst_kept = times.back();
+    for (auto it = times.rbegin(); it != times.rend(); ++it) {
+        if ((slow + *it) > 0.01 * total) {
+            worst_kept = *it;
+            break;
+        }
+        slow += *it;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "Window: %zu frames in %.2f s, %.1f fps on average, steady %.0f fps",
+                  times.size() + 1, seconds, static_cast<double>(times.size()) / total,
+                  worst_kept > 0 ? 1.0 / worst_kept : 0.0);
+    engine::log::debug(line);
+}
+
 struct ScriptedClick {
     int frame;
     int x, y;
@@ -134,6 +159,8 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
         // A screenshot is of a known frame: fixed frame time, so it repeats exactly.
         const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
         auto last = std::chrono::steady_clock::now();
+        const auto started = last;
+        std::vector<float> frame_times;
         const std::vector<ScriptedClick> clicks = parse_clicks(wopt.clicks);
         for (int frame = 1; !engine.quit_requested(); ++frame) {
             for (const ScriptedClick& c : clicks)
@@ -144,6 +171,7 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
             const auto now = std::chrono::steady_clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
+            frame_times.push_back(dt);
             if (fixed) dt = static_cast<float>(opt.fixed_dt);
             engine.run_frame(std::min(dt, kMaxFrameTime));
 
@@ -162,6 +190,7 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
             window.swap();
             if (wopt.screenshot.empty() && wopt.frames >= 0 && frame >= wopt.frames) break;
         }
+        log_frame_rate(frame_times, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
     window.close();
     engine::prefs::close();

@@ -9,8 +9,7 @@ namespace game {
 void dogspawn::Dog_Pawn() {
     engine::GameObject* original = entry(DogsPlayers, Menucontroller::Current_dog);
     if (!original) return;
-    engine::GameObject& copy =
-        scene().instantiate(*original, transform().position(), transform().rotation());
+    engine::GameObject& copy = scene().instantiate(*original, transform().position(), transform().rotation());
     dog = engine::weak(copy);
     if (Dogstartpositions) copy.set_parent(Dogstartpositions.get(), true);
 }
@@ -18,6 +17,8 @@ void dogspawn::Dog_Pawn() {
 ENGINE_REFLECT(dogspawn, engine::Behaviour) {
     r.field("DogsPlayers", &dogspawn::DogsPlayers)
         .field("Dogstartpositions", &dogspawn::Dogstartpositions)
+        .required()
+        .field("dog", &dogspawn::dog)
         .operation("Dog_Pawn", &dogspawn::Dog_Pawn);
 }
 

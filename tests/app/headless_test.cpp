@@ -72,10 +72,11 @@ TEST_F(HeadlessRun, UsesTheDefaultStoreAndRunsBySeconds) {
     EXPECT_TRUE(fs::exists(dir / "data" / "sirenhound" / "prefs.db"));
 }
 
-TEST_F(HeadlessRun, WithoutAWindowYetItSaysSoAndRunsHeadless) {
-    const Outcome r = run({"--frames", "2"});
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_NE(r.output.find("The game window is not built yet; running headless."), std::string::npos) << r.output;
+TEST_F(HeadlessRun, WithNoDisplayTheWindowRunSaysSoAndShowsTheHeadlessRun) {
+    const Outcome r = run({"--frames", "2"});  // the child's environment has no DISPLAY
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("./run --headless"), std::string::npos) << r.output;
 }
 
 TEST_F(HeadlessRun, BadArgumentsAreRefusedWithAMessage) {
