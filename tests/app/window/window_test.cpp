@@ -32,7 +32,10 @@ protected:
     // Runs the game in a 1280x720 window and returns its last frame.
     Picture run(const std::string& args) {
         const std::string shot = (dir.path() / "shot.png").string();
-        const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(SIRENHOUND_BINARY) +
+        // The GL driver's own allocations cannot be traced through it (no frame pointers), so
+        // leak checks stay with the headless tests.
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                std::string(SIRENHOUND_BINARY) +
                                 " --prefs " + (dir.path() / "prefs.db").string() + " --screenshot " + shot + " " +
                                 args + " > " + (dir.path() / "out.txt").string() + " 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
