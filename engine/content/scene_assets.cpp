@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/platform/log.h"
+
 namespace engine::content {
 
 namespace {
@@ -11,7 +13,11 @@ std::map<std::string, AssetReader, std::less<>>& readers() {
 }
 }  // namespace
 
-void register_asset_kind(std::string section, AssetReader reader) { readers()[std::move(section)] = std::move(reader); }
+void register_asset_kind(std::string section, AssetReader reader) {
+    // Two modules reading one section would make the file's meaning depend on link order.
+    if (!readers().emplace(section, std::move(reader)).second)
+        log::error("Two readers for the scene asset section '" + section + "'; the first is kept");
+}
 
 const AssetReader* find_asset_kind(std::string_view section) {
     auto it = readers().find(section);

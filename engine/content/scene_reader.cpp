@@ -261,7 +261,13 @@ SceneReader::Result SceneReader::read_overrides(const json& overrides, const Sou
 
 SceneReader::Result SceneReader::read_assets(const json& assets, const Source& src) {
     if (auto e = need_object(assets, src)) return e;
-    for (auto& [section, entries] : assets.items()) {
+    // Textures first: materials and sprites are made of them.
+    std::vector<std::string> sections;
+    if (assets.contains("textures")) sections.push_back("textures");
+    for (auto& [section, entries] : assets.items())
+        if (section != "textures") sections.push_back(section);
+    for (const std::string& section : sections) {
+        const json& entries = assets[section];
         const Source ssrc = at(src, section);
         const AssetReader* reader = find_asset_kind(section);
         if (!reader) return ssrc.error("unknown kind of asset '" + section + "'");

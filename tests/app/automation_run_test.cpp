@@ -10,6 +10,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_dir.h"
+
 extern char** environ;
 
 namespace {
@@ -25,13 +27,6 @@ struct RunResult {
 
 class AutomationRun : public testing::Test {
 protected:
-    AutomationRun() {
-        dir = fs::temp_directory_path() /
-              ("sirenhound-auto-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~AutomationRun() override { fs::remove_all(dir); }
 
     RunResult run(std::vector<std::string> args, const std::string& input) {
         const std::string in_file = (dir / "in.txt").string(), out_file = (dir / "out.txt").string(),
@@ -66,7 +61,8 @@ protected:
         r.errors.assign(std::istreambuf_iterator<char>(err), {});
         return r;
     }
-    fs::path dir;
+    testsupport::TempDir temp{"sirenhound-auto"};
+    const fs::path& dir = temp.path();
 };
 
 TEST_F(AutomationRun, StartsAtTheNamedSceneAndLevelAndAnswersInOrder) {

@@ -18,8 +18,8 @@
 
 namespace consoletest {
 
-class Target : public engine::Behaviour {
-    ENGINE_CLASS(Target)
+class ConsoleTarget : public engine::Behaviour {
+    ENGINE_CLASS(ConsoleTarget)
 public:
     int hits = 0;
     int frames = 0;
@@ -32,8 +32,8 @@ public:
     void Hit(int n) { hits += n; }
 };
 
-ENGINE_REFLECT(Target, engine::Behaviour) {
-    r.field("hits", &Target::hits).field("friend", &Target::friend_object).operation("Hit", &Target::Hit);
+ENGINE_REFLECT(ConsoleTarget, engine::Behaviour) {
+    r.field("hits", &ConsoleTarget::hits).field("friend", &ConsoleTarget::friend_object).operation("Hit", &ConsoleTarget::Hit);
 }
 
 }  // namespace consoletest
@@ -44,14 +44,14 @@ using nlohmann::json;
 
 constexpr const char* kMainScene = R"({"name": "Main", "objects": [
   {"id": "gm", "name": "GameManager", "transform": {"position": [1, 2, 3]},
-   "components": [{"type": "Target", "fields": {"friend": "label"}}]},
+   "components": [{"type": "ConsoleTarget", "fields": {"friend": "label"}}]},
   {"id": "canvas", "name": "HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
     {"id": "pause", "name": "Pause",
      "components": [{"type": "RectTransform", "fields": {"size": [200, 200]}}, {"type": "Image", "fields": {"sprite": "white"}},
-                    {"type": "Button", "fields": {"on_click": [{"target": "gm", "component": "Target", "operation": "Hit", "arg": 2}]}}]},
+                    {"type": "Button", "fields": {"on_click": [{"target": "gm", "component": "ConsoleTarget", "operation": "Hit", "arg": 2}]}}]},
     {"id": "locked", "name": "Locked",
      "components": [{"type": "RectTransform", "fields": {"anchored_position": [400, 0]}}, {"type": "Image"},
-                    {"type": "Button", "fields": {"interactable": false, "on_click": [{"target": "gm", "component": "Target", "operation": "Hit", "arg": 100}]}}]},
+                    {"type": "Button", "fields": {"interactable": false, "on_click": [{"target": "gm", "component": "ConsoleTarget", "operation": "Hit", "arg": 100}]}}]},
     {"id": "label", "name": "Label", "components": [{"type": "RectTransform", "fields": {"anchored_position": [0, 300]}}, {"type": "Text", "fields": {"text": "Ready"}}]},
     {"id": "hidden", "name": "Hidden", "active": false}
   ]}
@@ -91,8 +91,8 @@ protected:
         EXPECT_EQ(a["ok"], false) << line << " -> " << a.dump();
         return a.value("error", "");
     }
-    consoletest::Target& target() {
-        return *eng.scenes().current()->find_path("GameManager")->get_component<consoletest::Target>();
+    consoletest::ConsoleTarget& target() {
+        return *eng.scenes().current()->find_path("GameManager")->get_component<consoletest::ConsoleTarget>();
     }
 
     contenttest::TempAssets assets;
@@ -121,11 +121,11 @@ TEST_F(ConsoleTest, GetsPropertiesAndFields) {
     EXPECT_EQ(ok(R"({"cmd": "get", "object": "HUD/Locked", "property": "interactable"})")["value"], false);
     EXPECT_EQ(ok(R"({"cmd": "get", "object": "HUD/Hidden", "property": "active"})")["value"], false);
     EXPECT_EQ(ok(R"({"cmd": "get", "object": "GameManager", "property": "position"})")["value"], json({1, 2, 3}));
-    EXPECT_EQ(ok(R"({"cmd": "get", "object": "GameManager", "component": "Target", "field": "friend"})")["value"],
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "GameManager", "component": "ConsoleTarget", "field": "friend"})")["value"],
               "HUD/Label");
     EXPECT_NE(error(R"({"cmd": "get", "object": "HUD/Label", "property": "sprite"})").find("has no Image"),
               std::string::npos);
-    EXPECT_NE(error(R"({"cmd": "get", "object": "GameManager", "component": "Target", "field": "nope"})")
+    EXPECT_NE(error(R"({"cmd": "get", "object": "GameManager", "component": "ConsoleTarget", "field": "nope"})")
                   .find("has no field 'nope'"),
               std::string::npos);
     EXPECT_NE(error(R"({"cmd": "get", "object": "Nobody", "property": "active"})").find("no object \"Nobody\""),
@@ -133,12 +133,12 @@ TEST_F(ConsoleTest, GetsPropertiesAndFields) {
 }
 
 TEST_F(ConsoleTest, CallsClicksAndTeleports) {
-    ok(R"({"cmd": "call", "object": {"component": "Target"}, "component": "Target", "operation": "Hit", "arg": 3})");
+    ok(R"({"cmd": "call", "object": {"component": "ConsoleTarget"}, "component": "ConsoleTarget", "operation": "Hit", "arg": 3})");
     EXPECT_EQ(target().hits, 3);
-    EXPECT_NE(error(R"({"cmd": "call", "object": "GameManager", "component": "Target", "operation": "Hit", "arg": "x"})")
+    EXPECT_NE(error(R"({"cmd": "call", "object": "GameManager", "component": "ConsoleTarget", "operation": "Hit", "arg": "x"})")
                   .find("takes an integer"),
               std::string::npos);
-    EXPECT_NE(error(R"({"cmd": "call", "object": "GameManager", "component": "Target", "operation": "Miss"})")
+    EXPECT_NE(error(R"({"cmd": "call", "object": "GameManager", "component": "ConsoleTarget", "operation": "Miss"})")
                   .find("has no operation 'Miss'"),
               std::string::npos);
 

@@ -7,11 +7,11 @@
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "tests/engine/content/probe.h"
+#include "tests/engine/content/content_probe.h"
 #include "tests/engine/content/temp_assets.h"
 
-using contenttest::Needy;
-using contenttest::Probe;
+using contenttest::ContentNeedy;
+using contenttest::ContentProbe;
 using engine::GameObject;
 
 namespace {
@@ -21,7 +21,7 @@ protected:
     SceneLoaderTest() {
         eng.scenes().set_build_list({{"Test", {}}});
         eng.scenes().load_now(0);
-        Probe::detached = 0;
+        ContentProbe::detached = 0;
     }
     engine::Scene& scene() { return *eng.scenes().current(); }
     std::optional<engine::content::LoadError> load(const std::string& text) {
@@ -41,12 +41,12 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndFlags) {
     auto err = load(R"({"name": "Test", "objects": [
         {"id": "a", "name": "A", "tag": "Player",
          "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
-         "components": [{"type": "Probe", "fields": {
+         "components": [{"type": "ContentProbe", "fields": {
              "count": 4, "speed": 2.5, "label": "hi", "offset": [1, 0, 0],
              "other": "c", "peer": "b", "list": ["b", null, "a"]}}],
          "children": [
             {"id": "b", "name": "B", "active": false, "transform": {"position": [0, 0, 1]},
-             "components": [{"type": "Probe", "fields": {"peer": "a", "enabled": false}}]}
+             "components": [{"type": "ContentProbe", "fields": {"peer": "a", "enabled": false}}]}
          ]},
         {"id": "c", "name": "C"},
         {"name": "Anonymous"}
@@ -55,8 +55,8 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndFlags) {
 
     GameObject& a = at("A");
     GameObject& b = at("A/B");
-    auto* pa = a.get_component<Probe>();
-    auto* pb = b.get_component<Probe>();
+    auto* pa = a.get_component<ContentProbe>();
+    auto* pb = b.get_component<ContentProbe>();
     ASSERT_TRUE(pa && pb);
     EXPECT_EQ(a.tag, "Player");
     EXPECT_EQ(pa->count, 4);
@@ -94,33 +94,33 @@ const RefusalCase kRefusals[] = {
      "unknown component type 'Nope'"},
     {"abstract component", R"([{"name": "A", "components": [{"type": "Behaviour"}]}])",
      "/objects/0/components/0/type", "cannot be placed"},
-    {"unknown field", R"([{"name": "A", "components": [{"type": "Probe", "fields": {"cuont": 1}}]}])",
-     "/objects/0/components/0/fields/cuont", "Probe has no field 'cuont'"},
-    {"unknown id", R"([{"name": "A", "components": [{"type": "Probe", "fields": {"other": "ghost"}}]}])",
+    {"unknown field", R"([{"name": "A", "components": [{"type": "ContentProbe", "fields": {"cuont": 1}}]}])",
+     "/objects/0/components/0/fields/cuont", "ContentProbe has no field 'cuont'"},
+    {"unknown id", R"([{"name": "A", "components": [{"type": "ContentProbe", "fields": {"other": "ghost"}}]}])",
      "/objects/0/components/0/fields/other", "no object with id 'ghost'"},
-    {"id of the wrong type", R"([{"name": "A", "components": [{"type": "Probe", "fields": {"other": 3}}]}])",
+    {"id of the wrong type", R"([{"name": "A", "components": [{"type": "ContentProbe", "fields": {"other": 3}}]}])",
      "/objects/0/components/0/fields/other", "expected an object id"},
     {"component missing on the named object",
-     R"([{"id": "a", "name": "A"}, {"name": "B", "components": [{"type": "Probe", "fields": {"peer": "a"}}]}])",
-     "/objects/1/components/0/fields/peer", "has no Probe"},
-    {"wrong value type", R"([{"name": "A", "components": [{"type": "Probe", "fields": {"count": "four"}}]}])",
+     R"([{"id": "a", "name": "A"}, {"name": "B", "components": [{"type": "ContentProbe", "fields": {"peer": "a"}}]}])",
+     "/objects/1/components/0/fields/peer", "has no ContentProbe"},
+    {"wrong value type", R"([{"name": "A", "components": [{"type": "ContentProbe", "fields": {"count": "four"}}]}])",
      "/objects/0/components/0/fields/count", "expected an integer"},
-    {"bad list item", R"([{"id": "a", "name": "A", "components": [{"type": "Probe", "fields": {"list": ["a", 1]}}]}])",
+    {"bad list item", R"([{"id": "a", "name": "A", "components": [{"type": "ContentProbe", "fields": {"list": ["a", 1]}}]}])",
      "/objects/0/components/0/fields/list", "[1]"},
     {"duplicate id", R"([{"id": "a", "name": "A"}, {"name": "B", "children": [{"id": "a", "name": "C"}]}])",
      "/objects/1/children/0/id", "duplicate id 'a'"},
     {"id with a slash", R"([{"id": "a/b", "name": "A"}])", "/objects/0/id", "cannot hold '/'"},
-    {"required reference missing", R"([{"name": "A", "components": [{"type": "Needy"}]}])",
-     "/objects/0/components/0/fields/panel", "Needy.panel is required, but not set"},
-    {"required reference null", R"([{"name": "A", "components": [{"type": "Needy", "fields": {"panel": null}}]}])",
+    {"required reference missing", R"([{"name": "A", "components": [{"type": "ContentNeedy"}]}])",
+     "/objects/0/components/0/fields/panel", "ContentNeedy.panel is required, but not set"},
+    {"required reference null", R"([{"name": "A", "components": [{"type": "ContentNeedy", "fields": {"panel": null}}]}])",
      "/objects/0/components/0/fields/panel", "required, but null"},
     {"unknown operation",
-     R"([{"id": "a", "name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"on_click":
-        [{"target": "a", "component": "Probe", "operation": "Bmup", "arg": 1}]}}]}])",
+     R"([{"id": "a", "name": "A", "components": [{"type": "ContentProbe"}, {"type": "Button", "fields": {"on_click":
+        [{"target": "a", "component": "ContentProbe", "operation": "Bmup", "arg": 1}]}}]}])",
      "/objects/0/components/1/fields/on_click", "has no operation 'Bmup'"},
     {"operation argument of the wrong kind",
-     R"([{"id": "a", "name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"on_click":
-        [{"target": "a", "component": "Probe", "operation": "Bump", "arg": "one"}]}}]}])",
+     R"([{"id": "a", "name": "A", "components": [{"type": "ContentProbe"}, {"type": "Button", "fields": {"on_click":
+        [{"target": "a", "component": "ContentProbe", "operation": "Bump", "arg": "one"}]}}]}])",
      "/objects/0/components/1/fields/on_click", "takes an integer"},
     {"unknown object key", R"([{"name": "A", "actve": false}])", "/objects/0/actve", "unknown key"},
     {"missing name", R"([{"id": "a"}])", "/objects/0", "missing key 'name'"},
@@ -137,6 +137,10 @@ const RefusalCase kRefusals[] = {
     {"sprite with an unknown texture",
      R"({"name": "Test", "assets": {"sprites": {"Dot": {"texture": "nope"}}}, "objects": []})",
      "/assets/sprites/Dot", "no texture named 'nope'"},
+    {"bad sprite", R"({"name": "Test", "assets": {"sprites": {"Dot": {"colour": [1, 0, 0]}}}, "objects": []})",
+     "/assets/sprites/Dot", "unknown key 'colour'"},
+    {"unknown sprite", R"([{"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "Nope"}}]}])",
+     "/objects/0/components/1/fields/sprite", "no sprite named 'Nope'"},
 };
 
 class SceneRefusal : public SceneLoaderTest, public testing::WithParamInterface<RefusalCase> {};
@@ -148,7 +152,7 @@ TEST_P(SceneRefusal, NamesFilePathAndReasonAndLeavesNothing) {
     // An object made before the fault must be removed again.
     if (auto at = text.find("\"objects\": ["); at != std::string::npos && text[at + 12] != ']')
         text.replace(text.find("\"objects\": [") + 12, 0,
-                     R"({"name": "Before", "components": [{"type": "Probe"}]}, )");
+                     R"({"name": "Before", "components": [{"type": "ContentProbe"}]}, )");
 
     auto err = load(text);
     ASSERT_TRUE(err) << c.what;
@@ -164,7 +168,7 @@ TEST_P(SceneRefusal, NamesFilePathAndReasonAndLeavesNothing) {
     EXPECT_EQ(message.find("scenes/test.json: " + path + ": "), 0u) << c.what << "\n" << message;
     EXPECT_NE(err->reason.find(c.reason), std::string::npos) << c.what << "\n" << message;
     EXPECT_EQ(scene().root_count(), 0u) << c.what;
-    EXPECT_EQ(Probe::detached, 0) << "a component never attached must not be detached";
+    EXPECT_EQ(ContentProbe::detached, 0) << "a component never attached must not be detached";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SceneRefusal, testing::ValuesIn(kRefusals), [](const auto& info) {
@@ -189,28 +193,28 @@ TEST_F(SceneLoaderTest, DeepNestingIsRefusedBeforeItIsWalked) {
 
 TEST_F(SceneLoaderTest, TemplateCopiesHaveTheirOwnIdsAndOverrides) {
     assets.write("templates/truck.json", R"({"id": "truck", "name": "Truck",
-        "components": [{"type": "Probe", "fields": {"other": "wheel", "label": "truck"}}],
+        "components": [{"type": "ContentProbe", "fields": {"other": "wheel", "label": "truck"}}],
         "children": [
-            {"id": "body", "name": "Body", "components": [{"type": "Probe", "fields": {"other": "truck", "peer": "truck", "count": 1}}]},
+            {"id": "body", "name": "Body", "components": [{"type": "ContentProbe", "fields": {"other": "truck", "peer": "truck", "count": 1}}]},
             {"id": "wheel", "name": "Wheel", "active": true}
         ]})");
     auto err = load(R"({"name": "Test", "objects": [
         {"template": "truck", "id": "truck0", "transform": {"position": [5, 0, 0]}},
         {"template": "truck", "id": "truck1", "name": "Truck B", "active": false,
-         "overrides": {"body": {"fields": {"Probe": {"count": 7, "list": ["truck0/wheel", "wheel"]}}},
+         "overrides": {"body": {"fields": {"ContentProbe": {"count": 7, "list": ["truck0/wheel", "wheel"]}}},
                        "wheel": {"active": false}}},
-        {"id": "gm", "name": "GameManager", "components": [{"type": "Probe", "fields": {"other": "truck1/body"}}]}
+        {"id": "gm", "name": "GameManager", "components": [{"type": "ContentProbe", "fields": {"other": "truck1/body"}}]}
     ]})");
     ASSERT_FALSE(err) << err->message();
 
     GameObject& t0 = at("Truck");
     GameObject& t1 = at("Truck B");
-    auto* body0 = at("Truck/Body").get_component<Probe>();
-    auto* body1 = at("Truck B/Body").get_component<Probe>();
-    EXPECT_EQ(t0.get_component<Probe>()->other.get(), &at("Truck/Wheel"));
-    EXPECT_EQ(t1.get_component<Probe>()->other.get(), &at("Truck B/Wheel"));
+    auto* body0 = at("Truck/Body").get_component<ContentProbe>();
+    auto* body1 = at("Truck B/Body").get_component<ContentProbe>();
+    EXPECT_EQ(t0.get_component<ContentProbe>()->other.get(), &at("Truck/Wheel"));
+    EXPECT_EQ(t1.get_component<ContentProbe>()->other.get(), &at("Truck B/Wheel"));
     EXPECT_EQ(body0->other.get(), &t0);
-    EXPECT_EQ(body1->peer.get(), t1.get_component<Probe>());
+    EXPECT_EQ(body1->peer.get(), t1.get_component<ContentProbe>());
     EXPECT_EQ(body0->count, 1);
     EXPECT_EQ(body1->count, 7);
     ASSERT_EQ(body1->list.size(), 2u);
@@ -220,12 +224,12 @@ TEST_F(SceneLoaderTest, TemplateCopiesHaveTheirOwnIdsAndOverrides) {
     EXPECT_FALSE(t1.active_self());
     EXPECT_TRUE(at("Truck/Wheel").active_self());
     EXPECT_FALSE(at("Truck B/Wheel").active_self());
-    EXPECT_EQ(at("GameManager").get_component<Probe>()->other.get(), &at("Truck B/Body"));
+    EXPECT_EQ(at("GameManager").get_component<ContentProbe>()->other.get(), &at("Truck B/Body"));
 }
 
 TEST_F(SceneLoaderTest, TemplateFaultsNameTheTemplateAndTheCopy) {
     assets.write("templates/loop.json", R"({"name": "Loop", "children": [{"template": "loop", "id": "again"}]})");
-    assets.write("templates/bad.json", R"({"name": "Bad", "components": [{"type": "Probe", "fields": {"count": true}}]})");
+    assets.write("templates/bad.json", R"({"name": "Bad", "components": [{"type": "ContentProbe", "fields": {"count": true}}]})");
     assets.write("templates/ok.json", R"({"name": "Ok", "children": [{"id": "x", "name": "X"}]})");
 
     auto err = load(R"({"name": "Test", "objects": [{"template": "loop", "id": "l"}]})");
@@ -253,7 +257,9 @@ TEST_F(SceneLoaderTest, TemplateFaultsNameTheTemplateAndTheCopy) {
 TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     auto err = load(R"({"name": "Test",
         "assets": {"sprites": {"Dot": {"color": [1, 0, 0], "texture": "ui_disc", "size": [32, 32]}},
-                   "materials": {"Paint": {"color": [0, 0, 1, 1], "texture": "checker"}}},
+                   "materials": {"Paint": {"color": [0, 0, 1, 1], "texture": "checker"},
+                                 "Bricks": {"texture": "brick"}},
+                   "textures": {"brick": {"pattern": "stripes", "size": [16, 16], "cell": 2}}},
         "objects": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "Dot"}}]},
                     {"name": "Icon2", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "white"}}]}]})");
     ASSERT_FALSE(err) << err->message();
@@ -265,6 +271,8 @@ TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     EXPECT_EQ(own.find<engine::Sprite>("Dot"), image->sprite);
     ASSERT_TRUE(own.find<engine::Material>("Paint"));
     EXPECT_EQ(own.find<engine::Material>("Paint")->main_texture->name, "checker");
+    ASSERT_TRUE(own.find<engine::Material>("Bricks"));  // a texture of the file, whatever the order of sections
+    EXPECT_EQ(own.find<engine::Material>("Bricks")->main_texture, own.find<engine::Texture>("brick"));
     EXPECT_FALSE(engine::Assets::shared().find<engine::Sprite>("Dot"));  // not leaked to other scenes
     ASSERT_TRUE(at("Icon2").get_component<engine::Image>()->sprite);  // shared ones still resolve
 }
@@ -272,11 +280,11 @@ TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
 TEST_F(SceneLoaderTest, ButtonBindingsResolveToComponentsOfTheFile) {
     auto err = load(R"({"name": "Test", "objects": [
         {"id": "pause", "name": "Pause", "components": [{"type": "RectTransform"}, {"type": "Image"},
-            {"type": "Button", "fields": {"on_click": [{"target": "gm", "component": "Probe", "operation": "Bump", "arg": 3}]}}]},
-        {"id": "gm", "name": "GameManager", "components": [{"type": "Probe"}]}]})");
+            {"type": "Button", "fields": {"on_click": [{"target": "gm", "component": "ContentProbe", "operation": "Bump", "arg": 3}]}}]},
+        {"id": "gm", "name": "GameManager", "components": [{"type": "ContentProbe"}]}]})");
     ASSERT_FALSE(err) << err->message();
     ASSERT_TRUE(at("Pause").get_component<engine::Button>()->click());
-    EXPECT_EQ(at("GameManager").get_component<Probe>()->count, 3);
+    EXPECT_EQ(at("GameManager").get_component<ContentProbe>()->count, 3);
 }
 
 }  // namespace

@@ -2,34 +2,27 @@
 // A throwaway assets folder (scenes/, templates/) for loader and console tests.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace contenttest {
 
 class TempAssets {
 public:
-    TempAssets() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("sirenhound-assets-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(dir_ / "scenes");
-        std::filesystem::create_directories(dir_ / "templates");
+    TempAssets() : dir_("sirenhound-assets") {
+        std::filesystem::create_directories(dir_.path() / "scenes");
+        std::filesystem::create_directories(dir_.path() / "templates");
     }
-    ~TempAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
 
     // Writes `text` to `relative` ("templates/truck.json").
     void write(const std::string& relative, const std::string& text) const {
-        std::ofstream(dir_ / relative, std::ios::binary) << text;
+        std::ofstream(dir_.path() / relative, std::ios::binary) << text;
     }
-    std::string dir() const { return dir_.string(); }
+    std::string dir() const { return dir_.path().string(); }
 
 private:
-    std::filesystem::path dir_;
+    testsupport::TempDir dir_;
 };
 
 }  // namespace contenttest

@@ -8,15 +8,15 @@
 
 namespace contenttest {
 
-class Probe : public engine::Behaviour {
-    ENGINE_CLASS(Probe)
+class ContentProbe : public engine::Behaviour {
+    ENGINE_CLASS(ContentProbe)
 public:
     int count = 0;
     float speed = 1;
     std::string label;
     engine::Vec3 offset{0, 0, 0};
     engine::Ref<engine::GameObject> other;
-    engine::Ref<Probe> peer;
+    engine::Ref<ContentProbe> peer;
     std::vector<engine::Ref<engine::GameObject>> list;
 
     // What the fields held when the component was attached: fields come first.
@@ -35,8 +35,8 @@ private:
 };
 
 // A script whose reference the scene must set.
-class Needy : public engine::Behaviour {
-    ENGINE_CLASS(Needy)
+class ContentNeedy : public engine::Behaviour {
+    ENGINE_CLASS(ContentNeedy)
 public:
     engine::Ref<engine::GameObject> panel;
 };

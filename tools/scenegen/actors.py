@@ -1,0 +1,62 @@
+"""The trucks, the dogs and the truck's own cameras."""
+from scenelib import comp, copy, obj
+from world import box
+
+TRUCKS = 2
+DOGS = 2
+FINAL_DESTS = [f"final_dest{n}" for n in range(1, 11)]
+
+
+def truck_template():
+    """assets/templates/truck.json: the police truck with its mission trigger, brake drag, body
+    cameras, checkpoint sound, siren and the dog riding in its bed."""
+    return obj("Truck", id="truck", tag="Player", active=False, components=[
+        comp("Rigidbody", mass=1400, drag=0.05, angular_drag=8, center_of_mass=[0, 0.3, 0]),
+        comp("BoxCollider", size=[2, 1.2, 4.6], center=[0, 1.1, 0]),
+        comp("VehicleController"),
+        comp("Renderer", mesh="truck", material="truck_body"),
+        comp("colScrpt", Main_cam="main_cam", BodyCam="bodycam", Checkpoint_Sound="checkpoint_sound",
+             heli="heli", final_dest=FINAL_DESTS),
+        comp("brakeScrpt", brake="hud_brake"),
+        comp("Levelfailed"),
+    ], children=[
+        obj("Siren", pos=(0, 2.45, 0.4), components=[comp("rotatescript2")], children=[
+            box("Red", (0.5, 0.25, 0.3), (-0.35, 0, 0), material="siren_red", solid=False),
+            box("Blue", (0.5, 0.25, 0.3), (0.35, 0, 0), material="siren_blue", solid=False),
+        ]),
+        # Child 1: the body-camera show; child 2: the final approach. Child 0 is not used.
+        obj("BodyCam", id="bodycam", children=[
+            obj("DashView", active=False, pos=(0, 2, 1), components=[comp("Camera")]),
+            obj("BodyView", active=False, pos=(1.3, 2.2, -1.5), rot=(8, -8, 0), components=[comp("Camera", fov=70)]),
+            obj("FinalView", active=False, pos=(4, 3, 14), rot=(8, 195, 0), components=[comp("Camera")]),
+        ]),
+        obj("CheckpointSound", id="checkpoint_sound", components=[comp("AudioSource", clip="checkpoint")]),
+        dog("MonsterDog", id="monster_dog", pos=(0, 1.1, -1.6), active=False),
+    ])
+
+
+def trucks(start):
+    """The two trucks, waiting at the intro's start; truck 1 in dark paint."""
+    (x, y, z), yaw = start
+    return [copy("truck", id=f"truck{i}", name=f"Truck{i}", pos=(x + 4 * i, y, z), rot=(0, yaw, 0),
+                 overrides={"truck": {"fields": {"Renderer": {"material": "truck_dark"}}}} if i else None)
+            for i in range(TRUCKS)]
+
+
+def monster_dog_entries():
+    """Entry 0 waits in the police yard; entries 1 and 2 ride in truck 0 and truck 1."""
+    return ["monster_dog0", "truck0/monster_dog", "truck1/monster_dog"]
+
+
+def dog(name, *, id=None, pos=(0, 0, 0), yaw=0, active=None, coat="dog_coat", children=()):
+    return obj(name, id=id, active=active, pos=pos, rot=(0, yaw, 0),
+               components=[comp("Renderer", mesh="dog", material=coat)], children=children)
+
+
+def player_dog(i, pos):
+    """A dog on foot (the dog scripts come later). Child 1 is its close view."""
+    return dog(f"PlayerDog{i}", id=f"player_dog{i}", pos=pos, active=False,
+               coat="dog_coat" if i == 0 else "dog_dark",
+               children=[obj("Collar", pos=(0, 0.9, 0.5)),
+                         obj("DogView", active=False, pos=(0, 2.5, -5), rot=(15, 0, 0),
+                             components=[comp("Camera")])])

@@ -1,0 +1,193 @@
+"""The gameplay scene "GamePlay": the level controller, the ten levels, the trucks and dogs,
+the environments, the cameras and the whole UI."""
+import ui
+from actors import (DOGS, dog, monster_dog_entries, player_dog, truck_template, trucks)
+from levels import CITY_X, kutta_volume, level
+from scenelib import call, comp, obj
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
+                group, image, panel, text)
+from world import box
+
+LEVELS = 10
+GAME_TIMING = 105  # seconds on the clock; a clean drive of level 3 takes about 70
+YARD = (-600, 0, 0)  # the police yard of the openings
+HELI_SPOT = (140, 30, 760)
+
+ASSETS = {
+    "materials": {
+        "water": {"color": [0.15, 0.4, 0.75]},
+        "brick": {"color": [0.72, 0.3, 0.18], "texture": "checker"},
+        "rail": {"color": [1, 1, 1], "texture": "stripes"},
+        "concrete": {"color": [0.62, 0.62, 0.6], "texture": "noise"},
+        "checkpoint": {"color": [0.1, 0.85, 0.35]},
+        "finish": {"color": [0.95, 0.95, 0.95]},
+        "marker_off": {"color": [1, 0.55, 0.1]},
+        "marker_on": {"color": [0.2, 0.9, 0.3]},
+        "drift_paint": {"color": [0.85, 0.2, 0.8]},
+        "normal_paint": {"color": [0.2, 0.6, 1]},
+        "truck_dark": {"color": [0.16, 0.22, 0.5]},
+        "dog_dark": {"color": [0.25, 0.2, 0.15]},
+        "siren_red": {"color": [1, 0.1, 0.1]},
+        "siren_blue": {"color": [0.1, 0.3, 1]},
+        "yard": {"color": [0.5, 0.52, 0.55], "texture": "noise"},
+        "building": {"color": [0.75, 0.7, 0.62], "texture": "checker"},
+        "station": {"color": [0.2, 0.3, 0.6]},
+    },
+    "sprites": {
+        # btnss: entry 0 shows button steering, entry 1 wheel steering.
+        "steer_buttons": {"color": [0.2, 0.45, 0.9, 1], "texture": "white", "size": [120, 120]},
+        "steer_wheel": {"color": [0.95, 0.7, 0.15, 1], "texture": "ui_ring", "size": [120, 120]},
+    },
+}
+
+
+def controller():
+    return obj("GameManager", id="gm", components=[comp(
+        "GameController",
+        Pause_panel="pause_panel", Fail_panel="fail_panel", Complete_panel="complete_panel",
+        rewarded_panel="offer_panel", nointernetconnection="no_connection", canvas3="skip_overlay",
+        HUD="hud", Dogcanvas="dog_canvas", nextbutton="next_button",
+        Levels="levels", positions="positions", StartPos="start_pos",
+        player=["truck0", "truck1"], playerDog=[f"player_dog{i}" for i in range(DOGS)],
+        monsterdog=monster_dog_entries(), dummyCar="dummy_car", police_envoirn="police_env",
+        city="city", main_cam="main_cam", dog_cam="dog_cam", dog_spawner="dog_spawner",
+        Game_timing=GAME_TIMING, timer_text="timer_text", steer_btn="steer_btn",
+        btnss=["steer_buttons", "steer_wheel"])])
+
+
+def police_yard():
+    x, _, z = YARD
+    return obj("PoliceEnvironment", id="police_env", children=[
+        box("Yard", (160, 1, 160), (x, -0.55, z), material="yard"),
+        box("Station", (40, 12, 16), (x, 6, z + 40), material="station"),
+        box("Garage", (20, 7, 14), (x - 35, 3.5, z + 10), material="building"),
+        box("Fence", (160, 2, 0.5), (x, 1, z - 80), material="rail"),
+        # The truck model alone, without physics, for the opening of level 1.
+        obj("DummyCar", id="dummy_car", active=False, pos=(x + 10, 0, z + 12),
+            components=[comp("Renderer", mesh="truck", material="truck_body")]),
+        dog("WaitingDog", id="monster_dog0", pos=(x + 3, 0, z + 6), yaw=200),
+        obj("DogCam", id="dog_cam", pos=(x - 6, 5, z - 16), rot=(12, 20, 0),
+            components=[comp("Camera"), comp("camera_look", target="monster_dog0")]),
+        kutta_volume("KuttaYard", (x + 10, 0, z + 6)),
+    ])
+
+
+def city():
+    """The city of the dog levels: a ground and blocks either side of the avenues."""
+    blocks = []
+    for i, bx in enumerate((-90, -60, 90, 130)):
+        for j, bz in enumerate(range(-120, 200, 45)):
+            h = 10 + ((i * 7 + j * 5) % 4) * 6
+            blocks.append(box(f"Block{i}_{j}", (22, h, 30), (CITY_X + bx, h / 2, bz), material="building"))
+    return obj("City", id="city", children=[box("Streets", (400, 1, 500), (CITY_X, -0.55, 40), material="concrete"),
+                                            *blocks])
+
+
+def hud():
+    return group("HUD", id="hud", active=False, children=[
+        text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, -50), size=(260, 80), font_size=56),
+        image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(90, -90),
+              size=(120, 120), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
+        button("CameraButton", "CAM", [call("main_cam", "SmoothFollow", "ChangeCamera")],
+               anchor=TOP_LEFT, pos=(240, -90), size=(120, 120)),
+        command_button("II", command="Pause", name="Pause", anchor=TOP_RIGHT, pos=(-90, -90), size=(120, 120)),
+        image("Accelerate", anchor=BOTTOM_RIGHT, pos=(-110, 150), size=(160, 220), color=[0.2, 0.75, 0.3, 0.9],
+              extra=[comp("PedalButton", pedal=0)], children=[text("Label", "GO", font_size=40)]),
+        image("BrakePedal", anchor=BOTTOM_RIGHT, pos=(-290, 120), size=(150, 160), color=[0.85, 0.25, 0.2, 0.9],
+              extra=[comp("PedalButton", pedal=1)], children=[text("Label", "REV", font_size=34)]),
+        image("Handbrake", id="hud_brake", anchor=BOTTOM_RIGHT, pos=(-290, 300), size=(150, 100),
+              color=[0.9, 0.6, 0.1, 0.9], extra=[comp("BrakeButton")],
+              children=[text("Label", "BRAKE", font_size=30)]),
+        image("SteerLeft", anchor=BOTTOM_LEFT, pos=(110, 120), size=(170, 170), color=[1, 1, 1, 0.8],
+              extra=[comp("SteerButton", direction=0)], children=[text("Label", "<", font_size=72, color=[0, 0, 0, 1])]),
+        image("SteerRight", anchor=BOTTOM_LEFT, pos=(300, 120), size=(170, 170), color=[1, 1, 1, 0.8],
+              extra=[comp("SteerButton", direction=1)], children=[text("Label", ">", font_size=72, color=[0, 0, 0, 1])]),
+        image("SteeringWheel", sprite="ring", anchor=BOTTOM_LEFT, pos=(205, 380), size=(220, 220),
+              color=[0.95, 0.95, 0.95, 0.9], extra=[comp("SteeringWheel")]),
+    ])
+
+
+def dog_controls():
+    """Placeholders for the dog's joystick and jump button."""
+    return group("DogControls", id="dog_canvas", active=False, children=[
+        image("Joystick", sprite="round", anchor=BOTTOM_LEFT, pos=(180, 180), size=(240, 240), color=[1, 1, 1, 0.35],
+              children=[image("Knob", sprite="knob", size=(100, 100))]),
+        image("Jump", sprite="round", anchor=BOTTOM_RIGHT, pos=(-150, 150), size=(160, 160), color=[0.3, 0.6, 1, 0.8],
+              children=[text("Label", "JUMP", font_size=30)]),
+    ])
+
+
+def place(make, **kw):
+    """A panel button as a function of its position."""
+    return lambda pos: make(pos=pos, **kw)
+
+
+def panels():
+    offer_close = lambda pos: button("Close", "No thanks", [call("offer_close", "closeRewarded", "Close_panel")],
+                                     id="offer_close", pos=pos, extra=[comp("closeRewarded")])
+    return [
+        panel("PausePanel", "pause_panel", "PAUSED",
+              [place(command_button, label=c) for c in ("Resume", "Restart", "Home")]),
+        panel("OfferPanel", "offer_panel", "CONTINUE?",
+              [place(command_button, label="Continue", command="COntinue", name="COntinue"), offer_close],
+              notice="Watch a video and go on from the last checkpoint"),
+        image("NoConnection", id="no_connection", active=False, pos=(0, -220), size=(700, 80),
+              color=[0.6, 0.1, 0.1, 0.9], children=[text("Label", "No internet connection", size=(700, 80))]),
+        panel("FailPanel", "fail_panel", "LEVEL FAILED",
+              [place(command_button, label=c) for c in ("Restart", "Home")]),
+        panel("CompletePanel", "complete_panel", "LEVEL COMPLETE",
+              [place(command_button, label="Next", id="next_button"),
+               place(command_button, label="Restart"), place(command_button, label="Home")],
+              notice="+200 coins"),
+    ]
+
+
+def skip_overlay():
+    return group("SkipOverlay", id="skip_overlay", active=False, children=[
+        text("Briefing", "Dispatch: a suspect is heading for the lake road", anchor=TOP, pos=(0, -60),
+             size=(1000, 60), font_size=34),
+        command_button("Skip", anchor=BOTTOM_RIGHT, pos=(-150, 90)),
+    ])
+
+
+def fade():
+    return obj("Fade", components=[comp("RectTransform"),
+                                   comp("fadeinout", ImageFade="fade_image", Image_object="fade_image")],
+               children=[image("FadeImage", id="fade_image", active=False, stretch=True, color=[0, 0, 0, 1],
+                               raycast=False)])
+
+
+def scene():
+    built = [level(n, kutta=kutta_volume("KuttaCity", (CITY_X + 40, 0, -130)) if n == 2 else None)
+             for n in range(1, LEVELS + 1)]
+    yard_x, _, yard_z = YARD
+    return {
+        "name": "GamePlay",
+        "assets": ASSETS,
+        "objects": [
+            controller(),
+            obj("Levels", id="levels", children=[b[0] for b in built]),
+            obj("positions", id="positions", children=[b[1] for b in built]),
+            obj("StartPos", id="start_pos", pos=(yard_x, 0.6, yard_z)),
+            obj("Trucks", children=trucks(((yard_x, 0.6, yard_z), 0))),
+            obj("PlayerDogs", children=[player_dog(i, (yard_x + 6 + 2 * i, 0, yard_z + 4)) for i in range(DOGS)]),
+            police_yard(),
+            city(),
+            obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
+                comp("Camera", far_plane=1500),
+                comp("AudioListener"),
+                comp("SmoothFollow", target=["truck0", "truck1"], a=0, distance=13, height=6.5, routationX=10)]),
+            obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False)],
+                children=[obj("HeliView", active=False, components=[comp("Camera", fov=50, far_plane=1500)])]),
+            obj("DogSpawner", id="dog_spawner", pos=(8, 0, -36), rot=(0, -90, 0), components=[
+                comp("dogspawn", enabled=False, DogsPlayers=[f"dog_template{i}" for i in range(DOGS)],
+                     Dogstartpositions="dog_start")]),
+            obj("DogTemplates", active=False, children=[
+                dog(f"Dog{i}", id=f"dog_template{i}", coat="dog_coat" if i == 0 else "dog_dark") for i in range(DOGS)]),
+            obj("DogStartPositions", id="dog_start"),
+            ui.canvas("Canvas", [hud(), dog_controls(), skip_overlay(), *panels(), fade()]),
+        ],
+    }
+
+
+TEMPLATES = {"truck": truck_template}

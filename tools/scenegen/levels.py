@@ -1,0 +1,158 @@
+"""The ten levels: level 3 is the first full truck mission; the others are short roads with a
+start and a goal for now. Each level is a course (a turtle path) and a table of features
+placed by their distance along it."""
+from route import Route
+from scenelib import obj
+from world import (box, brick_wall, checkpoint, goal, marker, marker_point, ramp, road_volume,
+                   trigger, zone)
+
+CITY_X = 600  # levels 1 and 2 open in the city; the others have their own ground at the origin
+
+# Level 3: out along the causeway over the lake, through the shows, the wall and the skid pad.
+LEVEL3 = {
+    "start": (0, -40), "yaw": 0, "width": 12, "water": True,
+    "course": [("straight", 190), ("curve", 90, 60), ("straight", 200), ("curve", -90, 50),
+               ("straight", 180), ("curve", -60, 70), ("straight", 150), ("curve", 120, 60),
+               ("straight", 200), ("curve", 30, 80), ("straight", 160), ("curve", -90, 60),
+               ("straight", 120)],
+    "features": [
+        (8, "start"),
+        (70, "marker"), (130, "marker"),
+        (320, "checkpoint"),
+        (545, "camChange"),
+        (640, "checkpoint"),
+        (800, "Heli"),
+        (900, "checkpoint"),
+        (1110, "wall"),
+        (1200, "checkpoint"),
+        (1365, "drift"), (1430, "normal"),
+        (1480, "checkpoint"),
+        (1560, "marker"), (1620, "marker"),
+        (1700, "goal"),
+    ],
+}
+
+# The short levels: (course, where the road starts). Levels 1 and 2 lie in the city.
+SHORT_COURSES = {
+    1: ([("straight", 120), ("curve", 45, 60), ("straight", 60)], (CITY_X, -120)),
+    2: ([("straight", 80), ("curve", -45, 60), ("straight", 100)], (CITY_X + 40, -120)),
+    4: ([("straight", 100), ("curve", 60, 50), ("straight", 80)], (0, -40)),
+    5: ([("straight", 100), ("curve", -60, 50), ("straight", 80)], (0, -40)),
+    6: ([("straight", 80), ("curve", 90, 40), ("straight", 80)], (0, -40)),
+    7: ([("straight", 80), ("curve", -90, 40), ("straight", 80)], (0, -40)),
+    8: ([("straight", 120), ("curve", 30, 80), ("straight", 100)], (0, -40)),
+    9: ([("straight", 120), ("curve", -30, 80), ("straight", 100)], (0, -40)),
+    10: ([("straight", 90), ("curve", 45, 50), ("curve", -45, 50), ("straight", 90)], (0, -40)),
+}
+
+
+def short_level(course, start):
+    return {"start": start, "yaw": 0, "width": 12, "water": False, "course": course,
+            "features": [(8, "start"), ("mid", "checkpoint"), ("end", "goal")]}
+
+
+def level_table(n):
+    if n == 3:
+        return LEVEL3
+    return short_level(*SHORT_COURSES[n])
+
+
+def build_route(table):
+    r = Route(table["start"], table["yaw"], table["width"])
+    for step in table["course"]:
+        getattr(r, step[0])(*step[1:])
+    return r
+
+
+def level(n, kutta=None):
+    """Child n - 1 of Levels, its start marker (child n - 1 of positions) and its final
+    destination (colScrpt.final_dest entry n - 1)."""
+    table = level_table(n)
+    route = build_route(table)
+    w = table["width"]
+    count = {}
+    parts, start = [], None
+
+    def label(kind):
+        count[kind] = count.get(kind, 0) + 1
+        return f"{kind[0].upper()}{kind[1:]}{count[kind]}"
+
+    for s, kind in table["features"]:
+        s = {"mid": route.length / 2, "end": route.length - 12}.get(s, s)
+        place = route.at(s)
+        if kind == "start":
+            start = marker_point(f"Level{n}Start", place, id=f"start{n}")
+        elif kind == "checkpoint":
+            name = label(kind)
+            parts.append(checkpoint(name, place, w, id=f"l{n}_{name.lower()}"))
+        elif kind == "goal":
+            parts.append(goal("Goal", place, w, id=f"l{n}_goal"))
+        elif kind == "marker":
+            parts.append(marker(label(kind), place, w, before="marker_off", after="marker_on"))
+        elif kind in ("camChange", "Heli"):
+            parts.append(road_volume(f"{kind}Show", kind, place, w, id=f"l{n}_{kind.lower()}"))
+        elif kind == "wall":
+            parts.append(brick_wall("BrickWall", place, w, id=f"l{n}_wall"))
+        elif kind == "drift":
+            parts.append(zone("DriftZone", "driftrotation", route.at(s), w, 30, "drift_paint"))
+        elif kind == "normal":
+            parts.append(zone("NormalZone", "playernormal", route.at(s), w, 16, "normal_paint"))
+        else:
+            raise ValueError(f"level {n}: unknown feature {kind!r}")
+
+    scenery = ground_and_water(n, route, table)
+    if n == 3:
+        (rx, rz), yaw = route.at(60, 30)
+        scenery.append(ramp("ShowRamp", (rx, rz), yaw, width=6, height=1.5, length=10))
+    (ex, ez), _ = route.at(route.length)
+    final = obj("FinalDestination", id=f"final_dest{n}", active=False, pos=(ex, 0, ez))
+    children = [obj("Road", children=route.pieces()), centre_line(route), *parts, *scenery, final]
+    if kutta:
+        children.append(kutta)
+    return obj(f"Level{n}", id=f"level{n}", active=False, children=children), start, route
+
+
+def centre_line(route, spacing=20):
+    """Bare points along the middle of the road, in driving order: a guide for whatever has
+    to follow the road (the drive tests steer by them)."""
+    points = []
+    for k in range(int(route.length // spacing) + 1):
+        (x, z), yaw = route.at(k * spacing)
+        points.append(obj(f"P{k}", pos=(x, 0.6, z), rot=(0, yaw, 0)))
+    return obj("Path", children=points)
+
+
+def bounds(route, margin):
+    xs, zs = [], []
+    for i in range(0, int(route.length) + 1, 5):
+        (x, z), _ = route.at(i)
+        xs.append(x)
+        zs.append(z)
+    return min(xs) - margin, max(xs) + margin, min(zs) - margin, max(zs) + margin
+
+
+def ground_and_water(n, route, table):
+    x0, x1, z0, z1 = bounds(route, 60)
+    cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    if n in (1, 2):
+        return []  # the city's own ground carries them
+    if not table["water"]:
+        return [box("Ground", (sx, 1, sz), (cx, -0.55, cz), material="ground")]
+    out = [
+        box("Lake", (sx + 200, 1, sz + 200), (cx, -3, cz), material="water", solid=False),
+        # Anything that leaves the causeway falls into this.
+        trigger("LakeFail", "Fail", (cx, -8, cz), (sx + 200, 10, sz + 200), id=f"l{n}_fail"),
+    ]
+    for name, s in (("StartIsland", 0), ("FinishIsland", route.length)):
+        (x, z), yaw = route.at(s)
+        out.append(box(name, (60, 4, 60), (x, -2.05, z), yaw=yaw, material="ground"))
+    # Piers under the causeway.
+    for k, s in enumerate(range(40, int(route.length) - 40, 30)):
+        (x, z), yaw = route.at(s)
+        out.append(box(f"Pier{k}", (8, 3, 2), (x, -2.5, z), yaw=yaw, material="concrete", solid=False))
+    return out
+
+
+def kutta_volume(name, pos):
+    """Where the dog meets the truck in the dog openings."""
+    return trigger(name, "kutta", pos, (4, 3, 4), center=(0, 1.5, 0))

@@ -1,0 +1,86 @@
+"""A road as a turtle path: straights and circular curves, laid out as overlapping boxes.
+Features are placed by their distance along the road."""
+import math
+
+from world import box, road_piece
+
+CURVE_STEP = 7.5  # degrees of turn per box on a curve
+
+
+def heading(yaw):
+    r = math.radians(yaw)
+    return math.sin(r), math.cos(r)
+
+
+def right_of(yaw):
+    r = math.radians(yaw)
+    return math.cos(r), -math.sin(r)
+
+
+class Route:
+    def __init__(self, start, yaw, width):
+        self.start, self.yaw0, self.width = start, yaw, width
+        self.parts = []  # (s0, length, (x, z), yaw, turn in degrees, radius)
+        self.length = 0.0
+        self._end = (start, yaw)
+
+    def straight(self, length):
+        self._add(length, 0, 0)
+        return self
+
+    def curve(self, turn, radius):
+        """A turn of `turn` degrees (positive: to the right) on a circle of `radius`."""
+        self._add(abs(math.radians(turn)) * radius, turn, radius)
+        return self
+
+    def _add(self, length, turn, radius):
+        (x, z), yaw = self._end
+        self.parts.append((self.length, length, (x, z), yaw, turn, radius))
+        self.length += length
+        self._end = self._at_part(self.parts[-1], length)
+
+    @staticmethod
+    def _at_part(part, d):
+        _, length, (x, z), yaw, turn, radius = part
+        if turn == 0:
+            hx, hz = heading(yaw)
+            return (x + hx * d, z + hz * d), yaw
+        side = 1 if turn > 0 else -1
+        turned = turn * d / length
+        rx, rz = right_of(yaw)
+        cx, cz = x + rx * radius * side, z + rz * radius * side
+        rx2, rz2 = right_of(yaw + turned)
+        return (cx - rx2 * radius * side, cz - rz2 * radius * side), yaw + turned
+
+    def at(self, s, offset=0.0):
+        """Where the road is `s` units from its start, `offset` to its right: ((x, z), yaw)."""
+        s = min(max(s, 0.0), self.length)
+        for part in self.parts:
+            if s <= part[0] + part[1] or part is self.parts[-1]:
+                (x, z), yaw = self._at_part(part, s - part[0])
+                rx, rz = right_of(yaw)
+                return (x + rx * offset, z + rz * offset), yaw
+        raise ValueError("empty route")
+
+    def pieces(self, prefix="Road", material="road"):
+        """The road's boxes; on curves, one per step with low rails on both sides."""
+        out = []
+        for i, (s0, length, _, _, turn, radius) in enumerate(self.parts):
+            if turn == 0:
+                (x, z), yaw = self.at(s0 + length / 2)
+                out.append(road_piece(f"{prefix}{i}", (x, z), yaw, length + 0.5, self.width, material))
+                continue
+            steps = max(1, math.ceil(abs(turn) / CURVE_STEP))
+            step_turn = abs(turn) / steps
+            chord = 2 * radius * math.sin(math.radians(step_turn) / 2)
+            # Longer than the chord, so the outer edges of neighbouring boxes overlap.
+            piece = chord + self.width * math.tan(math.radians(step_turn) / 2) + 0.5
+            for k in range(steps):
+                mid = s0 + length * (k + 0.5) / steps
+                (x, z), yaw = self.at(mid)
+                out.append(road_piece(f"{prefix}{i}_{k}", (x, z), yaw, piece, self.width, material))
+                for side, name in ((-1, "RailL"), (1, "RailR")):
+                    (rx, rz), _ = self.at(mid, side * (self.width / 2 + 0.3))
+                    out.append(box(f"{prefix}{i}_{k}{name}", (0.6, 0.9, piece), (rx, 0.45, rz),
+                                   yaw=yaw, material="rail"))
+        return out

@@ -1,0 +1,75 @@
+"""UI pieces on a 1280 x 720 canvas: rectangles, images, texts, buttons and panels."""
+from scenelib import call, comp, game_command, obj, vec
+
+# Anchor points, as fractions of the parent rectangle.
+CENTER = (0.5, 0.5)
+TOP = (0.5, 1)
+TOP_LEFT = (0, 1)
+TOP_RIGHT = (1, 1)
+BOTTOM_LEFT = (0, 0)
+BOTTOM_RIGHT = (1, 0)
+BOTTOM = (0.5, 0)
+
+WHITE = [1, 1, 1, 1]
+LABEL = [1, 1, 1, 1]
+
+
+def rect(anchor=CENTER, pos=(0, 0), size=(100, 100), stretch=False):
+    """A rectangle pinned to an anchor point, or stretched over the whole parent."""
+    if stretch:
+        return comp("RectTransform", anchor_min=[0, 0], anchor_max=[1, 1], size=[0, 0])
+    return comp("RectTransform", anchor_min=vec(anchor), anchor_max=vec(anchor),
+                anchored_position=vec(pos), size=vec(size))
+
+
+def canvas(name, children, *, id=None, sort_order=0, active=None):
+    return obj(name, id=id, active=active,
+               components=[comp("RectTransform"), comp("Canvas", sort_order=sort_order)],
+               children=children)
+
+
+def group(name, children, *, id=None, active=None):
+    """An invisible rectangle over the whole parent that holds other pieces."""
+    return obj(name, id=id, active=active, components=[rect(stretch=True)], children=children)
+
+
+def image(name, *, sprite="white", color=None, anchor=CENTER, pos=(0, 0), size=(100, 100),
+          stretch=False, id=None, active=None, extra=(), children=(), raycast=None):
+    return obj(name, id=id, active=active,
+               components=[rect(anchor, pos, size, stretch),
+                           comp("Image", sprite=sprite, color=color, raycast_target=raycast),
+                           *extra],
+               children=children)
+
+
+def text(name, content, *, anchor=CENTER, pos=(0, 0), size=(400, 60), font_size=32,
+         color=LABEL, id=None):
+    return obj(name, id=id, components=[
+        rect(anchor, pos, size),
+        comp("Text", text=content, font_size=font_size, color=color, raycast_target=False)])
+
+
+def button(name, label, bindings, *, anchor=CENTER, pos=(0, 0), size=(220, 70),
+           sprite="button", color=None, id=None, extra=()):
+    """A clickable picture with a label that runs its bindings."""
+    return image(name, sprite=sprite, color=color, anchor=anchor, pos=pos, size=size, id=id,
+                 extra=[comp("Button", on_click=list(bindings)), *extra],
+                 children=[text("Label", label, size=size, font_size=28)] if label else ())
+
+
+def command_button(label, *, command=None, **kw):
+    """A button passing its command name (its label unless given) to game_Buttons."""
+    command = command or label
+    return button(kw.pop("name", label), label, [game_command(command)], **kw)
+
+
+def panel(name, id, title, buttons, *, notice=None, color=(0.05, 0.07, 0.12, 0.88)):
+    """A full-screen panel, hidden at the start: a dimmed backdrop, a title, an optional notice
+    and a row of buttons. `buttons` are functions of the button's position."""
+    spacing = 260
+    first = -spacing * (len(buttons) - 1) / 2
+    pieces = [text("Title", title, pos=(0, 140), size=(900, 90), font_size=64)]
+    if notice:
+        pieces.append(text("Notice", notice, pos=(0, 40), size=(900, 60), font_size=30))
+    pieces += [make((first + spacing * i, -80)) for i, make in enumerate(buttons)]
+    return image(name, id=id, active=False, color=list(color), stretch=True, children=pieces)
