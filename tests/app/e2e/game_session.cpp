@@ -105,7 +105,8 @@ void GameSession::click(const std::string& object) {
 
 std::vector<std::string> GameSession::problems() {
     std::vector<std::string> out;
-    for (const json& line : must({{"cmd", "log"}})["lines"])
+    const json answer = must({{"cmd", "log"}});
+    for (const json& line : answer["lines"])
         if (line["level"] != "debug") out.push_back(line.dump());
     return out;
 }
