@@ -50,6 +50,12 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(engine::Vertex, color)));
         glBindVertexArray(0);
         e.gpu.index_count = static_cast<int>(mesh->indices.size());
+        const engine::Vec3 lo = mesh->bounds_min(), hi = mesh->bounds_max();
+        const engine::Vec3 c = (lo + hi) * 0.5f;
+        e.gpu.center[0] = c.x;
+        e.gpu.center[1] = c.y;
+        e.gpu.center[2] = c.z;
+        e.gpu.radius = glm::length(hi - c);
     }
     return e.gpu;
 }

@@ -14,6 +14,8 @@ namespace app {
 struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int index_count = 0;
+    float center[3] = {0, 0, 0};  // bounding sphere in the mesh's own units
+    float radius = 0;
 };
 
 class GpuCache {

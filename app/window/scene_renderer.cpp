@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/window/gl_shader.h"
@@ -63,6 +64,36 @@ void main() {
     frag = vec4(mix(lit, vec3(0.62, 0.74, 0.88), fog), base.a);
 }
 )";
+// The six planes of the view volume (normals inward), from the combined view-projection.
+struct Frustum {
+    engine::Vec4 planes[6];
+};
+
+Frustum frustum_of(const engine::Mat4& m) {
+    const engine::Mat4 t = glm::transpose(m);
+    Frustum f;
+    f.planes[0] = t[3] + t[0];
+    f.planes[1] = t[3] - t[0];
+    f.planes[2] = t[3] + t[1];
+    f.planes[3] = t[3] - t[1];
+    f.planes[4] = t[3] + t[2];
+    f.planes[5] = t[3] - t[2];
+    for (auto& p : f.planes) p /= glm::length(engine::Vec3(p));
+    return f;
+}
+
+// Whether a mesh's bounding sphere, placed by `model`, touches the view volume: objects out of
+// sight cost no draw call, which matters on a software renderer.
+bool in_view(const Frustum& f, const engine::Mat4& model, const GpuMesh& mesh) {
+    const engine::Vec3 centre(model * engine::Vec4(mesh.center[0], mesh.center[1], mesh.center[2], 1));
+    const float scale = std::max({glm::length(engine::Vec3(model[0])), glm::length(engine::Vec3(model[1])),
+                                  glm::length(engine::Vec3(model[2]))});
+    const float radius = mesh.radius * scale;
+    for (const auto& p : f.planes)
+        if (glm::dot(engine::Vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
 // A soft dark disc at the feet of a body, as wide as its mesh: cheap, and enough to read
 // where a truck or a brick stands.
 engine::Mat4 shadow_under(const engine::GameObject& obj, const engine::Mesh& mesh) {
@@ -130,6 +161,7 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     glUniform1i(u_tex_, 0);
     glActiveTexture(GL_TEXTURE0);
 
+    const Frustum frustum = frustum_of(view_proj);
     std::vector<engine::Mat4> shadows;
     for (engine::Scene* scene : scenes.scenes()) {
         scene->for_each_object([&](engine::GameObject& obj) {
@@ -138,6 +170,8 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
                 if (!r->visible()) continue;
                 const engine::Material& m = *r->shared_material();
                 const engine::Mat4 model = obj.transform().local_to_world();
+                const GpuMesh& gpu = cache_.mesh(r->mesh);
+                if (!in_view(frustum, model, gpu)) continue;
                 const engine::Mat4 mvp = view_proj * model;
                 glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
                 glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(model));
@@ -148,7 +182,6 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
                 } else {
                     glUniform1i(u_has_tex_, 0);
                 }
-                const GpuMesh& gpu = cache_.mesh(r->mesh);
                 glBindVertexArray(gpu.vao);
                 glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
                 if (obj.get_component<engine::Rigidbody>()) shadows.push_back(shadow_under(obj, *r->mesh));

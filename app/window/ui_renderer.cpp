@@ -107,8 +107,17 @@ void UiRenderer::push_quad(const engine::Vec2 c[4], const engine::Color& col, fl
     for (int i : {0, 1, 2, 0, 2, 3}) batch_.push_back(q[i]);
 }
 
-void UiRenderer::flush(unsigned texture, bool alpha_only, int width, int height) {
+void UiRenderer::use(unsigned texture, bool alpha_only, int width, int height) {
+    if (texture == batch_texture_ && alpha_only == batch_alpha_only_) return;
+    flush(width, height);
+    batch_texture_ = texture;
+    batch_alpha_only_ = alpha_only;
+}
+
+void UiRenderer::flush(int width, int height) {
     if (batch_.empty()) return;
+    const unsigned texture = batch_texture_;
+    const bool alpha_only = batch_alpha_only_;
     glUseProgram(program_);
     glUniform2f(u_screen_, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(u_tex_, 0);
@@ -135,6 +144,8 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
     const float line = font_.line_height(size);
     const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + line) * 0.5f : min.y + line;
     const float baseline = top - font_.ascent(size);
+    use(cache_.alpha_texture(&font_, font_.atlas().data(), font_.atlas_size(), font_.atlas_size()), true, width,
+        height);
     for (const GlyphQuad& g : font_.layout(text, x, 0, size)) {
         // Glyph y runs down from the baseline.
         auto at = [&](float gx, float gy) {
@@ -144,8 +155,6 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
         const engine::Vec2 corners[4] = {at(g.x0, g.y1), at(g.x1, g.y1), at(g.x1, g.y0), at(g.x0, g.y0)};
         push_quad(corners, color, g.u0, g.v1, g.u1, g.v0);
     }
-    flush(cache_.alpha_texture(&font_, font_.atlas().data(), font_.atlas_size(), font_.atlas_size()), true, width,
-          height);
 }
 
 void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
@@ -173,14 +182,14 @@ void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
             c = button_look(g->game_object(), c);
             if (c.a <= 0) continue;
             const engine::Vec2 corners[4] = {at(mn.x, mn.y), at(mx.x, mn.y), at(mx.x, mx.y), at(mn.x, mx.y)};
+            use(tex, false, width, height);
             push_quad(corners, c);
-            flush(tex, false, width, height);
         } else if (auto* text = dynamic_cast<engine::Text*>(g)) {
-            const float scale = rect->canvas() ? 1.f : 1.f;
-            draw_text(text->text, geo.to_screen, mn, mx, static_cast<float>(text->font_size) * scale,
+            draw_text(text->text, geo.to_screen, mn, mx, static_cast<float>(text->font_size),
                       static_cast<int>(text->alignment), text->color, width, height);
         }
     }
+    flush(width, height);
 }
 
 void UiRenderer::draw_overlays(const std::vector<OverlayRect>& rects, int width, int height) {
@@ -188,13 +197,14 @@ void UiRenderer::draw_overlays(const std::vector<OverlayRect>& rects, int width,
     glEnable(GL_BLEND);
     for (const OverlayRect& r : rects) {
         const engine::Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+        use(white_, false, width, height);
         push_quad(corners, r.color);
-        flush(white_, false, width, height);
         if (!r.label.empty()) {
             const engine::Mat4 identity(1);
             draw_text(r.label, identity, r.min, r.max, r.label_size, 4, engine::Color{1, 1, 1, 1}, width, height);
         }
     }
+    flush(width, height);
 }
 
 }  // namespace app

@@ -38,7 +38,9 @@ private:
     // A quad from its four screen corners (bottom-left, bottom-right, top-right, top-left).
     void push_quad(const engine::Vec2 corners[4], const engine::Color& color, float u0 = 0, float v0 = 0,
                    float u1 = 1, float v1 = 1);
-    void flush(unsigned texture, bool alpha_only, int width, int height);
+    // Quads go into one batch while they share a texture; a change of texture draws the batch.
+    void use(unsigned texture, bool alpha_only, int width, int height);
+    void flush(int width, int height);
     void draw_text(const std::string& text, const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max,
                    float size, int alignment, const engine::Color& color, int width, int height);
 
@@ -47,6 +49,8 @@ private:
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
     std::vector<QuadVertex> batch_;
+    unsigned batch_texture_ = 0;
+    bool batch_alpha_only_ = false;
 };
 
 }  // namespace app

@@ -33,7 +33,10 @@ engine::Transform* GameController::level_start() const {
 void GameController::scene_loaded() {
     // A new level: the truck phase of this level has not begun.
     state::isgamestart = false;
-    switch (Menucontroller::Current_level) {
+    const int level = Menucontroller::Current_level;
+    if (level >= 1 && level <= static_cast<int>(level_timing.size()) && level_timing[level - 1] > 0)
+        Game_timing = level_timing[level - 1];
+    switch (level) {
         case 1: setup_level1(); break;
         case 2: setup_level2(); break;
         default: setup_intro(); break;
@@ -180,6 +183,7 @@ ENGINE_REFLECT(GameController, engine::Behaviour) {
         .field("dog_cam", &GameController::dog_cam)
         .field("dog_spawner", &GameController::dog_spawner)
         .field("Game_timing", &GameController::Game_timing)
+        .field("level_timing", &GameController::level_timing)
         .field("starttime", &GameController::starttime)
         .field("timer_text", &GameController::timer_text)
         .field("steer_btn", &GameController::steer_btn)

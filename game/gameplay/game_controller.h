@@ -34,6 +34,9 @@ public:
     engine::Ref<dogspawn> dog_spawner;
     // Countdown and steering.
     float Game_timing = 0;
+    // The countdown's start per level (entry level - 1), for a scene that holds every level;
+    // a missing or zero entry keeps Game_timing as the scene set it.
+    std::vector<float> level_timing;
     bool starttime = false;
     engine::Ref<engine::Text> timer_text;
     engine::Ref<engine::Button> steer_btn;

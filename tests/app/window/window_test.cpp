@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -32,7 +33,10 @@ protected:
     // Runs the game in a 1280x720 window and returns its last frame.
     Picture run(const std::string& args) {
         const std::string shot = (dir.path() / "shot.png").string();
-        const std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(SIRENHOUND_BINARY) +
+        // The GL driver's own allocations cannot be traced through it (no frame pointers), so
+        // leak checks stay with the headless tests.
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                std::string(SIRENHOUND_BINARY) +
                                 " --prefs " + (dir.path() / "prefs.db").string() + " --screenshot " + shot + " " +
                                 args + " > " + (dir.path() / "out.txt").string() + " 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -62,6 +66,33 @@ TEST_F(WindowRun, AClickOnThePauseButtonPausesTheGame) {
     EXPECT_NEAR(panel[0], 26, 3);
     EXPECT_NEAR(panel[1], 51, 3);
     EXPECT_NEAR(panel[2], 153, 3);
+}
+
+TEST_F(WindowRun, LevelThreeShowsTheRoadAndTheCountdown) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    // "Skip" sits at the bottom right of the intro; the driving phase starts with its click.
+    const Picture p = run("--scene GamePlay --level 3 --frames 90 --click 20:1130:630");
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+
+    // Not blank: the frame holds many colours.
+    std::set<unsigned> colours;
+    for (int y = 0; y < p.height; y += 8)
+        for (int x = 0; x < p.width; x += 8) {
+            const unsigned char* c = p.at(x, y);
+            colours.insert((c[0] >> 3) << 10 | (c[1] >> 3) << 5 | (c[2] >> 3));
+        }
+    EXPECT_GT(colours.size(), 40u);
+
+    // The countdown at the top centre: white glyph pixels among the sky.
+    int bright = 0, total = 0;
+    for (int y = 15; y < 90; ++y)
+        for (int x = 540; x < 740; ++x, ++total) {
+            const unsigned char* c = p.at(x, y);
+            bright += c[0] > 230 && c[1] > 230 && c[2] > 230;
+        }
+    EXPECT_GT(bright, total / 50) << "no text in the countdown area";
+    EXPECT_LT(bright, total / 2);
 }
 
 }  // namespace

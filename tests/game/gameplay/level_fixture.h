@@ -78,6 +78,7 @@ protected:
     engine::GameObject& truck(int i = 0) { return obj("Trucks/truck" + std::to_string(i)); }
 
     engine::Engine engine;
+    std::vector<float> level_timing;  // the scene's countdown table
     std::shared_ptr<engine::Sprite> buttons_sprite = engine::Sprite::make("steer_buttons", "white", {}, {64, 64});
     std::shared_ptr<engine::Sprite> wheel_sprite = engine::Sprite::make("steer_wheel", "white", {}, {64, 64});
 
@@ -170,6 +171,7 @@ private:
         c.dog_cam = engine::weak(dog_cam);
         c.dog_spawner = engine::weak(spawner);
         c.Game_timing = 125.5f;
+        c.level_timing = level_timing;
         c.timer_text = engine::weak(timer_text);
         c.steer_btn = engine::weak(steer_button);
         c.btnss = {buttons_sprite, wheel_sprite};

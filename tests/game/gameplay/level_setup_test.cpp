@@ -99,6 +99,14 @@ TEST_F(LevelSetup, DogLevelStartShowsTheTruckInTheCity) {
     EXPECT_NEAR(glm::distance(truck().transform().position(), engine::Vec3(10, 0, 5)), 0, 1e-4);
 }
 
+TEST_F(LevelSetup, EachLevelStartsItsOwnCountdownWhereTheSceneGivesOne) {
+    level_timing = {0, 0, 90};
+    for (auto [level, expected] : {std::pair{3, 90.f}, {1, 125.5f}, {4, 125.5f}}) {
+        start_level(level);
+        EXPECT_EQ(gc().Game_timing, expected) << "level " << level;
+    }
+}
+
 TEST_F(LevelSetup, ANewGameplaySceneClearsTheTruckPhaseFlag) {
     state::isgamestart = true;
     start_level(1);
