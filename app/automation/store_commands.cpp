@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
+#include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
 #include "game/gameplay/game_controller.h"
@@ -43,6 +44,11 @@ void apply_state(const json& set) {
             (key == "isNext" ? game::state::isNext : game::state::isgamestart) = value.get<bool>();
             known = true;
         }
+        if (key == "internet_reachable") {  // fixes what the game sees of the network
+            if (!value.is_boolean()) throw CommandError("\"internet_reachable\" must be a boolean");
+            engine::system::set_reachability_override(value.get<bool>());
+            known = true;
+        }
         if (key == "time_scale") {
             if (!value.is_number()) throw CommandError("\"time_scale\" must be a number");
             engine::Time::set_scale(value.get<float>());
@@ -76,7 +82,8 @@ json cmd_state(Session&, const json& req) {
                 {"fadeinout", !st::fade_instance.empty()},  // the overlay's class is not built yet
                 {"time_scale", engine::Time::scale()},
                 {"listener_volume", engine::AudioListener::volume()},
-                {"listener_paused", engine::AudioListener::paused()}};
+                {"listener_paused", engine::AudioListener::paused()},
+                {"internet_reachable", engine::system::internet_reachable()}};
     for (const IntState& s : kInts) out[s.name] = *s.value;
     return out;
 }

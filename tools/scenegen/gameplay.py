@@ -9,7 +9,12 @@ from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, com
 from world import box
 
 LEVELS = 10
-GAME_TIMING = 105  # seconds on the clock; a clean drive of level 3 takes about 70
+GAME_TIMING = 105  # seconds on the clock for level 3; a clean drive takes about 70
+
+
+def countdown(n, route):
+    """Seconds on the clock for level n: level 3 as tuned, the short levels by their length."""
+    return GAME_TIMING if n == 3 else round(route.length / 15 + 20)
 YARD = (-600, 0, 0)  # the police yard of the openings
 HELI_SPOT = (140, 30, 760)
 
@@ -41,7 +46,7 @@ ASSETS = {
 }
 
 
-def controller():
+def controller(level_timing):
     return obj("GameManager", id="gm", components=[comp(
         "GameController",
         Pause_panel="pause_panel", Fail_panel="fail_panel", Complete_panel="complete_panel",
@@ -51,7 +56,7 @@ def controller():
         player=["truck0", "truck1"], playerDog=[f"player_dog{i}" for i in range(DOGS)],
         monsterdog=monster_dog_entries(), dummyCar="dummy_car", police_envoirn="police_env",
         city="city", main_cam="main_cam", dog_cam="dog_cam", dog_spawner="dog_spawner",
-        Game_timing=GAME_TIMING, timer_text="timer_text", steer_btn="steer_btn",
+        Game_timing=GAME_TIMING, level_timing=level_timing, timer_text="timer_text", steer_btn="steer_btn",
         btnss=["steer_buttons", "steer_wheel"])])
 
 
@@ -165,7 +170,7 @@ def scene():
         "name": "GamePlay",
         "assets": ASSETS,
         "objects": [
-            controller(),
+            controller([countdown(n, b[2]) for n, b in enumerate(built, start=1)]),
             obj("Levels", id="levels", children=[b[0] for b in built]),
             obj("positions", id="positions", children=[b[1] for b in built]),
             obj("StartPos", id="start_pos", pos=(yard_x, 0.6, yard_z)),

@@ -1,0 +1,52 @@
+#pragma once
+// The real game binary under the automation console, one request and answer at a time, with a
+// preference store of its own. The run is asked to quit when the session ends.
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace e2e {
+
+using nlohmann::json;
+
+class GameSession {
+public:
+    // `args` follow "--headless --automation --prefs <tmp>".
+    explicit GameSession(const std::vector<std::string>& args);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Sends one request; the answer, or {"ok": false, "error": ...} when the game is gone.
+    json ask(const json& request);
+    // The same, failing the test when the answer is not ok.
+    json must(const json& request);
+
+    // Shorthands over the console.
+    void step_seconds(double seconds) { must({{"cmd", "step"}, {"seconds", seconds}}); }
+    void step_frames(int frames) { must({{"cmd", "step"}, {"frames", frames}}); }
+    json get(const std::string& object, const std::string& property);
+    json field(const std::string& object, const std::string& component, const std::string& name);
+    bool active(const std::string& object) { return get(object, "active") == true; }
+    std::vector<float> position(const std::string& object);
+    void teleport(const std::string& object, const std::vector<float>& position);
+    void click(const std::string& object);
+    json state() { return must({{"cmd", "state"}}); }
+    int pref_int(const std::string& key) { return must({{"cmd", "prefs"}, {"key", key}})["int"]; }
+    // Log lines at warning level or above since the last call.
+    std::vector<std::string> problems();
+
+private:
+    testsupport::TempDir dir_{"sirenhound-e2e"};
+    int pid_ = -1;
+    FILE* to_game_ = nullptr;
+    FILE* from_game_ = nullptr;
+};
+
+float distance(const std::vector<float>& a, const std::vector<float>& b);
+
+}  // namespace e2e
