@@ -23,6 +23,7 @@ public:
     // Switches between the close and the far preset.
     void ChangeCamera();
     void firstView() {}
+    size_t target_count() const { return target.size(); }
 
 private:
     int currentCamera = 1;

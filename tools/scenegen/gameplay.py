@@ -181,7 +181,8 @@ def scene():
             obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
                 comp("Camera", far_plane=1500),
                 comp("AudioListener"),
-                comp("SmoothFollow", target=["truck0", "truck1"], a=0, distance=13, height=6.5, routationX=10)]),
+                comp("SmoothFollow", target=["truck0", "truck1"], a=0, distance=13, height=6.5, routationX=10),
+                comp("FollowChosenTruck")]),
             obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False)],
                 children=[obj("HeliView", active=False, components=[comp("Camera", fov=50, far_plane=1500)])]),
             obj("DogSpawner", id="dog_spawner", pos=(8, 0, -36), rot=(0, -90, 0), components=[

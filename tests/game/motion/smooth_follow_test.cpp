@@ -4,6 +4,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "game/frontend/menucontroller.h"
+#include "game/motion/follow_chosen_truck.h"
+#include "game/state/shared_state.h"
 #include "motion_fixture.h"
 
 namespace motion_test {
@@ -147,4 +150,27 @@ TEST_F(SmoothFollowTest, UnknownPresetAndFirstViewChangeNothing) {
 }
 
 }  // namespace
+}  // namespace motion_test
+
+namespace motion_test {
+
+using FollowChosenTruckTest = MotionTest;
+
+TEST_F(FollowChosenTruckTest, TheCameraFollowsTheChosenTruckOrTheFirst) {
+    for (auto [car, followed] : {std::pair{1, 1}, {0, 0}, {5, 0}, {-1, 0}}) {
+        game::state::reset();
+        game::Menucontroller::Current_car = car;
+        Scene& scene = load([](Scene&) {});
+        scene.create_object("truck0");
+        scene.create_object("truck1");
+        auto& cam = scene.create_object("FollowCam");
+        auto& follow = cam.add_component<game::SmoothFollow>();
+        set_field(follow, "target", nlohmann::json::array({"truck0", "truck1"}));
+        cam.add_component<game::FollowChosenTruck>();
+        step();
+        EXPECT_EQ(follow.a, followed) << "car " << car;
+    }
+    game::state::reset();
+}
+
 }  // namespace motion_test
