@@ -100,12 +100,12 @@ struct ScriptedClick {
     int x, y;
 };
 
-std::vector<ScriptedClick> parse_clicks(const std::vector<std::string>& specs) {
+std::vector<ScriptedClick> parse_clicks(const std::vector<std::string>& descs) {
     std::vector<ScriptedClick> out;
-    for (const std::string& spec : specs) {
+    for (const std::string& desc : descs) {
         ScriptedClick c{};
-        if (std::sscanf(spec.c_str(), "%d:%d:%d", &c.frame, &c.x, &c.y) == 3) out.push_back(c);
-        else engine::log::error("A scripted click must read FRAME:X:Y, not '" + spec + "'");
+        if (std::sscanf(desc.c_str(), "%d:%d:%d", &c.frame, &c.x, &c.y) == 3) out.push_back(c);
+        else engine::log::error("A scripted click must read FRAME:X:Y, not '" + desc + "'");
     }
     return out;
 }

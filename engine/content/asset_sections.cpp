@@ -15,25 +15,25 @@ namespace {
 
 using nlohmann::json;
 
-std::string check_keys(const json& spec, std::initializer_list<std::string_view> keys) {
-    if (!spec.is_object()) return json_type_error("an object", spec);
-    for (auto& [key, value] : spec.items())
+std::string check_keys(const json& desc, std::initializer_list<std::string_view> keys) {
+    if (!desc.is_object()) return json_type_error("an object", desc);
+    for (auto& [key, value] : desc.items())
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) return "unknown key '" + key + "'";
     return {};
 }
 
-std::string read_color(const json& spec, Color& out) {
-    auto it = spec.find("color");
-    if (it == spec.end()) return {};
+std::string read_color(const json& desc, Color& out) {
+    auto it = desc.find("color");
+    if (it == desc.end()) return {};
     out.a = 1;
     std::string err = read_floats(*it, &out.r, 3, 4);
     return err.empty() ? err : "color: " + err;
 }
 
 // A texture named in the block: the scene's own first, then the shared ones.
-std::string read_texture(const json& spec, const Assets& scene, std::shared_ptr<Texture>& out, std::string& name) {
-    auto it = spec.find("texture");
-    if (it == spec.end()) return {};
+std::string read_texture(const json& desc, const Assets& scene, std::shared_ptr<Texture>& out, std::string& name) {
+    auto it = desc.find("texture");
+    if (it == desc.end()) return {};
     if (!it->is_string()) return "texture: " + json_type_error("a texture name", *it);
     name = it->get<std::string>();
     out = scene.find<Texture>(name);
@@ -45,26 +45,26 @@ std::string read_texture(const json& spec, const Assets& scene, std::shared_ptr<
     return out ? std::string() : "no texture named '" + name + "'";
 }
 
-std::string read_material(const std::string& name, const json& spec, Assets& into) {
-    if (auto err = check_keys(spec, {"color", "texture"}); !err.empty()) return err;
+std::string read_material(const std::string& name, const json& desc, Assets& into) {
+    if (auto err = check_keys(desc, {"color", "texture"}); !err.empty()) return err;
     Color color{1, 1, 1, 1};
-    if (auto err = read_color(spec, color); !err.empty()) return err;
+    if (auto err = read_color(desc, color); !err.empty()) return err;
     std::shared_ptr<Texture> texture;
     std::string texture_name;
-    if (auto err = read_texture(spec, into, texture, texture_name); !err.empty()) return err;
+    if (auto err = read_texture(desc, into, texture, texture_name); !err.empty()) return err;
     into.add<Material>(name, Material::make(name, color, texture));
     return {};
 }
 
-std::string read_sprite(const std::string& name, const json& spec, Assets& into) {
-    if (auto err = check_keys(spec, {"color", "texture", "size"}); !err.empty()) return err;
+std::string read_sprite(const std::string& name, const json& desc, Assets& into) {
+    if (auto err = check_keys(desc, {"color", "texture", "size"}); !err.empty()) return err;
     Color color{1, 1, 1, 1};
-    if (auto err = read_color(spec, color); !err.empty()) return err;
+    if (auto err = read_color(desc, color); !err.empty()) return err;
     std::shared_ptr<Texture> texture;
     std::string texture_name = "white";
-    if (auto err = read_texture(spec, into, texture, texture_name); !err.empty()) return err;
+    if (auto err = read_texture(desc, into, texture, texture_name); !err.empty()) return err;
     Vec2 size{64, 64};
-    if (auto it = spec.find("size"); it != spec.end())
+    if (auto it = desc.find("size"); it != desc.end())
         if (auto err = read_floats(*it, &size.x, 2, 2); !err.empty()) return "size: " + err;
     into.add<Sprite>(name, Sprite::make(name, texture_name, color, size));
     return {};

@@ -21,7 +21,7 @@ public:
 
 // Reads one entry of a section ("materials": {"Red": {...}}) into `into`; returns an error
 // text, empty on success.
-using AssetReader = std::function<std::string(const std::string& name, const nlohmann::json& spec, Assets& into)>;
+using AssetReader = std::function<std::string(const std::string& name, const nlohmann::json& desc, Assets& into)>;
 
 // The module that owns an asset type registers its section once, from a static initialiser:
 //   const bool registered = (engine::content::register_asset_kind("materials", read_material), true);

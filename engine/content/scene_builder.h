@@ -1,8 +1,8 @@
 #pragma once
-// Last step of loading: makes the objects and components of a checked SceneSpec in a Scene.
+// Last step of loading: makes the objects and components of a checked SceneDesc in a Scene.
 #include <optional>
 
-#include "engine/content/scene_spec.h"
+#include "engine/content/scene_desc.h"
 
 namespace engine {
 class Scene;
@@ -14,6 +14,6 @@ namespace engine::content {
 //   1. every object and component (not yet attached), 2. every field, 3. the required fields,
 //   4. attach every component, 5. the active flags.
 // A field refused in 2 or 3 removes everything made in 1 and returns the error.
-std::optional<LoadError> build_scene(Scene& scene, SceneSpec& spec);
+std::optional<LoadError> build_scene(Scene& scene, SceneDesc& desc);
 
 }  // namespace engine::content

@@ -23,11 +23,11 @@ std::optional<LoadError> SceneLoader::load_file(Scene& scene, const std::string&
 std::optional<LoadError> SceneLoader::load_text(Scene& scene, std::string_view text, const std::string& file) const {
     ParsedJson doc = parse_json(text);
     if (!doc.error.empty()) return LoadError{file, "", doc.error, ""};
-    SceneSpec spec;
+    SceneDesc desc;
     const SceneAssets* existing = scene.find_extension<SceneAssets>();
-    if (existing) spec.assets = existing->assets;
-    if (auto e = SceneReader(spec, assets_dir_).read(doc.value, file, scene.name())) return e;
-    return build_scene(scene, spec);
+    if (existing) desc.assets = existing->assets;
+    if (auto e = SceneReader(desc, assets_dir_).read(doc.value, file, scene.name())) return e;
+    return build_scene(scene, desc);
 }
 
 std::optional<std::string> read_text_file(const std::string& path) {

@@ -58,8 +58,8 @@ std::optional<LoadError> SceneReader::read(const json& doc, const std::string& f
     if (doc.contains("assets"))
         if (auto e = read_assets(doc["assets"], at(src, "assets"))) return e;
     if (!doc.contains("objects")) return src.error("missing key 'objects'");
-    spec_.scopes.emplace_back();  // the scene's own ids
-    return read_list(doc["objects"], at(src, "objects"), -1, spec_.scopes.front());
+    desc_.scopes.emplace_back();  // the scene's own ids
+    return read_list(doc["objects"], at(src, "objects"), -1, desc_.scopes.front());
 }
 
 SceneReader::Result SceneReader::read_list(const json& list, const Source& src, int parent, const IdScope& scope) {
@@ -82,8 +82,8 @@ SceneReader::Result SceneReader::add_id(const json& id, const Source& src, const
     if (local.empty()) return src.error("an id cannot be empty");
     if (local.find('/') != std::string::npos) return src.error("an id cannot hold '/': '" + local + "'");
     full = scope.full_id(local);
-    auto [it, fresh] = spec_.ids.emplace(full, index);
-    if (!fresh) return src.error("duplicate id '" + full + "' (first at " + spec_.objects[it->second].src.path + ")");
+    auto [it, fresh] = desc_.ids.emplace(full, index);
+    if (!fresh) return src.error("duplicate id '" + full + "' (first at " + desc_.objects[it->second].src.path + ")");
     return std::nullopt;
 }
 
@@ -91,24 +91,24 @@ SceneReader::Result SceneReader::add_id(const json& id, const Source& src, const
 SceneReader::Result SceneReader::read_plain(const json& obj, const Source& src, int parent, const IdScope& scope,
                                             const std::string* copy_id) {
     if (auto e = only_keys(obj, src, {"id", "name", "tag", "active", "transform", "components", "children"})) return e;
-    const std::size_t index = spec_.objects.size();
-    spec_.objects.emplace_back();
-    spec_.objects[index].parent = parent;
-    spec_.objects[index].src = src;
+    const std::size_t index = desc_.objects.size();
+    desc_.objects.emplace_back();
+    desc_.objects[index].parent = parent;
+    desc_.objects[index].src = src;
     if (copy_id) {
-        auto [it, fresh] = spec_.ids.emplace(*copy_id, index);
+        auto [it, fresh] = desc_.ids.emplace(*copy_id, index);
         if (!fresh)
-            return src.error("duplicate id '" + *copy_id + "' (first at " + spec_.objects[it->second].src.path + ")");
-        spec_.objects[index].id = *copy_id;
+            return src.error("duplicate id '" + *copy_id + "' (first at " + desc_.objects[it->second].src.path + ")");
+        desc_.objects[index].id = *copy_id;
     } else if (obj.contains("id")) {
         std::string full;
         if (auto e = add_id(obj["id"], at(src, "id"), scope, index, full)) return e;
-        spec_.objects[index].id = full;
+        desc_.objects[index].id = full;
     }
     if (!obj.contains("name")) return src.error("missing key 'name'");
     if (auto e = read_looks(obj, src, index)) return e;
     if (obj.contains("components"))
-        if (auto e = read_components(obj["components"], at(src, "components"), scope, spec_.objects[index])) return e;
+        if (auto e = read_components(obj["components"], at(src, "components"), scope, desc_.objects[index])) return e;
     if (obj.contains("children"))
         if (auto e = read_list(obj["children"], at(src, "children"), static_cast<int>(index), scope)) return e;
     return std::nullopt;
@@ -116,7 +116,7 @@ SceneReader::Result SceneReader::read_plain(const json& obj, const Source& src, 
 
 // Name, tag, active flag and transform: what both an object and a copy's overrides may set.
 SceneReader::Result SceneReader::read_looks(const json& obj, const Source& src, std::size_t index) {
-    ObjectSpec& o = spec_.objects[index];
+    ObjectDesc& o = desc_.objects[index];
     if (auto e = read_string(obj, "name", src, o.name)) return e;
     if (auto e = read_string(obj, "tag", src, o.tag)) return e;
     if (auto it = obj.find("active"); it != obj.end()) {
@@ -128,7 +128,7 @@ SceneReader::Result SceneReader::read_looks(const json& obj, const Source& src, 
     return std::nullopt;
 }
 
-SceneReader::Result SceneReader::read_transform(const json& t, const Source& src, ObjectSpec& out) {
+SceneReader::Result SceneReader::read_transform(const json& t, const Source& src, ObjectDesc& out) {
     if (auto e = need_object(t, src)) return e;
     if (auto e = only_keys(t, src, {"position", "rotation", "scale"})) return e;
     const std::pair<const char*, Vec3*> parts[] = {
@@ -145,7 +145,7 @@ SceneReader::Result SceneReader::read_transform(const json& t, const Source& src
 }
 
 SceneReader::Result SceneReader::read_components(const json& list, const Source& src, const IdScope& scope,
-                                                 ObjectSpec& out) {
+                                                 ObjectDesc& out) {
     if (!list.is_array()) return src.error(json_type_error("a list", list));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& c = list[i];
@@ -158,27 +158,27 @@ SceneReader::Result SceneReader::read_components(const json& list, const Source&
         const ClassInfo* type = ClassDB::find(type_name);
         if (!type) return at(csrc, "type").error("unknown component type '" + type_name + "'");
         if (!type->create) return at(csrc, "type").error("'" + type_name + "' cannot be placed by a scene file");
-        ComponentSpec spec{type, {}, csrc};
+        ComponentDesc desc{type, {}, csrc};
         if (c.contains("fields"))
-            if (auto e = read_fields(c["fields"], at(csrc, "fields"), scope, spec)) return e;
-        out.components.push_back(std::move(spec));
+            if (auto e = read_fields(c["fields"], at(csrc, "fields"), scope, desc)) return e;
+        out.components.push_back(std::move(desc));
     }
     return std::nullopt;
 }
 
 SceneReader::Result SceneReader::read_fields(const json& fields, const Source& src, const IdScope& scope,
-                                             ComponentSpec& out) {
+                                             ComponentDesc& out) {
     if (auto e = need_object(fields, src)) return e;
     for (auto& [key, value] : fields.items()) {
         const FieldInfo* info = out.type->find_field(key);
         if (!info) return at(src, key).error(out.type->name + " has no field '" + key + "'");
-        out.fields.push_back(FieldSpec{info, &value, &scope, at(src, key)});
+        out.fields.push_back(FieldDesc{info, &value, &scope, at(src, key)});
     }
     return std::nullopt;
 }
 
 SceneReader::Result SceneReader::load_template(const std::string& name, const Source& src, const json*& out) {
-    if (auto it = spec_.templates.find(name); it != spec_.templates.end()) {
+    if (auto it = desc_.templates.find(name); it != desc_.templates.end()) {
         out = &it->second;
         return std::nullopt;
     }
@@ -187,7 +187,7 @@ SceneReader::Result SceneReader::load_template(const std::string& name, const So
     if (!text) return src.error("template '" + name + "' not found (" + file + ")");
     ParsedJson parsed = parse_json(*text);
     if (!parsed.error.empty()) return LoadError{file, "", parsed.error, ""};
-    out = &spec_.templates.emplace(name, std::move(parsed.value)).first->second;
+    out = &desc_.templates.emplace(name, std::move(parsed.value)).first->second;
     return std::nullopt;
 }
 
@@ -205,17 +205,17 @@ SceneReader::Result SceneReader::read_copy(const json& obj, const Source& src, i
     const json* tmpl = nullptr;
     if (auto e = load_template(name, at(src, "template"), tmpl)) return e;
 
-    const std::size_t first = spec_.objects.size();
+    const std::size_t first = desc_.objects.size();
     std::string copy_id;
     {
         // Reserve the id first so a clash is reported against the scene line.
         if (auto e = add_id(obj["id"], at(src, "id"), scope, first, copy_id)) return e;
-        spec_.ids.erase(copy_id);
+        desc_.ids.erase(copy_id);
     }
     const Source tsrc{"templates/" + name + ".json", "", "copied as '" + copy_id + "' by " + src.file + " " + src.path};
     if (auto e = need_object(*tmpl, tsrc)) return e;
     if (tmpl->contains("template")) return tsrc.error("a template's root cannot itself be a template copy");
-    IdScope& inner = spec_.scopes.emplace_back();
+    IdScope& inner = desc_.scopes.emplace_back();
     inner.outer = &scope;
     inner.instance = copy_id;
     if (auto it = tmpl->find("id"); it != tmpl->end() && it->is_string()) inner.root_id = it->get<std::string>();
@@ -227,7 +227,7 @@ SceneReader::Result SceneReader::read_copy(const json& obj, const Source& src, i
 
     if (auto e = read_looks(obj, src, first)) return e;
     if (obj.contains("overrides"))
-        if (auto e = read_overrides(obj["overrides"], at(src, "overrides"), inner, first, spec_.objects.size()))
+        if (auto e = read_overrides(obj["overrides"], at(src, "overrides"), inner, first, desc_.objects.size()))
             return e;
     return std::nullopt;
 }
@@ -239,8 +239,8 @@ SceneReader::Result SceneReader::read_overrides(const json& overrides, const Sou
     if (auto e = need_object(overrides, src)) return e;
     for (auto& [local, entry] : overrides.items()) {
         const Source osrc = at(src, local);
-        auto it = spec_.ids.find(scope.full_id(local));
-        if (it == spec_.ids.end() || it->second < first || it->second >= end)
+        auto it = desc_.ids.find(scope.full_id(local));
+        if (it == desc_.ids.end() || it->second < first || it->second >= end)
             return osrc.error("template has no object with id '" + local + "'");
         const std::size_t index = it->second;
         if (auto e = need_object(entry, osrc)) return e;
@@ -250,8 +250,8 @@ SceneReader::Result SceneReader::read_overrides(const json& overrides, const Sou
         const Source fsrc = at(osrc, "fields");
         if (auto e = need_object(entry["fields"], fsrc)) return e;
         for (auto& [type, fields] : entry["fields"].items()) {
-            auto& comps = spec_.objects[index].components;
-            auto c = std::find_if(comps.begin(), comps.end(), [&](const ComponentSpec& s) { return s.type->name == type; });
+            auto& comps = desc_.objects[index].components;
+            auto c = std::find_if(comps.begin(), comps.end(), [&](const ComponentDesc& s) { return s.type->name == type; });
             if (c == comps.end()) return at(fsrc, type).error("object '" + local + "' has no " + type);
             if (auto e = read_fields(fields, at(fsrc, type), scope, *c)) return e;
         }
@@ -273,7 +273,7 @@ SceneReader::Result SceneReader::read_assets(const json& assets, const Source& s
         if (!reader) return ssrc.error("unknown kind of asset '" + section + "'");
         if (auto e = need_object(entries, ssrc)) return e;
         for (auto& [name, value] : entries.items()) {
-            std::string err = (*reader)(name, value, spec_.assets);
+            std::string err = (*reader)(name, value, desc_.assets);
             if (!err.empty()) return at(ssrc, name).error(err);
         }
     }

@@ -1,18 +1,18 @@
 #pragma once
 // First step of loading: checks a parsed scene file and flattens it, with every template
-// copied in, into a SceneSpec. Builds nothing.
+// copied in, into a SceneDesc. Builds nothing.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/content/scene_spec.h"
+#include "engine/content/scene_desc.h"
 
 namespace engine::content {
 
 class SceneReader {
 public:
-    SceneReader(SceneSpec& spec, std::string assets_dir) : spec_(spec), assets_dir_(std::move(assets_dir)) {}
+    SceneReader(SceneDesc& desc, std::string assets_dir) : desc_(desc), assets_dir_(std::move(assets_dir)) {}
 
     // `scene_name` is the name the build list gives; a file naming itself otherwise is refused.
     std::optional<LoadError> read(const nlohmann::json& doc, const std::string& file, std::string_view scene_name);
@@ -26,9 +26,9 @@ private:
                       const std::string* copy_id);
     Result read_copy(const nlohmann::json& obj, const Source& src, int parent, const IdScope& scope);
     Result read_looks(const nlohmann::json& obj, const Source& src, std::size_t index);
-    Result read_transform(const nlohmann::json& t, const Source& src, ObjectSpec& out);
-    Result read_components(const nlohmann::json& list, const Source& src, const IdScope& scope, ObjectSpec& out);
-    Result read_fields(const nlohmann::json& fields, const Source& src, const IdScope& scope, ComponentSpec& out);
+    Result read_transform(const nlohmann::json& t, const Source& src, ObjectDesc& out);
+    Result read_components(const nlohmann::json& list, const Source& src, const IdScope& scope, ObjectDesc& out);
+    Result read_fields(const nlohmann::json& fields, const Source& src, const IdScope& scope, ComponentDesc& out);
     Result read_overrides(const nlohmann::json& overrides, const Source& src, const IdScope& scope,
                           std::size_t first, std::size_t end);
     Result read_assets(const nlohmann::json& assets, const Source& src);
@@ -36,7 +36,7 @@ private:
                   std::string& full);
     Result load_template(const std::string& name, const Source& src, const nlohmann::json*& out);
 
-    SceneSpec& spec_;
+    SceneDesc& desc_;
     std::string assets_dir_;
     std::vector<std::string> copying_;  // templates being copied, outermost first
 };

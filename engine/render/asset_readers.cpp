@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 constexpr int kMaxTextureSide = 2048;
 
-std::string unknown_keys(const nlohmann::json& spec, std::initializer_list<const char*> allowed) {
-    if (!spec.is_object()) return json_type_error("an object", spec);
-    for (auto& [key, value] : spec.items()) {
+std::string unknown_keys(const nlohmann::json& desc, std::initializer_list<const char*> allowed) {
+    if (!desc.is_object()) return json_type_error("an object", desc);
+    for (auto& [key, value] : desc.items()) {
         bool ok = false;
         for (const char* a : allowed) ok |= key == a;
         if (!ok) return "unknown key '" + key + "'";
@@ -21,38 +21,38 @@ std::string unknown_keys(const nlohmann::json& spec, std::initializer_list<const
 }
 
 template <class T>
-std::string read_int(const nlohmann::json& spec, const char* key, T& out, int lo, int hi) {
-    if (!spec.contains(key)) return {};
-    const auto& v = spec[key];
+std::string read_int(const nlohmann::json& desc, const char* key, T& out, int lo, int hi) {
+    if (!desc.contains(key)) return {};
+    const auto& v = desc[key];
     if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
         return std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     out = static_cast<T>(v.get<long long>());
     return {};
 }
 
-std::string read_texture(const std::string& name, const nlohmann::json& spec, std::shared_ptr<Texture>& out) {
-    if (auto e = unknown_keys(spec, {"pattern", "size", "cell", "colors", "seed", "vertical"}); !e.empty()) return e;
-    const std::string pattern = spec.value("pattern", std::string("solid"));
+std::string read_texture(const std::string& name, const nlohmann::json& desc, std::shared_ptr<Texture>& out) {
+    if (auto e = unknown_keys(desc, {"pattern", "size", "cell", "colors", "seed", "vertical"}); !e.empty()) return e;
+    const std::string pattern = desc.value("pattern", std::string("solid"));
     float size[2] = {64, 64};
-    if (spec.contains("size"))
-        if (auto e = read_floats(spec["size"], size, 2, 2); !e.empty()) return "\"size\": " + e;
+    if (desc.contains("size"))
+        if (auto e = read_floats(desc["size"], size, 2, 2); !e.empty()) return "\"size\": " + e;
     const int w = static_cast<int>(size[0]), h = static_cast<int>(size[1]);
     if (w < 1 || h < 1 || w > kMaxTextureSide || h > kMaxTextureSide)
         return "\"size\" must be 1 to " + std::to_string(kMaxTextureSide) + " pixels a side";
     int cell = 8;
     unsigned seed = 1;
-    if (auto e = read_int(spec, "cell", cell, 1, kMaxTextureSide); !e.empty()) return e;
-    if (auto e = read_int(spec, "seed", seed, 0, 1 << 30); !e.empty()) return e;
+    if (auto e = read_int(desc, "cell", cell, 1, kMaxTextureSide); !e.empty()) return e;
+    if (auto e = read_int(desc, "seed", seed, 0, 1 << 30); !e.empty()) return e;
     Color colors[2] = {{1, 1, 1, 1}, {0, 0, 0, 1}};
-    if (spec.contains("colors")) {
-        const auto& list = spec["colors"];
+    if (desc.contains("colors")) {
+        const auto& list = desc["colors"];
         if (!list.is_array() || list.empty() || list.size() > 2) return "\"colors\" must list one or two colours";
         for (size_t i = 0; i < list.size(); ++i) {
             colors[i].a = 1;
             if (auto e = read_floats(list[i], &colors[i].r, 3, 4); !e.empty()) return "\"colors\"[" + std::to_string(i) + "]: " + e;
         }
     }
-    const bool vertical = spec.value("vertical", true);
+    const bool vertical = desc.value("vertical", true);
     if (pattern == "solid") out = Texture::solid(name, w, h, colors[0]);
     else if (pattern == "checker") out = Texture::checker(name, w, h, cell, colors[0], colors[1]);
     else if (pattern == "stripes") out = Texture::stripes(name, w, h, cell, colors[0], colors[1], vertical);
@@ -62,9 +62,9 @@ std::string read_texture(const std::string& name, const nlohmann::json& spec, st
 }
 
 [[maybe_unused]] const bool registered = [] {
-    content::register_asset_kind("textures", [](const std::string& name, const nlohmann::json& spec, Assets& into) {
+    content::register_asset_kind("textures", [](const std::string& name, const nlohmann::json& desc, Assets& into) {
         std::shared_ptr<Texture> t;
-        std::string err = read_texture(name, spec, t);
+        std::string err = read_texture(name, desc, t);
         if (err.empty()) into.add<Texture>(name, t);
         return err;
     });

@@ -97,7 +97,7 @@ TEST(TextureTest, SceneFilesDeclareTexturesAndBadOnesAreRefused) {
         {{{"colors", {{1, 0}}}}, "\"colors\"[0]: expected a list of 3 to 4 numbers"},
         {{{"shine", true}}, "unknown key 'shine'"},
     };
-    for (const auto& [spec, error] : refused) EXPECT_EQ((*read)("bad", spec, into), error) << spec.dump();
+    for (const auto& [desc, error] : refused) EXPECT_EQ((*read)("bad", desc, into), error) << desc.dump();
     EXPECT_FALSE(into.find<engine::Texture>("bad"));
 }
 

@@ -14,7 +14,7 @@
 
 namespace engine::content {
 
-// Where a spec came from, for error messages.
+// Where a desc came from, for error messages.
 struct Source {
     std::string file;
     std::string path;
@@ -31,20 +31,20 @@ struct IdScope {
     std::string full_id(const std::string& local) const;
 };
 
-struct FieldSpec {
+struct FieldDesc {
     const FieldInfo* info = nullptr;
     const nlohmann::json* value = nullptr;
     const IdScope* scope = nullptr;
     Source src;
 };
 
-struct ComponentSpec {
+struct ComponentDesc {
     const ClassInfo* type = nullptr;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldDesc> fields;
     Source src;
 };
 
-struct ObjectSpec {
+struct ObjectDesc {
     std::string id;  // full id; "" when nothing may refer to it
     std::string name;
     std::string tag = "Untagged";
@@ -52,17 +52,17 @@ struct ObjectSpec {
     Vec3 position{0, 0, 0};
     Vec3 rotation{0, 0, 0};  // degrees
     Vec3 scale{1, 1, 1};
-    int parent = -1;  // index into SceneSpec::objects; parents come before their children
-    std::vector<ComponentSpec> components;
+    int parent = -1;  // index into SceneDesc::objects; parents come before their children
+    std::vector<ComponentDesc> components;
     Source src;
 };
 
-struct SceneSpec {
-    std::vector<ObjectSpec> objects;
+struct SceneDesc {
+    std::vector<ObjectDesc> objects;
     std::map<std::string, std::size_t, std::less<>> ids;  // full id -> object index
     Assets assets;
-    std::deque<IdScope> scopes;                      // stable addresses for FieldSpec::scope
-    std::map<std::string, nlohmann::json> templates;  // parsed once per load; specs point into them
+    std::deque<IdScope> scopes;                      // stable addresses for FieldDesc::scope
+    std::map<std::string, nlohmann::json> templates;  // parsed once per load; descs point into them
 };
 
 }  // namespace engine::content
