@@ -54,6 +54,7 @@ ConsoleClient::ConsoleClient(const Launch& launch) {
                                   "--prefs", (dir_ / "prefs.db").string(), "--fixed-dt", std::to_string(launch.fixed_dt)};
     if (!launch.scene.empty()) args.insert(args.end(), {"--scene", launch.scene});
     if (launch.level) args.insert(args.end(), {"--level", std::to_string(*launch.level)});
+    args.insert(args.end(), launch.extra_args.begin(), launch.extra_args.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

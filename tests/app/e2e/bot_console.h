@@ -19,6 +19,7 @@ struct Launch {
     std::string scene;  // empty: the build list's first scene
     std::optional<int> level;
     double fixed_dt = 1.0 / 60;
+    std::vector<std::string> extra_args = {};  // appended to the command line as they are
 };
 
 class ConsoleClient {

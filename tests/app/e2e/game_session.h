@@ -1,13 +1,12 @@
 #pragma once
 // The real game binary under the automation console, one request and answer at a time, with a
-// preference store of its own. The run is asked to quit when the session ends.
+// preference store of its own (the console client of the drive tests, with shorthands).
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
+#include "tests/app/e2e/bot_console.h"
 
 namespace e2e {
 
@@ -17,7 +16,6 @@ class GameSession {
 public:
     // `args` follow "--headless --automation --prefs <tmp>".
     explicit GameSession(const std::vector<std::string>& args);
-    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -41,10 +39,7 @@ public:
     std::vector<std::string> problems();
 
 private:
-    testsupport::TempDir dir_{"sirenhound-e2e"};
-    int pid_ = -1;
-    FILE* to_game_ = nullptr;
-    FILE* from_game_ = nullptr;
+    bot::ConsoleClient client_;
 };
 
 float distance(const std::vector<float>& a, const std::vector<float>& b);
