@@ -106,3 +106,62 @@ TEST_F(Commands, ContinueWithoutAConnectionClosesTheOfferIntoTheFailPanel) {
 }
 
 }  // namespace game::test
+
+namespace game::test {
+
+// Which banners are on screen: top-left, top-right, rectangle.
+struct Banners {
+    bool top_left = false, top_right = false, rectangle = false;
+    friend bool operator==(const Banners&, const Banners&) = default;
+};
+
+class BannerCalls : public LevelFixture {
+protected:
+    void start_with_ads() {
+        start_level(3);
+        // As the first scene's initializer does: banners load shown, then are hidden.
+        AdsManager& ads = AdsManager::Instance();
+        ads.InitializeAds();
+        ads.HideAdmobBannerTop();
+        ads.HideAdmobBannerRectangle();
+        run(1.5);  // the simulated banners load
+    }
+    Banners banners() {
+        Banners b;
+        for (const auto& p : services::ads::simulation()->placeholders(1280, 720)) {
+            if (p.kind == services::ads::PlaceholderKind::Rectangle) b.rectangle = true;
+            if (p.kind == services::ads::PlaceholderKind::Banner) (p.rect.x < 640 ? b.top_left : b.top_right) = true;
+        }
+        return b;
+    }
+};
+
+TEST_F(BannerCalls, PauseResumeCompleteAndContinueSwitchTheBanners) {
+    start_with_ads();
+    gc().game_Buttons("Resume");
+    EXPECT_EQ(banners(), (Banners{true, false, false}));
+    gc().game_Buttons("Pause");
+    EXPECT_EQ(banners(), (Banners{false, true, true}));
+    gc().game_Buttons("Resume");
+    EXPECT_EQ(banners(), (Banners{true, false, false}));
+
+    gc().START_game();
+    gc().Fail_lvl();
+    gc().Rewarded_close();
+    run(0.2);
+    EXPECT_EQ(banners(), (Banners{false, true, true}));  // the fail panel's banners
+}
+
+TEST_F(BannerCalls, AWatchedVideoContinuesTheLevelWithTheTopBanner) {
+    start_with_ads();
+    gc().START_game();
+    gc().Fail_lvl();
+    gc().game_Buttons("COntinue");
+    services::ads::simulation()->finish_video();
+    run(0.5);
+    EXPECT_TRUE(gc().starttime);
+    EXPECT_FALSE(active("UI/Offer"));
+    EXPECT_EQ(banners(), (Banners{true, false, false}));
+}
+
+}  // namespace game::test
