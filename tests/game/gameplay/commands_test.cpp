@@ -136,7 +136,7 @@ protected:
     }
 };
 
-TEST_F(BannerCalls, PauseResumeCompleteAndContinueSwitchTheBanners) {
+TEST_F(BannerCalls, PauseResumeAndTheFailPanelSwitchTheBanners) {
     start_with_ads();
     gc().game_Buttons("Resume");
     EXPECT_EQ(banners(), (Banners{true, false, false}));
