@@ -20,6 +20,8 @@
 namespace app {
 
 namespace {
+// Lighting and fog are worked out per vertex: the meshes are flat-faced, and a software
+// renderer spends its time per pixel.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -27,41 +29,37 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 uniform mat4 u_mvp;
 uniform mat4 u_model;
-out vec3 v_normal;
+uniform vec4 u_color;
+uniform vec3 u_light;
+uniform vec3 u_eye;
 out vec2 v_uv;
 out vec4 v_color;
-out vec3 v_world;
+out float v_fog;
 void main() {
-    v_normal = mat3(u_model) * a_normal;
+    vec3 n = normalize(mat3(u_model) * a_normal);
+    float sun = max(dot(n, -u_light), 0.0);
+    float sky = 0.5 + 0.5 * n.y;  // hemispheric ambient: up-facing surfaces see more sky
+    vec4 base = u_color * a_color;
+    v_color = vec4(base.rgb * (0.30 + 0.25 * sky + 0.65 * sun), base.a);
+    vec3 world = (u_model * vec4(a_position, 1.0)).xyz;
+    v_fog = clamp((length(world - u_eye) - 120.0) / 380.0, 0.0, 0.75);
     v_uv = a_uv;
-    v_color = a_color;
-    v_world = (u_model * vec4(a_position, 1.0)).xyz;
     gl_Position = u_mvp * vec4(a_position, 1.0);
 }
 )";
 
 const char* kFragment = R"(#version 300 es
 precision mediump float;
-in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
-in vec3 v_world;
-uniform vec4 u_color;
+in float v_fog;
 uniform sampler2D u_tex;
 uniform int u_has_tex;
-uniform vec3 u_light;
-uniform vec3 u_eye;
 out vec4 frag;
 void main() {
-    vec4 base = u_color * v_color;
-    if (u_has_tex == 1) base *= texture(u_tex, v_uv);
-    vec3 n = normalize(v_normal);
-    float sun = max(dot(n, -u_light), 0.0);
-    float sky = 0.5 + 0.5 * n.y;  // hemispheric ambient: up-facing surfaces see more sky
-    vec3 lit = base.rgb * (0.30 + 0.25 * sky + 0.65 * sun);
-    float dist = length(v_world - u_eye);
-    float fog = clamp((dist - 120.0) / 380.0, 0.0, 0.75);
-    frag = vec4(mix(lit, vec3(0.62, 0.74, 0.88), fog), base.a);
+    vec4 c = v_color;
+    if (u_has_tex == 1) c *= texture(u_tex, v_uv);
+    frag = vec4(mix(c.rgb, vec3(0.62, 0.74, 0.88), v_fog), c.a);
 }
 )";
 // The six planes of the view volume (normals inward), from the combined view-projection.
@@ -163,32 +161,50 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
 
     const Frustum frustum = frustum_of(view_proj);
     std::vector<engine::Mat4> shadows;
+    // Opaque things nearest first, so the depth test spares the pixels behind them; see-through
+    // ones after, farthest first, so they blend over what is behind.
+    struct Draw {
+        engine::Mat4 model;
+        const engine::Material* material;
+        const GpuMesh* mesh;
+        float distance;
+    };
+    std::vector<Draw> opaque, clear;
     for (engine::Scene* scene : scenes.scenes()) {
         scene->for_each_object([&](engine::GameObject& obj) {
             if (!obj.active_in_hierarchy()) return;
             for (engine::Renderer* r : obj.get_components<engine::Renderer>()) {
                 if (!r->visible()) continue;
-                const engine::Material& m = *r->shared_material();
                 const engine::Mat4 model = obj.transform().local_to_world();
                 const GpuMesh& gpu = cache_.mesh(r->mesh);
                 if (!in_view(frustum, model, gpu)) continue;
-                const engine::Mat4 mvp = view_proj * model;
-                glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-                glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(model));
-                glUniform4f(u_color_, m.color.r, m.color.g, m.color.b, m.color.a);
-                if (m.main_texture) {
-                    glBindTexture(GL_TEXTURE_2D, cache_.texture(m.main_texture));
-                    glUniform1i(u_has_tex_, 1);
-                } else {
-                    glUniform1i(u_has_tex_, 0);
-                }
-                glBindVertexArray(gpu.vao);
-                glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+                const engine::Material* m = r->shared_material().get();
+                const float d = glm::distance(engine::Vec3(model[3]), eye);
+                (m->color.a < 1 ? clear : opaque).push_back(Draw{model, m, &gpu, d});
                 if (obj.get_component<engine::Rigidbody>()) shadows.push_back(shadow_under(obj, *r->mesh));
             }
         });
     }
+    std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    std::sort(clear.begin(), clear.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    auto draw_one = [&](const Draw& d) {
+        const engine::Mat4 mvp = view_proj * d.model;
+        glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+        glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(d.model));
+        const engine::Color& c = d.material->color;
+        glUniform4f(u_color_, c.r, c.g, c.b, c.a);
+        if (d.material->main_texture) {
+            glBindTexture(GL_TEXTURE_2D, cache_.texture(d.material->main_texture));
+            glUniform1i(u_has_tex_, 1);
+        } else {
+            glUniform1i(u_has_tex_, 0);
+        }
+        glBindVertexArray(d.mesh->vao);
+        glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
+    };
+    for (const Draw& d : opaque) draw_one(d);
     draw_shadows(shadows, view_proj);
+    for (const Draw& d : clear) draw_one(d);
     glBindVertexArray(0);
 }
 
