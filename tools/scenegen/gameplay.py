@@ -1,8 +1,9 @@
 """The gameplay scene "GamePlay": the level controller, the ten levels, the trucks and dogs,
 the environments, the cameras and the whole UI."""
+import props
 import ui
 from actors import (DOGS, dog, monster_dog_entries, player_dog, truck_template, trucks)
-from levels import CITY_X, kutta_volume, level
+from levels import CITY_X, HELI_SPOT, countdown, kutta_volume, level
 from scenelib import call, comp, obj
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
                 group, image, panel, text)
@@ -11,10 +12,10 @@ from world import box
 LEVELS = 10
 GAME_TIMING = 105  # seconds on the clock; a clean drive of level 3 takes about 70
 YARD = (-600, 0, 0)  # the police yard of the openings
-HELI_SPOT = (140, 30, 760)
 
 ASSETS = {
     "materials": {
+        **props.MATERIALS,
         "water": {"color": [0.15, 0.4, 0.75]},
         "brick": {"color": [0.72, 0.3, 0.18], "texture": "checker"},
         "rail": {"color": [1, 1, 1], "texture": "stripes"},
@@ -51,7 +52,7 @@ def controller():
         player=["truck0", "truck1"], playerDog=[f"player_dog{i}" for i in range(DOGS)],
         monsterdog=monster_dog_entries(), dummyCar="dummy_car", police_envoirn="police_env",
         city="city", main_cam="main_cam", dog_cam="dog_cam", dog_spawner="dog_spawner",
-        Game_timing=GAME_TIMING, timer_text="timer_text", steer_btn="steer_btn",
+        Game_timing=GAME_TIMING, level_timing=[countdown(n) for n in range(1, LEVELS + 1)], timer_text="timer_text", steer_btn="steer_btn",
         btnss=["steer_buttons", "steer_wheel"])])
 
 
