@@ -1,7 +1,9 @@
 """Levels 4 to 10, each a course and its features by distance along the road. A feature is
 (s, kind) or (s, kind, options). `ground` is "water" (a causeway over a lake), "cliff" (a
 road on a ridge above a valley) or "land"; `heli` is the distance of the helicopter show,
-which the level is laid out around, so the hovering camera is close to it."""
+which the level is laid out around, so the hovering camera is close to it. Drift zones lie on
+roads running along x: the zone's spin is about the world's z axis, which would roll a truck
+heading along z onto its side."""
 
 S, C = "straight", "curve"
 
@@ -76,8 +78,8 @@ LEVEL9 = {  # the industrial estate: cones, traffic, the helicopter, a wall and 
                (C, 45, 80), (S, 300), (C, -60, 70), (S, 240)],
     "features": [
         (8, "start"), (80, "cones"), (200, "checkpoint"), (330, "traffic", {"to": 500, "side": 1}),
-        (420, "Heli"), (600, "checkpoint"), (700, "wall"), (780, "drift"), (850, "normal"),
-        (1000, "checkpoint"), (1050, "hill"), (1150, "fan", {"offset": -22}),
+        (420, "Heli"), (600, "checkpoint"), (700, "wall"), (760, "hill"),
+        (1000, "checkpoint"), (1060, "drift"), (1130, "normal"), (1150, "fan", {"offset": -22}),
         (1250, "sign", {"offset": 16}), (1300, "marker"), (1700, "checkpoint"), (1870, "goal"),
     ],
 }
@@ -89,7 +91,7 @@ LEVEL10 = {  # the finale over the lake: everything the force has met, and the l
     "features": [
         (8, "start"), (60, "marker"), (180, "checkpoint"), (320, "camChange"), (400, "barrels"),
         (500, "arrow"), (533, "closed"), (680, "checkpoint"), (660, "traffic", {"to": 880}),
-        (760, "Heli"), (1020, "wall"), (1150, "checkpoint"), (1350, "drift"), (1420, "normal"),
+        (760, "Heli"), (1020, "wall"), (1070, "drift"), (1140, "normal"), (1190, "checkpoint"),
         (1480, "hill"), (1600, "checkpoint"), (1700, "marker"), (1830, "compCam"),
         (1250, "boat", {"offset": 70}), (300, "windmill", {"offset": -60}),
     ],
