@@ -1,8 +1,9 @@
 """The gameplay scene "GamePlay": the level controller, the ten levels, the trucks and dogs,
 the environments, the cameras and the whole UI."""
+import props
 import ui
 from actors import (DOGS, dog, monster_dog_entries, player_dog, truck_template, trucks)
-from levels import CITY_X, kutta_volume, level
+from levels import CITY_X, HELI_SPOT, countdown, kutta_volume, level
 from scenelib import call, comp, obj
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
                 group, image, panel, text)
@@ -11,15 +12,11 @@ from world import box
 LEVELS = 10
 GAME_TIMING = 105  # seconds on the clock for level 3; a clean drive takes about 70
 
-
-def countdown(n, route):
-    """Seconds on the clock for level n: level 3 as tuned, the short levels by their length."""
-    return GAME_TIMING if n == 3 else round(route.length / 15 + 20)
 YARD = (-600, 0, 0)  # the police yard of the openings
-HELI_SPOT = (140, 30, 760)
 
 ASSETS = {
     "materials": {
+        **props.MATERIALS,
         "water": {"color": [0.15, 0.4, 0.75]},
         "brick": {"color": [0.72, 0.3, 0.18], "texture": "checker"},
         "rail": {"color": [1, 1, 1], "texture": "stripes"},
@@ -170,7 +167,7 @@ def scene():
         "name": "GamePlay",
         "assets": ASSETS,
         "objects": [
-            controller([countdown(n, b[2]) for n, b in enumerate(built, start=1)]),
+            controller([countdown(n) for n in range(1, LEVELS + 1)]),
             obj("Levels", id="levels", children=[b[0] for b in built]),
             obj("positions", id="positions", children=[b[1] for b in built]),
             obj("StartPos", id="start_pos", pos=(yard_x, 0.6, yard_z)),

@@ -1,12 +1,18 @@
-"""The ten levels: level 3 is the first full truck mission; the others are short roads with a
-start and a goal for now. Each level is a course (a turtle path) and a table of features
-placed by their distance along it."""
+"""The ten levels: levels 1 and 2 are short city roads after the dog openings, levels 3 to 10
+the truck missions. Each level is a course (a turtle path) and a table of features placed by
+their distance along it."""
+import props
+from missions import MISSIONS
 from route import Route
-from scenelib import obj
+from scenelib import obj, vec
 from world import (box, brick_wall, checkpoint, goal, marker, marker_point, ramp, road_volume,
                    trigger, zone)
 
 CITY_X = 600  # levels 1 and 2 open in the city; the others have their own ground at the origin
+HELI_SPOT = (140, 30, 760)  # the helicopter rig hovers here; the shows are laid out around it
+HELI_SIDE = 70  # how far to the left of the road the rig hovers at a show
+FAIR_SPEED = 20  # units a second over a whole drive, curves and shows included
+SPARE = 20  # seconds left on the clock after a fair drive
 
 # Level 3: out along the causeway over the lake, through the shows, the wall and the skid pad.
 LEVEL3 = {
@@ -54,7 +60,32 @@ def short_level(course, start):
 def level_table(n):
     if n == 3:
         return LEVEL3
+    if n in MISSIONS:
+        return mission_table(MISSIONS[n])
     return short_level(*SHORT_COURSES[n])
+
+
+def mission_table(m):
+    """A mission laid out so its helicopter show passes the rig, or from the origin."""
+    table = {"start": (0, -40), "yaw": 0, "width": m["width"], "water": m["ground"] == "water",
+             "ground": m["ground"], "course": m["course"],
+             "features": [f if len(f) == 3 else (*f, {}) for f in m["features"]]}
+    if "heli" in m:
+        (x, z), _ = build_route({**table, "start": (0, 0)}).at(m["heli"], -HELI_SIDE)
+        table["start"] = (HELI_SPOT[0] - x, HELI_SPOT[2] - z)
+    return table
+
+
+def goal_distance(table):
+    return next(s for s, kind, *_ in table["features"] if kind in ("goal", "compCam", "completeDog"))
+
+
+def countdown(n):
+    """Seconds on the clock for a mission: a fair drive to its goal with some to spare; 0 keeps
+    the scene's own value."""
+    if n not in MISSIONS:
+        return 0
+    return 5 * round((goal_distance(level_table(n)) / FAIR_SPEED + SPARE) / 5)
 
 
 def build_route(table):
@@ -72,14 +103,19 @@ def level(n, kutta=None):
     w = table["width"]
     count = {}
     parts, start = [], None
+    # The final destination: empty unless a final approach fills it.
+    final = obj("FinalDestination", id=f"final_dest{n}", active=False)
 
     def label(kind):
         count[kind] = count.get(kind, 0) + 1
         return f"{kind[0].upper()}{kind[1:]}{count[kind]}"
 
-    for s, kind in table["features"]:
-        s = {"mid": route.length / 2, "end": route.length - 12}.get(s, s)
+    features = sorted(((({"mid": route.length / 2, "end": route.length - 12}.get(f[0], f[0])), *f[1:])
+                       for f in table["features"]), key=lambda f: f[0])
+    checkpoint_at = [s for s, kind, *_ in features if kind == "checkpoint"]
+    for s, kind, *opts in features:
         place = route.at(s)
+        opt = opts[0] if opts else {}
         if kind == "start":
             start = marker_point(f"Level{n}Start", place, id=f"start{n}")
         elif kind == "checkpoint":
@@ -98,18 +134,58 @@ def level(n, kutta=None):
         elif kind == "normal":
             parts.append(zone("NormalZone", "playernormal", route.at(s), w, 16, "normal_paint"))
         else:
-            raise ValueError(f"level {n}: unknown feature {kind!r}")
+            parts += mission_feature(n, kind, s, opt, route, final, checkpoint_at)
 
     scenery = ground_and_water(n, route, table)
     if n == 3:
         (rx, rz), yaw = route.at(60, 30)
         scenery.append(ramp("ShowRamp", (rx, rz), yaw, width=6, height=1.5, length=10))
-    (ex, ez), _ = route.at(route.length)
-    final = obj("FinalDestination", id=f"final_dest{n}", active=False, pos=(ex, 0, ez))
+    if n in MISSIONS:
+        scenery.append(props.road_end(route, w))
+    if table.get("ground") == "cliff":
+        scenery += props.ridge(route)
+    if final.get("children") is None:
+        (ex, ez), _ = route.at(route.length)
+        final["transform"] = {"position": vec((ex, 0, ez))}
     children = [obj("Road", children=route.pieces()), centre_line(route), *parts, *scenery, final]
     if kutta:
         children.append(kutta)
     return obj(f"Level{n}", id=f"level{n}", active=False, children=children), start, route
+
+
+def mission_feature(n, kind, s, opt, route, final, checkpoint_at):
+    """The pieces of the later missions; a final approach also fills the final destination."""
+    w, place = route.width, route.at(s)
+    side = opt.get("offset", 0)
+    beside = route.at(s, side)[0]
+    if kind == "compCam":
+        start, content = props.final_approach(route, s, w, level=n)
+        final["children"] = content
+        return [start]
+    if kind == "completeDog":
+        return [props.dog_goal("DogUnit", place, w, id=f"l{n}_dog_goal")]
+    if kind == "hill":
+        return [props.hill("Hill", route, s)]
+    if kind == "barrels":
+        return [props.barrels("ToxicBarrels", place, w, side=opt.get("side", 1))]
+    if kind == "cones":
+        return [props.cones("Cones", route, s)]
+    if kind == "closed":
+        return [props.closed_road("ClosedRoad", place, w)]
+    if kind == "arrow":
+        k = next(i for i, at in enumerate(checkpoint_at) if at > s)
+        return [props.arrow_guide("ArrowGuide", place, w, f"l{n}_checkpoint{k + 1}")]
+    if kind == "traffic":
+        return [props.traffic("Traffic", route, s, opt["to"], level=n, side=opt.get("side", -1))]
+    if kind == "boat":
+        return [props.boat(f"Boat{int(s)}", beside, level=n)]
+    makers = {"windmill": props.windmill, "fan": props.fan, "sign": props.tumbling_sign}
+    if kind in makers:
+        # Turned to face the road.
+        return [makers[kind](f"{kind.title()}{int(s)}", beside, place[1] + (90 if side > 0 else -90))]
+    if kind == "beacon":
+        return [props.beacon(f"Beacon{int(s)}", beside)]
+    raise ValueError(f"level {n}: unknown feature {kind!r}")
 
 
 def centre_line(route, spacing=20):
@@ -136,6 +212,14 @@ def ground_and_water(n, route, table):
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     if n in (1, 2):
         return []  # the city's own ground carries them
+    if table.get("ground") == "cliff":
+        return [
+            box("Valley", (sx + 200, 1, sz + 200), (cx, -46, cz), material="ground", solid=False),
+            # A truck or a barrel that goes over the edge falls into this.
+            trigger("ValleyFail", "Fail", (cx, -30, cz), (sx + 200, 20, sz + 200), id=f"l{n}_fail"),
+            *(box(name, (50, 46, 50), (x, -23.05, z), yaw=yaw, material="rock")
+              for name, ((x, z), yaw) in (("StartMesa", route.at(0)), ("FinishMesa", route.at(route.length)))),
+        ]
     if not table["water"]:
         return [box("Ground", (sx, 1, sz), (cx, -0.55, cz), material="ground")]
     out = [

@@ -21,6 +21,7 @@ class Route:
     def __init__(self, start, yaw, width):
         self.start, self.yaw0, self.width = start, yaw, width
         self.parts = []  # (s0, length, (x, z), yaw, turn in degrees, radius)
+        self.open_sides = set()  # parts whose curve has no rails (a road leaves there)
         self.length = 0.0
         self._end = (start, yaw)
 
@@ -28,8 +29,10 @@ class Route:
         self._add(length, 0, 0)
         return self
 
-    def curve(self, turn, radius):
+    def curve(self, turn, radius, rails=True):
         """A turn of `turn` degrees (positive: to the right) on a circle of `radius`."""
+        if not rails:
+            self.open_sides.add(len(self.parts))
         self._add(abs(math.radians(turn)) * radius, turn, radius)
         return self
 
@@ -79,6 +82,8 @@ class Route:
                 mid = s0 + length * (k + 0.5) / steps
                 (x, z), yaw = self.at(mid)
                 out.append(road_piece(f"{prefix}{i}_{k}", (x, z), yaw, piece, self.width, material))
+                if i in self.open_sides:
+                    continue
                 for side, name in ((-1, "RailL"), (1, "RailR")):
                     (rx, rz), _ = self.at(mid, side * (self.width / 2 + 0.3))
                     out.append(box(f"{prefix}{i}_{k}{name}", (0.6, 0.9, piece), (rx, 0.45, rz),
