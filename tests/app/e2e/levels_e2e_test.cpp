@@ -31,8 +31,17 @@ TEST_P(EveryLevel, BuildsStartsAndFinishesAtItsGoal) {
     EXPECT_LT(e2e::distance(game.position(truck), game.position("positions/Level" + std::to_string(n) + "Start")), 1.5f);
     EXPECT_EQ(game.field("GameManager", "GameController", "starttime"), true);
 
-    game.teleport(truck, game.position(level + "/Goal"));
-    game.step_seconds(0.5);
+    // A plain goal, the dog unit's handover, or the start of the final approach (which ends
+    // once the level's final destination is switched on).
+    std::string goal;
+    for (const char* name : {"/Goal", "/DogUnit", "/FinalApproach"})
+        if (game.ask({{"cmd", "find"}, {"object", level + name}}).value("exists", false)) {
+            goal = level + name;
+            break;
+        }
+    ASSERT_FALSE(goal.empty()) << "level " << n << " has no goal";
+    game.teleport(truck, game.position(goal));
+    game.step_seconds(15);
     EXPECT_TRUE(game.active("Canvas/CompletePanel"));
     EXPECT_EQ(game.active("Canvas/CompletePanel/Next"), n != 10);
     EXPECT_EQ(game.pref_int("levels"), n == 10 ? 0 : n);
