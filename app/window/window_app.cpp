@@ -72,11 +72,13 @@ std::vector<OverlayRect> ad_overlays(int width, int height) {
     }
     return out;
 }
-// Average and steady frame rate of the run: steady N means frames slower than 1/N s took under
-// 1 % of the time.
+// Average and steady frame rate of the run after its first second (start-up, first uploads and
+// the GL driver's first shader builds): steady N means frames slower than 1/N s took under 1 %
+// of the time.
 void log_frame_rate(std::vector<float> times, double seconds) {
-    if (times.size() < 2 || seconds <= 0) return;
-    times.erase(times.begin());  // the first frame includes start-up
+    constexpr size_t kWarmUp = 60;
+    if (times.size() <= kWarmUp + 1 || seconds <= 0) return;
+    times.erase(times.begin(), times.begin() + kWarmUp);
     std::sort(times.begin(), times.end());
     const double total = std::accumulate(times.begin(), times.end(), 0.0);
     double slow = 0;
@@ -89,8 +91,8 @@ void log_frame_rate(std::vector<float> times, double seconds) {
         slow += *it;
     }
     char line[160];
-    std::snprintf(line, sizeof line, "Window: %zu frames in %.2f s, %.1f fps on average, steady %.0f fps",
-                  times.size() + 1, seconds, static_cast<double>(times.size()) / total,
+    std::snprintf(line, sizeof line, "Window: %zu frames in %.2f s; after the first %zu, %.1f fps on average, steady %.0f fps",
+                  times.size() + kWarmUp, seconds, kWarmUp, static_cast<double>(times.size()) / total,
                   worst_kept > 0 ? 1.0 / worst_kept : 0.0);
     engine::log::debug(line);
 }
