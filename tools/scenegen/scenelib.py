@@ -12,13 +12,7 @@ def obj(name, *, id=None, tag=None, active=None, pos=None, rot=None, scale=None,
         o["tag"] = tag
     if active is not None:
         o["active"] = active
-    transform = {}
-    if pos is not None:
-        transform["position"] = vec(pos)
-    if rot is not None:
-        transform["rotation"] = vec(rot)
-    if scale is not None:
-        transform["scale"] = vec(scale)
+    transform = _transform(pos, rot, scale)
     if transform:
         o["transform"] = transform
     if components:
@@ -26,6 +20,12 @@ def obj(name, *, id=None, tag=None, active=None, pos=None, rot=None, scale=None,
     if children:
         o["children"] = [c for c in children if c is not None]
     return o
+
+
+def _transform(pos=None, rot=None, scale=None):
+    """The keys of a transform that are given."""
+    given = {"position": pos, "rotation": rot, "scale": scale}
+    return {key: vec(value) for key, value in given.items() if value is not None}
 
 
 def comp(type_name, **fields):
@@ -44,11 +44,7 @@ def copy(template, *, id, name=None, active=None, pos=None, rot=None, overrides=
         o["name"] = name
     if active is not None:
         o["active"] = active
-    transform = {}
-    if pos is not None:
-        transform["position"] = vec(pos)
-    if rot is not None:
-        transform["rotation"] = vec(rot)
+    transform = _transform(pos, rot)
     if transform:
         o["transform"] = transform
     if overrides:
