@@ -86,7 +86,7 @@ def city():
 
 
 def hud():
-    return group("HUD", id="hud", active=False, children=[
+    hud_group = group("HUD", id="hud", active=False, children=[
         text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, -50), size=(260, 80), font_size=56),
         image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(90, -90),
               size=(120, 120), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
@@ -100,13 +100,19 @@ def hud():
         image("Handbrake", id="hud_brake", anchor=BOTTOM_RIGHT, pos=(-290, 300), size=(150, 100),
               color=[0.9, 0.6, 0.1, 0.9], extra=[comp("BrakeButton")],
               children=[text("Label", "BRAKE", font_size=30)]),
-        image("SteerLeft", anchor=BOTTOM_LEFT, pos=(110, 120), size=(170, 170), color=[1, 1, 1, 0.8],
-              extra=[comp("SteerButton", direction=0)], children=[text("Label", "<", font_size=72, color=[0, 0, 0, 1])]),
-        image("SteerRight", anchor=BOTTOM_LEFT, pos=(300, 120), size=(170, 170), color=[1, 1, 1, 0.8],
-              extra=[comp("SteerButton", direction=1)], children=[text("Label", ">", font_size=72, color=[0, 0, 0, 1])]),
-        image("SteeringWheel", sprite="ring", anchor=BOTTOM_LEFT, pos=(205, 380), size=(220, 220),
-              color=[0.95, 0.95, 0.95, 0.9], extra=[comp("SteeringWheel")]),
+        # Only the steering control of the chosen mode is shown.
+        group("SteerButtons", id="steer_buttons_group", children=[
+            image("SteerLeft", anchor=BOTTOM_LEFT, pos=(110, 120), size=(170, 170), color=[1, 1, 1, 0.8],
+                  extra=[comp("SteerButton", direction=0)],
+                  children=[text("Label", "<", font_size=72, color=[0, 0, 0, 1])]),
+            image("SteerRight", anchor=BOTTOM_LEFT, pos=(300, 120), size=(170, 170), color=[1, 1, 1, 0.8],
+                  extra=[comp("SteerButton", direction=1)],
+                  children=[text("Label", ">", font_size=72, color=[0, 0, 0, 1])])]),
+        image("SteeringWheel", id="steering_wheel", sprite="ring", anchor=BOTTOM_LEFT, pos=(205, 170),
+              size=(240, 240), color=[0.95, 0.95, 0.95, 0.9], active=False, extra=[comp("SteeringWheel")]),
     ])
+    hud_group["components"].append(comp("SteeringControls", buttons="steer_buttons_group", wheel="steering_wheel"))
+    return hud_group
 
 
 def dog_controls():

@@ -157,3 +157,26 @@ TEST_F(DrivingInputTest, TheWheelSpringsBackInRealTime) {
 
 }  // namespace
 }  // namespace vehicle_test
+
+#include "engine/vehicle/steering_controls.h"
+#include "engine/vehicle/vehicle_settings.h"
+
+namespace vehicle_test {
+namespace {
+
+TEST_F(VehicleTest, OnlyTheSteeringControlOfTheModeIsShown) {
+    engine::GameObject& buttons = scene().create_object("SteerButtons");
+    engine::GameObject& wheel = scene().create_object("Wheel");
+    auto& controls = scene().create_object("HUD").add_component<engine::SteeringControls>();
+    controls.buttons = engine::weak(buttons);
+    controls.wheel = engine::weak(wheel);
+    for (bool by_wheel : {false, true, false}) {
+        engine::VehicleSettings::wheel = by_wheel;
+        run(2 * kFrame);
+        EXPECT_EQ(wheel.active_self(), by_wheel);
+        EXPECT_EQ(buttons.active_self(), !by_wheel);
+    }
+}
+
+}  // namespace
+}  // namespace vehicle_test
