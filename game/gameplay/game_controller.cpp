@@ -9,20 +9,6 @@
 
 namespace game {
 
-engine::GameObject* entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
-    if (list.empty()) return nullptr;
-    if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
-    return list[static_cast<size_t>(index)].get();
-}
-
-engine::GameObject* child_of(const engine::Ref<engine::GameObject>& parent, int index) {
-    if (!parent || index < 0) return nullptr;
-    engine::GameObject* c = parent->child(static_cast<size_t>(index));
-    return c ? c : parent->child(0);
-}
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) { show(obj.get(), on); }
-
 engine::GameObject* GameController::truck() const { return entry(player, Menucontroller::Current_car); }
 
 engine::Transform* GameController::level_start() const {

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/scene_refs.h"
 #include "game/state/shared_state.h"
 
 namespace game {
@@ -76,13 +77,5 @@ private:
 
     bool isPressed = true;
 };
-
-// Entry `index` of a list filled in the scene, or entry 0 when a stored index runs past it.
-engine::GameObject* entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index);
-engine::GameObject* child_of(const engine::Ref<engine::GameObject>& parent, int index);
-void show(const engine::Ref<engine::GameObject>& obj, bool on);
-inline void show(engine::GameObject* obj, bool on) {
-    if (obj) obj->set_active(on);
-}
 
 }  // namespace game

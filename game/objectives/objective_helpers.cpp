@@ -5,16 +5,6 @@
 
 namespace game {
 
-engine::GameObject* child_at(const engine::Ref<engine::GameObject>& parent, int index) {
-    if (!parent || index < 0) return nullptr;
-    return parent->child(static_cast<size_t>(index));
-}
-
-engine::GameObject* exact_entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    return list[static_cast<size_t>(index)].get();
-}
-
 void set_kinematic(engine::GameObject& obj, bool kinematic) {
     if (auto* body = obj.get_component<engine::Rigidbody>()) body->set_kinematic(kinematic);
 }
