@@ -6,6 +6,7 @@
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
+#include "game/gameplay/fadeinout.h"
 #include "game/gameplay/game_controller.h"
 #include "game/state/shared_state.h"
 #include "services/ads/networks.h"
@@ -79,7 +80,7 @@ json cmd_state(Session&, const json& req) {
                 {"isgamestart", st::isgamestart},
                 {"gc", path_of(st::gc)},
                 {"LastCheckpoint", path_of(st::LastCheckpoint)},
-                {"fadeinout", !st::fade_instance.empty()},  // the overlay's class is not built yet
+                {"fadeinout", path_of(st::fade_instance)},
                 {"time_scale", engine::Time::scale()},
                 {"listener_volume", engine::AudioListener::volume()},
                 {"listener_paused", engine::AudioListener::paused()},

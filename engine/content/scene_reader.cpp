@@ -249,7 +249,8 @@ SceneReader::Result SceneReader::read_overrides(const json& overrides, const Sou
         if (!entry.contains("fields")) continue;
         const Source fsrc = at(osrc, "fields");
         if (auto e = need_object(entry["fields"], fsrc)) return e;
-        for (auto& [type, fields] : entry["fields"].items()) {
+        for (auto& [type_key, fields] : entry["fields"].items()) {
+            const std::string type = type_key;  // a lambda cannot capture a structured binding in clang 14
             auto& comps = desc_.objects[index].components;
             auto c = std::find_if(comps.begin(), comps.end(), [&](const ComponentDesc& s) { return s.type->name == type; });
             if (c == comps.end()) return at(fsrc, type).error("object '" + local + "' has no " + type);
