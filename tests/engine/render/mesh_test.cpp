@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/scene_assets.h"
+#include "engine/render/dog_models.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -46,7 +47,13 @@ TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
         {Mesh::ramp("ramp", 2, 1, 4), true},          {engine::make_truck_mesh(), false},
         {engine::make_dog_mesh(), false},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (int breed = 0; breed < engine::kDogBreeds; ++breed) {
+        all.push_back({engine::make_dog_model(breed), false});
+        for (auto part : {engine::DogPart::Body, engine::DogPart::Head, engine::DogPart::Tail, engine::DogPart::Leg})
+            all.push_back({engine::make_dog_part(breed, part), false});
+    }
+    for (const Case& c : all) {
         SCOPED_TRACE(c.mesh->name);
         expect_well_formed(*c.mesh, c.convex);
     }
