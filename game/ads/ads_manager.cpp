@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
-#include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
+#include "game/state/counters.h"
 #include "game/state/pref_keys.h"
 #include "services/ads/networks.h"
 
@@ -203,7 +203,7 @@ void AdsManager::frame() {
 }
 
 void AdsManager::GiveRewardsMine() {
-    engine::prefs::set_int(keys::Cash, engine::prefs::get_int(keys::Cash) + kRewardCash);
+    state::add_to_counter(keys::Cash, kRewardCash);
 }
 
 void AdsManager::Callback() { callbackCalled = true; }

@@ -14,10 +14,11 @@ namespace game {
 namespace {
 constexpr const char* kMenuScene = "newsp";
 
-bool sound_on() { return engine::prefs::get_string(keys::SoundStatus) == keys::ON; }
+// A fresh install has no "SoundStatus" yet: only a switch turned off keeps the game silent.
+bool sound_off() { return engine::prefs::get_string(keys::SoundStatus) == keys::OFF; }
 
-void restore_volume_if_sound_on() {
-    if (sound_on()) engine::AudioListener::set_volume(1);
+void restore_volume_unless_sound_off() {
+    if (!sound_off()) engine::AudioListener::set_volume(1);
 }
 
 engine::SceneManager& scenes() { return engine::Engine::get().scenes(); }
@@ -34,7 +35,7 @@ void GameController::game_Buttons(const std::string& command) {
         ads.showBannerTopright();
         ads.ShowBannerRectangle();
     } else if (command == "Resume") {
-        restore_volume_if_sound_on();
+        restore_volume_unless_sound_off();
         show(Pause_panel, false);
         show(Dogcanvas, !state::isgamestart);
         engine::Time::set_scale(1);
@@ -42,7 +43,7 @@ void GameController::game_Buttons(const std::string& command) {
         ads.HideAdmobBannerTop();
         ads.ShowBannerTop();
     } else if (command == "COntinue") {
-        restore_volume_if_sound_on();
+        restore_volume_unless_sound_off();
         if (engine::system::internet_reachable()) {
             ads.ShowRewardBasedVideo();
             return;
@@ -50,12 +51,12 @@ void GameController::game_Buttons(const std::string& command) {
         show(nointernetconnection, true);
         invoke("Rewarded_close", 2.f);
     } else if (command == "Restart") {
-        restore_volume_if_sound_on();
+        restore_volume_unless_sound_off();
         scenes().load(scenes().current_index());
         engine::Time::set_scale(1);
         ads.ShowInterstitial();
     } else if (command == "Home") {
-        restore_volume_if_sound_on();
+        restore_volume_unless_sound_off();
         scenes().load(scenes().current_index() - 2);
         engine::Time::set_scale(1);
         ads.HideAdmobBannerTop();
@@ -66,7 +67,7 @@ void GameController::game_Buttons(const std::string& command) {
         scenes().load(kMenuScene);
         engine::Time::set_scale(1);
         ads.HideAdmobBannerTop();
-        restore_volume_if_sound_on();
+        restore_volume_unless_sound_off();
     } else if (command == "Skip") {
         if (Menucontroller::Current_level >= 3) START_game();
         show(canvas3, false);

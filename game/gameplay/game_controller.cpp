@@ -9,6 +9,10 @@
 
 namespace game {
 
+namespace {
+bool has_dog_phase(int level) { return level == 1 || level == 2; }
+}  // namespace
+
 engine::GameObject* GameController::truck() const { return entry(player, Menucontroller::Current_car); }
 
 engine::Transform* GameController::level_start() const {
@@ -17,9 +21,10 @@ engine::Transform* GameController::level_start() const {
 }
 
 void GameController::scene_loaded() {
-    // A new level: the truck phase of this level has not begun.
-    state::isgamestart = false;
     const int level = Menucontroller::Current_level;
+    // The flag says the dog phase is over: only levels 1 and 2 open with one ("Resume" brings
+    // the dog controls back only during it).
+    state::isgamestart = !has_dog_phase(level);
     if (level >= 1 && level <= static_cast<int>(level_timing.size()) && level_timing[level - 1] > 0)
         Game_timing = level_timing[level - 1];
     switch (level) {
@@ -105,7 +110,7 @@ void GameController::START_game() {
             t->transform().set_rotation(start->rotation());
         }
     };
-    if (level == 1 || level == 2) {
+    if (has_dog_phase(level)) {
         show(t, true);
         show(dummyCar, false);
         show(city, true);
@@ -144,6 +149,7 @@ void GameController::START_game() {
     }
     show(canvas3, false);
     if (dogspawn* spawner = dog_spawner.get()) spawner->set_enabled(true);
+    state::isgamestart = true;
 }
 
 ENGINE_REFLECT(GameController, engine::Behaviour) {

@@ -8,6 +8,7 @@
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/game_controller.h"
 #include "game/objectives/col_scrpt.h"
+#include "game/state/counters.h"
 #include "game/state/pref_keys.h"
 #include "services/analytics/analytics.h"
 
@@ -30,7 +31,7 @@ void GameController::Complete_lvl() {
     const int level = Menucontroller::Current_level;
     engine::AudioListener::set_volume(0);
     if (level >= engine::prefs::get_int(keys::levels) && level != kLastLevel) engine::prefs::set_int(keys::levels, level);
-    engine::prefs::set_int(keys::gamecoins, engine::prefs::get_int(keys::gamecoins) + kCoinsPerLevel);
+    state::add_to_counter(keys::gamecoins, kCoinsPerLevel);
     services::analytics::send("level_complete", {{"level_index", level}});
     invoke("CompleteDelay", 0.1f);
     ad_delay();

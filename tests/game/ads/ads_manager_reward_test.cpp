@@ -1,5 +1,6 @@
 // The per-frame check, the "Cash" payout, the continue after a rewarded video, and events that
 // come from a provider thread.
+#include <limits>
 #include <thread>
 
 #include "game/state/pref_keys.h"
@@ -77,6 +78,16 @@ TEST_F(AdsFixture, TwoRewardsBeforeTheNextCheckPayCashOnce) {
     EXPECT_EQ(engine::prefs::get_int(keys::Cash), 150);
     run(30);
     EXPECT_EQ(engine::prefs::get_int(keys::Cash), 150);
+}
+
+TEST_F(AdsFixture, CashStopsAtTheTopInsteadOfWrapping) {
+    engine::prefs::set_int(keys::Cash, std::numeric_limits<std::int32_t>::max() - 30);
+    AdsManager& ads = start();
+    let_ads_load();
+    ads.ShowRewardBasedVideo();
+    sim().finish_video();
+    run(2);
+    EXPECT_EQ(engine::prefs::get_int(keys::Cash), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(AdsFixture, NetworkARewardedFlowWritesEachEventAndContinues) {

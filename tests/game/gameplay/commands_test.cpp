@@ -14,36 +14,77 @@ TEST_F(Commands, PauseMutesStopsTimeAndShowsThePanel) {
     EXPECT_EQ(engine::Time::scale(), 0.f);
 }
 
-struct ResumeCase {
+struct SoundCase {
+    const char* command;
     const char* sound;  // nullptr: key missing
     float volume_after;
+    friend void PrintTo(const SoundCase& c, std::ostream* os) {
+        *os << c.command << " with " << (c.sound ? c.sound : "no SoundStatus");
+    }
 };
 
-class ResumeSound : public LevelFixture, public ::testing::WithParamInterface<ResumeCase> {};
+class CommandSound : public LevelFixture, public ::testing::WithParamInterface<SoundCase> {};
 
-TEST_P(ResumeSound, RestoresTheVolumeOnlyWhenSoundIsOn) {
+// Every command that goes on playing brings the sound back unless the player switched it off;
+// a store where the switch was never touched plays sound.
+TEST_P(CommandSound, RestoresTheVolumeUnlessSoundIsOff) {
     if (GetParam().sound) engine::prefs::set_string("SoundStatus", GetParam().sound);
+    start_level(3);
+    gc().START_game();
+    gc().game_Buttons("Pause");
+    gc().game_Buttons(GetParam().command);
+    EXPECT_EQ(engine::AudioListener::volume(), GetParam().volume_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandSound, ::testing::ValuesIn([] {
+    std::vector<SoundCase> cases;
+    for (const char* command : {"Resume", "COntinue", "Restart", "Home", "Next"})
+        for (auto [sound, volume] : {std::pair<const char*, float>{nullptr, 1.f}, {"OFF", 0.f}, {"ON", 1.f}})
+            cases.push_back({command, sound, volume});
+    return cases;
+}()));
+
+TEST_F(Commands, ResumeHidesThePausePanelAndRunsTime) {
     start_level(3);
     gc().game_Buttons("Pause");
     gc().game_Buttons("Resume");
-    EXPECT_EQ(engine::AudioListener::volume(), GetParam().volume_after);
     EXPECT_FALSE(active("UI/Pause"));
     EXPECT_EQ(engine::Time::scale(), 1.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ResumeSound,
-                         ::testing::Values(ResumeCase{nullptr, 0.f}, ResumeCase{"OFF", 0.f}, ResumeCase{"ON", 1.f}));
+struct DogControlsCase {
+    int level;
+    bool truck_phase;    // START_game has run (the dog met the truck, or the intro ended)
+    bool earlier_truck;  // a truck level was played before in this run
+    bool shown;
+    friend void PrintTo(const DogControlsCase& c, std::ostream* os) {
+        *os << "level " << c.level << (c.truck_phase ? ", truck phase" : ", opening")
+            << (c.earlier_truck ? ", after a truck level" : "");
+    }
+};
 
-TEST_F(Commands, ResumeShowsTheDogControlsOnlyBeforeTheTruckPhase) {
-    start_level(3);
+class ResumeDogControls : public LevelFixture, public ::testing::WithParamInterface<DogControlsCase> {};
+
+// The dog controls cover the pedals: "Resume" brings them back only during the dog phase of
+// levels 1 and 2, whatever level was played before.
+TEST_P(ResumeDogControls, ShowsThemOnlyWhileTheDogPhaseIsOn) {
+    const DogControlsCase& c = GetParam();
+    if (c.earlier_truck) {
+        start_level(4);
+        gc().START_game();
+    }
+    start_level(c.level);
+    if (c.truck_phase) gc().START_game();
     gc().game_Buttons("Pause");
     gc().game_Buttons("Resume");
-    EXPECT_TRUE(active("UI/DogControls"));
-    state::isgamestart = true;
-    gc().game_Buttons("Pause");
-    gc().game_Buttons("Resume");
-    EXPECT_FALSE(active("UI/DogControls"));
+    EXPECT_EQ(active("UI/DogControls"), c.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ResumeDogControls,
+                         ::testing::Values(DogControlsCase{1, false, false, true}, DogControlsCase{2, false, true, true},
+                                           DogControlsCase{1, true, false, false}, DogControlsCase{2, true, false, false},
+                                           DogControlsCase{3, false, false, false}, DogControlsCase{3, true, false, false},
+                                           DogControlsCase{7, true, true, false}, DogControlsCase{10, false, true, false}));
 
 TEST_F(Commands, NamesDifferingInCaseAndUnknownNamesDoNothing) {
     start_level(3);

@@ -1,4 +1,6 @@
 // Completion, failure, the offer's close and the rewarded continue.
+#include <limits>
+
 #include "game/objectives/col_scrpt.h"
 #include "tests/game/gameplay/level_fixture.h"
 
@@ -38,6 +40,13 @@ TEST_F(LevelEnd, EachCompletionPaysCoinsAndSendsAnEvent) {
         }
     EXPECT_EQ(events, 2);
     EXPECT_EQ(engine::AudioListener::volume(), 0.f);
+}
+
+TEST_F(LevelEnd, ARichPlayersCoinsStopAtTheTopInsteadOfWrapping) {
+    engine::prefs::set_int("gamecoins", 2147483600);
+    start_level(3);
+    gc().Complete_lvl();
+    EXPECT_EQ(engine::prefs::get_int("gamecoins"), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(LevelEnd, CompletePanelFollowsATenthOfASecondLaterAndStopsTime) {

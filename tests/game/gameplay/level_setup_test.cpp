@@ -107,10 +107,14 @@ TEST_F(LevelSetup, EachLevelStartsItsOwnCountdownWhereTheSceneGivesOne) {
     }
 }
 
-TEST_F(LevelSetup, ANewGameplaySceneClearsTheTruckPhaseFlag) {
+TEST_F(LevelSetup, TheTruckPhaseFlagIsClearOnlyDuringADogPhase) {
     state::isgamestart = true;
     start_level(1);
     EXPECT_FALSE(state::isgamestart);
+    gc().START_game();
+    EXPECT_TRUE(state::isgamestart);
+    start_level(3);
+    EXPECT_TRUE(state::isgamestart) << "levels 3 and above have no dog phase";
 }
 
 TEST_F(LevelSetup, FadesFollowScaledTimeAndStandStillAtZero) {
