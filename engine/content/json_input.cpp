@@ -1,5 +1,8 @@
 #include "engine/content/json_input.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace engine::content {
 
 std::size_t json_depth(std::string_view text, std::size_t limit) {
@@ -29,6 +32,15 @@ std::size_t json_depth(std::string_view text, std::size_t limit) {
         }
     }
     return deepest;
+}
+
+std::optional<std::string> read_text_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
 }
 
 ParsedJson parse_json(std::string_view text, std::size_t max_depth) {

@@ -1,9 +1,11 @@
 #pragma once
-// Parsing JSON that comes from outside the engine (scene files, templates, console lines).
+// Parsing JSON that comes from outside the engine: settings and the user's copy, scene files,
+// templates, the build list, console lines. Everything goes through parse_json.
 // nlohmann::json parses any depth, but walking a deep tree recursively (our loaders, dump())
 // can overflow the stack, so the depth is measured on the raw text first, without recursion.
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ struct ParsedJson {
     nlohmann::json value;
     std::string error;  // empty on success
 };
+
+// Whole file as text; nullopt when it cannot be read.
+std::optional<std::string> read_text_file(const std::string& path);
 
 // Refuses text nested deeper than `max_depth`, then parses it. Never throws.
 ParsedJson parse_json(std::string_view text, std::size_t max_depth = kMaxJsonDepth);

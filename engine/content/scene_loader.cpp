@@ -1,8 +1,6 @@
 #include "engine/content/scene_loader.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/json_input.h"
 #include "engine/content/scene_assets.h"
@@ -28,15 +26,6 @@ std::optional<LoadError> SceneLoader::load_text(Scene& scene, std::string_view t
     if (existing) desc.assets = existing->assets;
     if (auto e = SceneReader(desc, assets_dir_).read(doc.value, file, scene.name())) return e;
     return build_scene(scene, desc);
-}
-
-std::optional<std::string> read_text_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(out).str();
 }
 
 bool safe_file_name(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/json_input.h"  // read_text_file
 #include "engine/content/load_error.h"
 
 namespace engine {
@@ -30,8 +31,6 @@ private:
     std::string assets_dir_;
 };
 
-// Whole file as text; nullopt when it cannot be read.
-std::optional<std::string> read_text_file(const std::string& path);
 // A name that is safe as one path component in the assets folder: letters, digits, '_', '-', '.'
 // (not leading), so no file name from a scene can leave its folder.
 bool safe_file_name(std::string_view name);

@@ -1,7 +1,6 @@
 #include "engine/platform/settings.h"
 
-#include <fstream>
-
+#include "engine/content/json_input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 
@@ -13,17 +12,24 @@ nlohmann::json& root() {
     return r;
 }
 
+// Through the one reader with the depth cap: merge() below recurses, and a file nested
+// thousands deep must not overflow the stack.
 bool read_file(const std::string& path, nlohmann::json& out, bool quiet_if_missing) {
-    std::ifstream in(path);
-    if (!in) {
+    const auto text = content::read_text_file(path);
+    if (!text) {
         if (!quiet_if_missing) log::error("Settings file " + path + " cannot be read");
         return false;
     }
-    out = nlohmann::json::parse(in, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
+    content::ParsedJson parsed = content::parse_json(*text);
+    if (!parsed.error.empty()) {
+        log::error("Settings file " + path + " is " + parsed.error + "; it is ignored");
+        return false;
+    }
+    if (!parsed.value.is_object()) {
         log::error("Settings file " + path + " is not a JSON object; it is ignored");
         return false;
     }
+    out = std::move(parsed.value);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/content/json_input.h"
+
 namespace services::analytics {
 
 namespace {
@@ -68,8 +70,9 @@ std::optional<std::vector<Event>> EventTable::read_all() {
     std::vector<Event> out;
     int rc;
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        nlohmann::json values = nlohmann::json::parse(text_column(s.stmt, 1), nullptr, false);
-        if (values.is_discarded()) values = nlohmann::json::object();
+        // The row may come from a damaged or hand-edited file: the capped reader, never a throw.
+        engine::content::ParsedJson parsed = engine::content::parse_json(text_column(s.stmt, 1));
+        nlohmann::json values = parsed.error.empty() ? std::move(parsed.value) : nlohmann::json::object();
         out.push_back(Event{text_column(s.stmt, 0), std::move(values), sqlite3_column_double(s.stmt, 2)});
     }
     if (rc != SQLITE_DONE) {

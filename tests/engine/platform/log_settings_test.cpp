@@ -26,6 +26,11 @@ protected:
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    static bool logged_starting(const std::string& start) {
+        for (const auto& l : engine::log::lines())
+            if (l.text.starts_with(start)) return true;
+        return false;
+    }
     testsupport::TempDir tmp{"sirenhound-files"};
     const fs::path& dir = tmp.path();
 };
@@ -71,12 +76,32 @@ TEST_F(FilesTest, BadSettingsFilesAreReportedAndSkipped) {
     const std::string broken = write("broken.json", R"({"window": {"width": )");
     EXPECT_TRUE(engine::settings::load(base, broken));
     EXPECT_EQ(engine::settings::get_number("window.width"), 1280);
-    EXPECT_TRUE(engine::log::contains("Settings file " + broken + " is not a JSON object; it is ignored"));
+    EXPECT_TRUE(logged_starting("Settings file " + broken + " is not valid JSON: "));
+    const std::string list = write("list.json", "[1, 2]");
+    EXPECT_TRUE(engine::settings::load(base, list));
+    EXPECT_TRUE(engine::log::contains("Settings file " + list + " is not a JSON object; it is ignored"));
 
     EXPECT_FALSE(engine::settings::load(broken));
     EXPECT_EQ(engine::settings::find("window"), nullptr);
     EXPECT_FALSE(engine::settings::load((dir / "gone.json").string()));
     EXPECT_TRUE(engine::log::contains("Settings file " + (dir / "gone.json").string() + " cannot be read"));
+}
+
+TEST_F(FilesTest, ADeeplyNestedUserCopyIsRefusedWithoutTouchingTheBase) {
+    const std::string base = write("settings.json", R"({"window": {"width": 1280}})");
+    const int depth = 70000;
+    const std::string user = write("deep.json", std::string(depth, '[') + std::string(depth, ']'));
+    const std::string deep_object = write("deep_object.json", [&] {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "{\"window\":";
+        return text + "1" + std::string(depth, '}');
+    }());
+    for (const std::string& file : {user, deep_object}) {
+        engine::log::clear();
+        EXPECT_TRUE(engine::settings::load(base, file));
+        EXPECT_EQ(engine::settings::get_number("window.width"), 1280);
+        EXPECT_TRUE(engine::log::contains("Settings file " + file + " is nested deeper than 64 levels; it is ignored"));
+    }
 }
 
 TEST_F(FilesTest, TheShippedSettingsHoldTheLinksAndWindow) {
