@@ -55,7 +55,9 @@ inline GameObject* owner_of(const btCollisionObject* co) {
 inline Collider* collider_of(const btCollisionObject* co, int child) {
     if (co->getUserIndex() == kColliderTag) return static_cast<Collider*>(co->getUserPointer());
     if (co->getUserIndex() != kBodyTag) return nullptr;
-    const auto* compound = static_cast<const btCompoundShape*>(co->getCollisionShape());
+    const btCollisionShape* shape = co->getCollisionShape();
+    if (!shape->isCompound()) return static_cast<Collider*>(shape->getUserPointer());  // a body of one part
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
     const int n = compound->getNumChildShapes();
     if (n == 0) return nullptr;
     if (child < 0 || child >= n) child = 0;

@@ -117,7 +117,7 @@ void PhysicsWorld::unloading() {
     }
     for (Rigidbody* b : bodies_) {
         bt_->world.removeRigidBody(b->body_.get());
-        while (b->compound_->getNumChildShapes() > 0) b->compound_->removeChildShapeByIndex(0);
+        b->remove_all_shapes();
         b->applied_.mass = -1;
         b->world_ = nullptr;
     }
@@ -227,6 +227,10 @@ void PhysicsWorld::place_alone(Collider& c, bool riding) {
     if (c.is_trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     if (riding) object->setActivationState(DISABLE_DEACTIVATION);
+    // Static solids sleep, as Bullet's own static bodies do: a pair of two sleepers is never
+    // tested, so resting bricks cost nothing against the road. Triggers stay awake, since
+    // scripts move them onto bodies that may be asleep.
+    else if (!c.is_trigger) object->setActivationState(ISLAND_SLEEPING);
     c.object_ = std::move(object);
     push_alone(c);
     const int group = c.is_trigger ? (riding ? kRidingTrigger : kStaticTrigger) : (riding ? kKinematic : kStatic);

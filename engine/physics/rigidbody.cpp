@@ -249,13 +249,29 @@ void Rigidbody::add_shape(Collider& c) {
     const btTransform local(btQuaternion::getIdentity(), to_bt(c.center * c.scale_ - com_offset_));
     compound_->addChildShape(local, &c.shape());
     c.body_ = this;
+    choose_shape();
     update_mass_properties();
 }
 
 void Rigidbody::remove_shape(Collider& c) {
     compound_->removeChildShape(&c.shape());
     c.body_ = nullptr;
+    choose_shape();
     update_mass_properties();
+}
+
+void Rigidbody::remove_all_shapes() {
+    while (compound_->getNumChildShapes() > 0) compound_->removeChildShapeByIndex(0);
+    choose_shape();
+}
+
+// A body of one centred part collides as that part: Bullet's compound path costs a tree walk
+// and a second dispatch per pair, and most bodies (bricks, barrels, the dog) are one box.
+void Rigidbody::choose_shape() {
+    btCollisionShape* shape = compound_.get();
+    if (compound_->getNumChildShapes() == 1 && compound_->getChildTransform(0).getOrigin().fuzzyZero())
+        shape = compound_->getChildShape(0);
+    if (body_->getCollisionShape() != shape) body_->setCollisionShape(shape);
 }
 
 }  // namespace engine

@@ -78,6 +78,8 @@ private:
     void apply_settings();
     void update_mass_properties();
     btVector3 compound_inertia() const;
+    void choose_shape();
+    void remove_all_shapes();
     void push_pose(bool teleport = false);  // object pose -> body
     void pull_pose();   // body -> object pose
     void apply_pending(float dt);  // continuous forces and drag of one substep
