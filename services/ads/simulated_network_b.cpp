@@ -57,13 +57,16 @@ void SimulatedNetworkB::show(const std::shared_ptr<PlacementContent>& content, S
         report(on_result, ShowResult::Failed);
         return;
     }
-    auto ctx = ctx_;
+    // The card lives in the context's screen: holding the context weakly keeps the two from
+    // keeping each other alive when the game quits with the video on screen.
+    std::weak_ptr<SimContext> weak_ctx = ctx_;
     Card card{CardKind::Video, "Network B test video (" + content->placement_id + ")", ctx_->config.b.video_seconds,
               ctx_->config.b.outcome,
-              [ctx, on_result](Outcome o) {
-                  ctx->raise("result", [&] {
-                      if (on_result) on_result(result_of(o));
-                  });
+              [weak_ctx, on_result](Outcome o) {
+                  if (auto ctx = weak_ctx.lock())
+                      ctx->raise("result", [&] {
+                          if (on_result) on_result(result_of(o));
+                      });
               },
               {}};
     ctx_->screen.open(std::move(card));

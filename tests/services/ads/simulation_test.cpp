@@ -191,6 +191,21 @@ TEST(AdSimulation, NetworkBResultFollowsHowTheVideoEnded) {
     }
 }
 
+// The game can quit while a video is on screen: the simulation then frees all it holds,
+// the result handler of the video too.
+TEST(AdSimulation, AVideoStillOnScreenIsFreedWithTheSimulation) {
+    auto held_by_handler = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held_by_handler;
+    {
+        AdSimulation sim(quick());
+        sim.network_b()->initialize("game", false);
+        sim.tick(0.6);
+        sim.network_b()->show(sim.network_b()->content("video"), [held = std::move(held_by_handler)](ShowResult) {});
+        ASSERT_NE(sim.state()["screen"], nullptr);
+    }
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(AdSimulation, PlaceholdersShowBannersAtTheirCornersAndTheCardWithCountdown) {
     AdSimulation sim(quick());
     auto& a = *sim.network_a();
