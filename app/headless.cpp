@@ -21,24 +21,29 @@ int frames_to_run(const HeadlessOptions& opt) {
 }
 }  // namespace
 
-void prepare_platform(const HeadlessOptions& opt) {
+std::string prepare_platform(const HeadlessOptions& opt, const std::string& assets_dir) {
     std::error_code ec;
     const std::string data = engine::paths::data_dir();
     std::filesystem::create_directories(data, ec);
     engine::log::set_file(data + "/sirenhound.log");
-    engine::settings::load(SIRENHOUND_ASSETS_DIR "/settings.json", engine::settings::default_user_path());
+    const std::string settings = assets_dir + "/settings.json";
+    // The ad identifiers and addresses live only there: a run without them is refused.
+    if (!engine::settings::load(settings, engine::settings::default_user_path()))
+        return "the settings file " + settings + " is missing or not a JSON object";
     engine::prefs::open(opt.prefs_path.empty() ? engine::prefs::default_path() : opt.prefs_path);
     if (opt.seed) engine::random::seed(*opt.seed);
+    return {};
 }
 
 int run_headless(const HeadlessOptions& opt, const automation::StartOptions& start) {
-    prepare_platform(opt);
+    std::string err = prepare_platform(opt, start.assets_dir);
     // No browser without a window: the address goes to the log.
     engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
     int code = 0;
     {
         engine::Engine engine;
-        if (std::string err = automation::start_game(engine, start); !err.empty()) {
+        if (err.empty()) err = automation::start_game(engine, start);
+        if (!err.empty()) {
             engine::log::error("The game cannot start: " + err);
             code = 2;
         }

@@ -17,8 +17,10 @@ struct HeadlessOptions {
 inline constexpr int kDefaultFrames = 60;
 
 // What every run sets up before its first frame, window or not: the log file under the data
-// folder, the settings (assets, then the user's copy), the preference store, the random seed.
-void prepare_platform(const HeadlessOptions& options);
+// folder, the settings (the assets folder's, then the user's copy over it), the preference
+// store, the random seed. Returns why the run cannot start ("" when it can): the assets
+// folder's settings file is missing or bad.
+std::string prepare_platform(const HeadlessOptions& options, const std::string& assets_dir);
 
 // Runs the real frame loop over the build list, from index 0 or the scene asked for, with no
 // window; returns 0, or 2 when the game cannot start.

@@ -11,12 +11,13 @@
 namespace app::automation {
 
 int run_automation(const HeadlessOptions& opt, const StartOptions& start, std::istream& in, std::ostream& out) {
-    prepare_platform(opt);
+    std::string err = prepare_platform(opt, start.assets_dir);
     engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
     int code = 0;
     {
         engine::Engine engine;
-        if (std::string err = start_game(engine, start); !err.empty()) {
+        if (err.empty()) err = start_game(engine, start);
+        if (!err.empty()) {
             engine::log::error("The game cannot start: " + err);
             code = 2;
         } else {

@@ -130,7 +130,10 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
         explain_headless("no display was found (DISPLAY is not set)");
         return 1;
     }
-    prepare_platform(opt);
+    if (std::string err = prepare_platform(opt, start.assets_dir); !err.empty()) {
+        engine::log::error("The game cannot start: " + err);
+        return 2;
+    }
     GlWindow window;
     std::string error;
     const int width = static_cast<int>(engine::settings::get_number("window.width", 1280));

@@ -106,4 +106,38 @@ TEST_F(AutomationRun, PlainHeadlessRunsStartAtTheNamedScene) {
     EXPECT_EQ(r.errors.find("[error]"), std::string::npos) << r.errors;
 }
 
+// --assets DIR: the settings come from DIR/settings.json with the user's copy over it; a folder
+// whose settings file is missing or bad is refused, naming the file.
+TEST_F(AutomationRun, AnAssetsFolderBringsItsOwnSettingsUnderTheUserCopy) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "scenes");
+    fs::create_directories(dir / "config" / "sirenhound");
+    std::ofstream(assets / "scenes" / "build_list.json") << R"([{"name": "Main", "file": "main.json"}])";
+    std::ofstream(assets / "scenes" / "main.json") << R"({"objects": [{"name": "Root"}]})";
+    std::ofstream(assets / "settings.json")
+        << R"({"ads": {"simulation": {"network_a": {"latency": 2.5}, "network_b": {"latency": 0.75}}}})";
+    std::ofstream(dir / "config" / "sirenhound" / "settings.json")
+        << R"({"ads": {"simulation": {"network_b": {"latency": 3.5}}}})";
+    const std::vector<std::string> args{"--headless", "--automation", "--assets", assets.string()};
+
+    RunResult r = run(args, "{\"cmd\": \"ads\"}\n");
+    EXPECT_EQ(r.exit_code, 0) << r.errors;
+    ASSERT_EQ(r.lines.size(), 1u) << r.errors;
+    const json state = json::parse(r.lines[0])["state"];
+    EXPECT_EQ(state["network_a"]["latency"], 2.5);
+    EXPECT_EQ(state["network_b"]["latency"], 3.5);
+
+    for (const char* bad : {"{\"ads\": ", "[1, 2]"}) {
+        std::ofstream(assets / "settings.json") << bad;
+        r = run(args, "{\"cmd\": \"ads\"}\n");
+        EXPECT_EQ(r.exit_code, 2) << bad;
+        EXPECT_TRUE(r.lines.empty()) << bad;
+        EXPECT_NE(r.errors.find((assets / "settings.json").string()), std::string::npos) << r.errors;
+    }
+    fs::remove(assets / "settings.json");
+    r = run({"--headless", "--frames", "1", "--assets", assets.string()}, "");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.errors.find((assets / "settings.json").string()), std::string::npos) << r.errors;
+}
+
 }  // namespace
