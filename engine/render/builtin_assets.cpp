@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/render/truck_models.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void ensure_builtin_render_assets(Assets& assets) {
         for (DogPart part : {DogPart::Body, DogPart::Head, DogPart::Tail, DogPart::Leg})
             assets.add<Mesh>(dog_part_name(breed, part), make_dog_part(breed, part));
     }
+    for (auto& mesh : make_truck_models()) assets.add<Mesh>(mesh->name, mesh);
 
     const Color white{1, 1, 1, 1};
     auto tex_white = Texture::solid("white", 4, 4, white);

@@ -1,11 +1,31 @@
-"""The two small scenes before the gameplay: the loading screen and the menu placeholder."""
+"""The two scenes before the gameplay: the loading screen and the menu "newsp" (main menu,
+garage, kennel, paint, level list, settings, quit confirmation, loading notice) over a
+showroom where the truck or dog being browsed stands."""
+import fleet
 import ui
 from scenelib import call, comp, obj
+from ui import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_RIGHT, button, group, image, text
+
+LEVELS = 10
+LEFT = (0, 0.5)
+RIGHT = (1, 0.5)
+
+# Pieces that other modules add to the menu's panels: functions of a position (x, y) on the
+# canvas, laid out after the panel's own pieces. Add yours with one line, for example
+#     front.SETTINGS_EXTRAS.append(audio_ui.music_switch)
+MAIN_MENU_EXTRAS = []   # further buttons of the main menu, in its column of buttons
+SETTINGS_EXTRAS = []    # rows of the settings panel (the music and sound switches)
+EXTRA_OBJECTS = []      # functions of no argument: more scene objects (controllers, sounds)
+
+PANEL = [0.11, 0.15, 0.2, 0.85]
+ACCENT = [1, 0.8, 0.2, 1]
+NOTICE = [0.6, 0.1, 0.1, 0.92]
+SHOWROOM = (0, 0, 0)  # where the browsed truck or dog stands
 
 
-def camera():
+def camera(**kw):
     return obj("Main Camera", tag="MainCamera", pos=(0, 1, -10),
-               components=[comp("Camera"), comp("AudioListener")])
+               components=[comp("Camera"), comp("AudioListener")], **kw)
 
 
 def loading(settings):
@@ -25,15 +45,201 @@ def loading(settings):
     ]}
 
 
+def menu_button(label, command, **kw):
+    """A button passing its command name to the menu's dispatcher."""
+    return button(kw.pop("name", command), label, [call("menu", "Menucontroller", "Button_string", command)], **kw)
+
+
+def coin_text(id, *, anchor=TOP_RIGHT, pos=(-150, -110)):
+    """The coin total on a panel: a coin disc and the number, kept up to date by the menu."""
+    return image("Coins", anchor=anchor, pos=pos, size=(240, 64), color=PANEL, children=[
+        image("Coin", sprite="round", anchor=LEFT, pos=(34, 0), size=(44, 44), color=ACCENT),
+        text("Total", "0", id=id, anchor=LEFT, pos=(140, 0), size=(170, 60), font_size=34)])
+
+
+def title(content):
+    return text("Title", content, anchor=TOP, pos=(0, -110), size=(700, 80), font_size=54)
+
+
+def back_button(**kw):
+    return menu_button("BACK", "Back", anchor=BOTTOM_LEFT, pos=(130, 60), size=(200, 70), **kw)
+
+
+def notice(name, id, content):
+    return image(name, id=id, active=False, pos=(0, 120), size=(640, 80), color=NOTICE,
+                 children=[text("Label", content, size=(640, 80), font_size=30)])
+
+
+def main_menu():
+    column = [lambda pos: menu_button("PLAY", "play", pos=pos, size=(320, 86)),
+              lambda pos: menu_button("SETTINGS", "Setting", pos=pos, size=(320, 70)),
+              lambda pos: menu_button("QUIT", "Quit", pos=pos, size=(320, 70)),
+              *MAIN_MENU_EXTRAS]
+    links = [("RATE US", "RateUs"), ("MORE GAMES", "more"), ("PRIVACY POLICY", "privacypolicy")]
+    return group("MainMenu", id="menu_panel", active=False, children=[
+        text("Title", "SIRENHOUND", anchor=TOP, pos=(0, -120), size=(900, 110), font_size=80),
+        coin_text("total_coins"),
+        *[make((-380, 90 - 90 * i)) for i, make in enumerate(column)],
+        *[menu_button(label, command, anchor=BOTTOM, pos=(-300 + 300 * i, 60), size=(260, 60))
+          for i, (label, command) in enumerate(links)],
+    ])
+
+
+def board(name, id, item, lines):
+    """A description board on the left: the item's name and a few lines about it."""
+    return image(name, id=id, active=False, anchor=LEFT, pos=(210, 40), size=(360, 300), color=PANEL, children=[
+        text("Name", item["name"], pos=(0, 100), size=(340, 70), font_size=44, color=ACCENT),
+        *[text(f"Line{k}", line, pos=(0, 30 - 50 * k), size=(340, 48), font_size=24) for k, line in enumerate(lines)]])
+
+
+def price_label(name, id, item):
+    """The item's name and what it costs, on the right."""
+    return image(name, id=id, active=False, anchor=RIGHT, pos=(-200, 40), size=(300, 120), color=PANEL, children=[
+        text("Name", item["name"], pos=(0, 28), size=(300, 50), font_size=30),
+        text("Price", fleet.price_text(item["price"]), pos=(0, -24), size=(300, 60), font_size=36, color=ACCENT)])
+
+
+def browse_bar(prev, nxt, buy, select, buy_id, select_id, extra=()):
+    """The row of the garage or the kennel: previous, next, buy or select, and more."""
+    return [
+        menu_button("<", prev, name="Prev", anchor=BOTTOM, pos=(-420, 60), size=(110, 80)),
+        menu_button(">", nxt, name="Next", anchor=BOTTOM, pos=(420, 60), size=(110, 80)),
+        # The menu shows one of the two: buy while an item not owned is on show, else select.
+        {**menu_button("BUY", buy, name="Buy", id=buy_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80)), "active": False},
+        menu_button("SELECT", select, name="Select", id=select_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80)),
+        *extra,
+    ]
+
+
+def truck_lines(t):
+    return [t["blurb"], f"Top speed {t['speed'] // 10} m/s", f"Weight {t['mass']} kg", f"Grip {t['grip']:.1f}"]
+
+
+def garage():
+    paint = button("Paint", "PAINT", [call("paint_button", "PanelSwitch", "Open")], id="paint_button",
+                   anchor=BOTTOM_RIGHT, pos=(-150, 60), size=(200, 70),
+                   extra=[comp("PanelSwitch", show=["color_panel"], hide=["car_selection"])])
+    return group("Garage", id="car_selection", active=False, children=[
+        title("GARAGE"), coin_text("cointext"),
+        *[board(f"Details{i}", f"car_details{i}", t, truck_lines(t)) for i, t in enumerate(fleet.TRUCKS)],
+        *[price_label(f"Price{i}", f"car_price{i}", t) for i, t in enumerate(fleet.TRUCKS)],
+        *browse_bar("prev", "Next", "buy", "select_car", "buybutton", "selectbutton", [paint]),
+        back_button(),
+        notice("NotEnoughCoins", "necc", "Not enough coins for this truck"),
+    ])
+
+
+def kennel():
+    return group("Kennel", id="dogselection", active=False, children=[
+        title("KENNEL"), coin_text("cointext2"),
+        *[price_label(f"Price{i}", f"dog_price{i}", d) for i, d in enumerate(fleet.DOGS)],
+        *browse_bar("PrevDogs", "NextDogs", "buy2", "select_dog", "buybutton2", "selectbutton2"),
+        back_button(),
+        notice("NotEnoughCoins", "necc2", "Not enough coins for this dog"),
+    ])
+
+
+def paint_panel():
+    swatches = [button(f"Swatch{i}", None, [call("menu", "Menucontroller", "selectColor", i)], id=f"swatch{i}",
+                       anchor=BOTTOM, pos=(-400 + 140 * i, 170), size=(110, 110), color=c)
+                for i, c in enumerate(fleet.PAINTS)]
+    own = button("OwnColour", "OWN", [call("menu", "Menucontroller", "selectColor", 5)], id="own_colour",
+                 anchor=BOTTOM, pos=(300, 170), size=(150, 110))
+    return group("Paint", id="color_panel", active=False, children=[
+        title("PAINT"), coin_text("color_txt"), *swatches, own,
+        menu_button("DONE", "select_Color", name="Done", anchor=BOTTOM_RIGHT, pos=(-150, 60), size=(200, 70)),
+        back_button(),
+    ])
+
+
+def level_button(n):
+    """The button of level n: its number, and a lock drawn over it until it opens."""
+    ident = f"level{n}"
+    x, y = -480 + 240 * ((n - 1) % 5), 90 - 180 * ((n - 1) // 5)
+    return image(f"Level{n}", id=ident, sprite="button", pos=(x, y), size=(180, 140), extra=[
+        comp("Button", interactable=False, on_click=[call("menu", "Menucontroller", "Level_selection", n)]),
+        comp("LockBadge", button=ident, badge=f"{ident}_lock")], children=[
+        text("Number", str(n), size=(180, 140), font_size=64),
+        image("Lock", id=f"{ident}_lock", anchor=BOTTOM, pos=(0, 22), size=(110, 34), color=[0, 0, 0, 0.55],
+              raycast=False, children=[text("Label", "LOCKED", size=(110, 34), font_size=20)])])
+
+
+def level_panel():
+    return image("LevelSelect", id="level_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.6],
+                 children=[title("CHOOSE A LEVEL"), coin_text("lvl_txt"),
+                           obj("Buttons", id="levels", components=[ui.rect(stretch=True)],
+                               children=[level_button(n) for n in range(1, LEVELS + 1)]),
+                           back_button()])
+
+
+def settings_panel():
+    rows = [make((0, 110 - 110 * i)) for i, make in enumerate(SETTINGS_EXTRAS)]
+    return image("Settings", id="setting_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
+                 children=[title("SETTINGS"), *rows, back_button()])
+
+
+def quit_panel():
+    return image("QuitConfirm", id="quit_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
+                 children=[text("Question", "Leave Sirenhound?", pos=(0, 100), size=(900, 90), font_size=56),
+                           menu_button("YES", "yes", name="Yes", pos=(-160, -60)),
+                           menu_button("NO", "No", name="No", pos=(160, -60))])
+
+
+def loading_panel():
+    return image("Loading", id="loading_panel", active=False, stretch=True, color=[0.03, 0.04, 0.07, 1],
+                 children=[text("Label", "Loading...", size=(600, 90), font_size=56),
+                           text("Hint", "Reach every checkpoint before the clock runs out", pos=(0, -90),
+                                size=(1000, 60), font_size=28)])
+
+
+def showroom():
+    """The floor the models stand on, the trucks and the dogs, all hidden until the menu
+    shows the one being browsed."""
+    x, y, z = SHOWROOM
+    trucks = [obj(f"Truck{i}", id=f"car{i}", active=False, pos=(x, y, z), rot=(0, 215, 0),
+                  components=[comp("Renderer", mesh=fleet.truck_mesh(i), material=fleet.body_material(i))])
+              for i in range(len(fleet.TRUCKS))]
+    dogs = [obj(f"Dog{i}", id=f"dog{i}", active=False, pos=(x, y, z), rot=(0, 215, 0), scale=(2.2, 2.2, 2.2),
+                components=[comp("Renderer", mesh="dog", material=fleet.dog_coat(i))])
+            for i in range(len(fleet.DOGS))]
+    return obj("Showroom", children=[
+        obj("Floor", pos=(x, y - 0.05, z), scale=(14, 0.1, 14), components=[comp("Renderer", mesh="cylinder",
+                                                                                 material="showroom_floor")]),
+        obj("Backdrop", pos=(x, y + 6, z + 12), scale=(60, 14, 1), components=[comp("Renderer", mesh="box",
+                                                                                   material="showroom_wall")]),
+        obj("Cars", children=trucks), obj("Dogs", children=dogs)])
+
+
+def controller():
+    trucks, dogs = range(len(fleet.TRUCKS)), range(len(fleet.DOGS))
+    return obj("MenuManager", id="menu", components=[comp(
+        "Menucontroller",
+        menu_panel="menu_panel", loading_panel="loading_panel", Level_panel="level_panel", Quit_panel="quit_panel",
+        necc="necc", necc2="necc2", setting_panel="setting_panel", Car_selection="car_selection",
+        dogselection="dogselection", Color_panel="color_panel", buybutton="buybutton", selectbutton="selectbutton",
+        buybutton2="buybutton2", selectbutton2="selectbutton2", levels="levels", mainCam="menu_camera",
+        cars=[f"car{i}" for i in trucks], carsdetails=[f"car_details{i}" for i in trucks],
+        carprice=[f"car_price{i}" for i in trucks],
+        dogs=[f"dog{i}" for i in dogs], dogprice=[f"dog_price{i}" for i in dogs],
+        car_prices=[t["price"] for t in fleet.TRUCKS], dog_prices=[d["price"] for d in fleet.DOGS],
+        Total_coins="total_coins", cointext="cointext", cointext2="cointext2", lvl_txt="lvl_txt",
+        color_txt="color_txt", Carbody=[fleet.body_material(i) for i in trucks],
+        ColorBtn=[f"swatch{i}" for i in range(len(fleet.PAINTS))],
+        cardefaultcolor=[t["color"] for t in fleet.TRUCKS], cardefault="own_colour")])
+
+
 def menu():
-    """A stand-in for the menu: one button into the gameplay scene, the next in the build list.
-    Its nxtlevel stays disabled, so it waits for the button instead of its own timer."""
-    return {"name": "newsp", "objects": [
-        camera(),
-        obj("MenuManager", components=[comp("Menucontroller")]),
-        ui.canvas("Canvas", [
-            ui.text("Title", "Sirenhound", pos=(0, 160), size=(600, 120), font_size=64),
-            ui.button("Play", "PLAY", [call("play", "nxtlevel", "NextLvl")], id="play", size=(300, 90),
-                      extra=[comp("nxtlevel", enabled=False)]),
-        ]),
-    ]}
+    return {"name": "newsp",
+            "assets": {"run_materials": fleet.RUN_MATERIALS,
+                       "materials": {**fleet.DOG_MATERIALS,
+                                     "showroom_floor": {"color": [0.55, 0.58, 0.62]},
+                                     "showroom_wall": {"color": [0.2, 0.3, 0.55]}}},
+            "objects": [
+                obj("MenuCamera", id="menu_camera", tag="MainCamera", pos=(0, 3.2, -9.5), rot=(12, 0, 0),
+                    components=[comp("Camera", fov=50), comp("AudioListener"), comp("Animator", controller="menu_camera")]),
+                controller(),
+                showroom(),
+                ui.canvas("Canvas", [main_menu(), garage(), kennel(), paint_panel(), level_panel(),
+                                     settings_panel(), quit_panel(), loading_panel()]),
+                *[make() for make in EXTRA_OBJECTS],
+            ]}

@@ -130,7 +130,8 @@ TEST(Level3, AFairDriveReachesTheGoalThroughEveryCheckpointWithTimeToSpare) {
     game.click("Canvas/CompletePanel/Next");
     game.step_frames(2);
     EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
-    EXPECT_EQ(game.state()["isNext"], true);
+    EXPECT_TRUE(game.active("Canvas/LevelSelect"));  // the menu opened on its level list
+    EXPECT_EQ(game.state()["isNext"], false);
 }
 
 // Starts at the loading scene, so the ad coordinator is set up as in a real run, and goes on
@@ -228,15 +229,23 @@ TEST(Level3, WithoutAConnectionTheOfferSaysSoAndClosesIntoTheFailPanel) {
     EXPECT_TRUE(game.active("Canvas/SkipOverlay"));
 }
 
-TEST(SceneFlow, TheLoadingScreenMovesOnToTheMenuWhosePlayButtonOpensTheGameplay) {
+TEST(SceneFlow, TheLoadingScreenMovesOnToTheMenuWhoseLevelButtonOpensTheGameplay) {
     GameSession game({});
     game.step_frames(1);
     EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "Loading");
     game.step_seconds(6.5);
     EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
-    game.click("Canvas/Play");
-    game.step_frames(2);
+    for (const char* button : {"Canvas/MainMenu/play", "Canvas/Garage/Select", "Canvas/Kennel/Select"}) {
+        game.click(button);
+        game.step_frames(1);
+    }
+    game.step_seconds(0.2);
+    const json locked = game.must({{"cmd", "click"}, {"object", "Canvas/LevelSelect/Buttons/Level3"}});
+    EXPECT_EQ(locked["clicked"], false);  // not reached yet
+    game.click("Canvas/LevelSelect/Buttons/Level1");
+    game.step_seconds(5.2);
     EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "GamePlay");
+    EXPECT_EQ(game.state()["Current_level"], 1);
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
 }
 

@@ -1,0 +1,13 @@
+#include "game/frontend/lock_badge.h"
+
+namespace game {
+
+void LockBadge::late_frame() {
+    if (button && badge) badge->set_active(!button->interactable);
+}
+
+ENGINE_REFLECT(LockBadge, engine::Behaviour) {
+    r.field("button", &LockBadge::button).field("badge", &LockBadge::badge);
+}
+
+}  // namespace game

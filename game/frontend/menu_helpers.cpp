@@ -1,0 +1,30 @@
+#include "game/frontend/menu_helpers.h"
+
+#include <string>
+
+#include "engine/prefs/prefs.h"
+#include "game/state/pref_keys.h"
+
+namespace game::menu {
+
+int coins() { return engine::prefs::get_int(keys::gamecoins); }
+
+void show_coins(const engine::Ref<engine::Text>& text) {
+    if (engine::Text* t = text.get()) t->text = std::to_string(coins());
+}
+
+int stored_index(const char* key, std::size_t count) {
+    const int stored = engine::prefs::get_int(key);
+    return stored >= 0 && static_cast<std::size_t>(stored) < count ? stored : 0;
+}
+
+int wrap_step(int index, int step, std::size_t count) {
+    const int n = static_cast<int>(count);
+    if (n <= 0) return 0;
+    index += step;
+    if (index > n - 1) index = 0;
+    if (index < 0) index = n - 1;
+    return index;
+}
+
+}  // namespace game::menu

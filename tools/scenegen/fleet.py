@@ -1,0 +1,61 @@
+"""The trucks of the garage and the dogs of the kennel: names, prices, paint and handling.
+One table for the menu scene (models, boards, price labels, what a purchase costs) and the
+gameplay scene (the truck the player drives)."""
+
+# name, blurb, price, own body colour, handling: top speed value, mass, grip, acceleration.
+TRUCKS = [
+    {"name": "Patrol", "blurb": "The station's trusty pickup", "price": 0,
+     "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9},
+    {"name": "Interceptor", "blurb": "Light, low and quick off the line", "price": 1000,
+     "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10},
+    {"name": "K9 Van", "blurb": "Room for the whole unit", "price": 2000,
+     "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5},
+    {"name": "Ranger", "blurb": "Big tyres that bite on any road", "price": 3000,
+     "color": [0.3, 0.42, 0.3], "speed": 290, "mass": 1500, "grip": 2.6, "accel": 11},
+    {"name": "Armoured", "blurb": "Heavy, planted and hard to stop", "price": 3500,
+     "color": [0.22, 0.24, 0.27], "speed": 300, "mass": 1900, "grip": 2.8, "accel": 11.5},
+    {"name": "Pursuit", "blurb": "The fastest thing the force owns", "price": 6000,
+     "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13},
+]
+
+DOGS = [
+    {"name": "Rex", "blurb": "Shepherd, steady nose", "price": 0, "coat": [0.72, 0.52, 0.3]},
+    {"name": "Bolt", "blurb": "Malinois, quick on its feet", "price": 1000, "coat": [0.8, 0.62, 0.38]},
+    {"name": "Shadow", "blurb": "Black shepherd, fearless", "price": 2000, "coat": [0.14, 0.12, 0.11]},
+    {"name": "Bella", "blurb": "Labrador, finds anything", "price": 3000, "coat": [0.93, 0.82, 0.55]},
+    {"name": "Duke", "blurb": "Rottweiler, holds the line", "price": 4000, "coat": [0.3, 0.2, 0.14]},
+]
+
+# The paint swatches of the paint panel, in the order of their numbers 0 to 4.
+PAINTS = [[0.85, 0.12, 0.12, 1], [0.12, 0.35, 0.85, 1], [0.1, 0.6, 0.25, 1], [0.98, 0.78, 0.1, 1],
+          [0.08, 0.08, 0.1, 1]]
+
+
+def body_material(i):
+    return f"truck_body{i}"
+
+
+def truck_mesh(i):
+    return f"truck{i}"
+
+
+def dog_coat(i):
+    return f"dog_coat{i}"
+
+
+# Each truck's body material lives for the whole run: paint chosen in the menu shows on the
+# gameplay scene's truck too. Every scene that shows a truck declares them alike.
+RUN_MATERIALS = {body_material(i): {"color": t["color"]} for i, t in enumerate(TRUCKS)}
+DOG_MATERIALS = {dog_coat(i): {"color": d["coat"]} for i, d in enumerate(DOGS)}
+
+
+def price_text(price):
+    return "FREE" if price == 0 else f"{price} coins"
+
+
+def handling(i):
+    """The component fields that make truck i drive as it does."""
+    t = TRUCKS[i]
+    return {"Rigidbody": {"mass": t["mass"]},
+            "VehicleController": {"speed": t["speed"], "friction_slip": t["grip"], "acceleration": t["accel"]},
+            "Renderer": {"mesh": truck_mesh(i), "material": body_material(i)}}
