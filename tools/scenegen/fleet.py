@@ -18,12 +18,13 @@ TRUCKS = [
      "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13},
 ]
 
+# The breeds follow the models "dog0" to "dog4"; vertex colours carry their coats.
 DOGS = [
-    {"name": "Rex", "blurb": "Shepherd, steady nose", "price": 0, "coat": [0.72, 0.52, 0.3]},
-    {"name": "Bolt", "blurb": "Malinois, quick on its feet", "price": 1000, "coat": [0.8, 0.62, 0.38]},
-    {"name": "Shadow", "blurb": "Black shepherd, fearless", "price": 2000, "coat": [0.14, 0.12, 0.11]},
-    {"name": "Bella", "blurb": "Labrador, finds anything", "price": 3000, "coat": [0.93, 0.82, 0.55]},
-    {"name": "Duke", "blurb": "Rottweiler, holds the line", "price": 4000, "coat": [0.3, 0.2, 0.14]},
+    {"name": "Rex", "blurb": "Shepherd, steady nose", "price": 0},
+    {"name": "Storm", "blurb": "Husky, never tires", "price": 1000},
+    {"name": "Bella", "blurb": "Labrador, finds anything", "price": 2000},
+    {"name": "Scout", "blurb": "Beagle, small and sharp", "price": 3000},
+    {"name": "Duke", "blurb": "Rottweiler, holds the line", "price": 4000},
 ]
 
 # The paint swatches of the paint panel, in the order of their numbers 0 to 4.
@@ -39,14 +40,13 @@ def truck_mesh(i):
     return f"truck{i}"
 
 
-def dog_coat(i):
-    return f"dog_coat{i}"
+def dog_mesh(i):
+    return f"dog{i}"
 
 
 # Each truck's body material lives for the whole run: paint chosen in the menu shows on the
 # gameplay scene's truck too. Every scene that shows a truck declares them alike.
 RUN_MATERIALS = {body_material(i): {"color": t["color"]} for i, t in enumerate(TRUCKS)}
-DOG_MATERIALS = {dog_coat(i): {"color": d["coat"]} for i, d in enumerate(DOGS)}
 
 
 def price_text(price):

@@ -200,7 +200,7 @@ def showroom():
                   components=[comp("Renderer", mesh=fleet.truck_mesh(i), material=fleet.body_material(i))])
               for i in range(len(fleet.TRUCKS))]
     dogs = [obj(f"Dog{i}", id=f"dog{i}", active=False, pos=(x, y, z), rot=(0, 215, 0), scale=(2.2, 2.2, 2.2),
-                components=[comp("Renderer", mesh="dog", material=fleet.dog_coat(i))])
+                components=[comp("Renderer", mesh=fleet.dog_mesh(i), material="default")])
             for i in range(len(fleet.DOGS))]
     return obj("Showroom", children=[
         obj("Floor", pos=(x, y - 0.05, z), scale=(14, 0.1, 14), components=[comp("Renderer", mesh="cylinder",
@@ -231,8 +231,7 @@ def controller():
 def menu():
     return {"name": "newsp",
             "assets": {"run_materials": fleet.RUN_MATERIALS,
-                       "materials": {**fleet.DOG_MATERIALS,
-                                     "showroom_floor": {"color": [0.55, 0.58, 0.62]},
+                       "materials": {"showroom_floor": {"color": [0.55, 0.58, 0.62]},
                                      "showroom_wall": {"color": [0.2, 0.3, 0.55]}}},
             "objects": [
                 obj("MenuCamera", id="menu_camera", tag="MainCamera", pos=(0, 3.2, -9.5), rot=(12, 0, 0),
