@@ -1,8 +1,9 @@
 """The trucks, the dogs and the truck's own cameras."""
+import fleet
 from scenelib import comp, copy, obj
 from world import box
 
-TRUCKS = 2
+TRUCKS = len(fleet.TRUCKS)
 DOGS = 2
 FINAL_DESTS = [f"final_dest{n}" for n in range(1, 11)]
 
@@ -36,10 +37,11 @@ def truck_template():
 
 
 def trucks(start):
-    """The two trucks, waiting at the intro's start; truck 1 in dark paint."""
+    """The garage's trucks, waiting at the intro's start, each with its own model, body paint
+    and handling."""
     (x, y, z), yaw = start
     return [copy("truck", id=f"truck{i}", name=f"Truck{i}", pos=(x + 4 * i, y, z), rot=(0, yaw, 0),
-                 overrides={"truck": {"fields": {"Renderer": {"material": "truck_dark"}}}} if i else None)
+                 overrides={"truck": {"fields": fleet.handling(i)}})
             for i in range(TRUCKS)]
 
 

@@ -2,7 +2,8 @@
 the environments, the cameras and the whole UI."""
 import props
 import ui
-from actors import (DOGS, dog, monster_dog_entries, player_dog, truck_template, trucks)
+import fleet
+from actors import (DOGS, TRUCKS, dog, monster_dog_entries, player_dog, truck_template, trucks)
 from levels import CITY_X, HELI_SPOT, countdown, kutta_volume, level
 from scenelib import call, comp, obj
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
@@ -15,6 +16,7 @@ GAME_TIMING = 105  # seconds on the clock for level 3; a clean drive takes about
 YARD = (-600, 0, 0)  # the police yard of the openings
 
 ASSETS = {
+    "run_materials": fleet.RUN_MATERIALS,
     "materials": {
         **props.MATERIALS,
         "water": {"color": [0.15, 0.4, 0.75]},
@@ -27,7 +29,6 @@ ASSETS = {
         "marker_on": {"color": [0.2, 0.9, 0.3]},
         "drift_paint": {"color": [0.85, 0.2, 0.8]},
         "normal_paint": {"color": [0.2, 0.6, 1]},
-        "truck_dark": {"color": [0.16, 0.22, 0.5]},
         "dog_dark": {"color": [0.25, 0.2, 0.15]},
         "siren_red": {"color": [1, 0.1, 0.1]},
         "siren_blue": {"color": [0.1, 0.3, 1]},
@@ -50,7 +51,7 @@ def controller(level_timing):
         rewarded_panel="offer_panel", nointernetconnection="no_connection", canvas3="skip_overlay",
         HUD="hud", Dogcanvas="dog_canvas", nextbutton="next_button",
         Levels="levels", positions="positions", StartPos="start_pos",
-        player=["truck0", "truck1"], playerDog=[f"player_dog{i}" for i in range(DOGS)],
+        player=[f"truck{i}" for i in range(TRUCKS)], playerDog=[f"player_dog{i}" for i in range(DOGS)],
         monsterdog=monster_dog_entries(), dummyCar="dummy_car", police_envoirn="police_env",
         city="city", main_cam="main_cam", dog_cam="dog_cam", dog_spawner="dog_spawner",
         Game_timing=GAME_TIMING, level_timing=level_timing, timer_text="timer_text", steer_btn="steer_btn",
@@ -184,7 +185,7 @@ def scene():
             obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
                 comp("Camera", far_plane=1500),
                 comp("AudioListener"),
-                comp("SmoothFollow", target=["truck0", "truck1"], a=0, distance=13, height=6.5, routationX=10),
+                comp("SmoothFollow", target=[f"truck{i}" for i in range(TRUCKS)], a=0, distance=13, height=6.5, routationX=10),
                 comp("FollowChosenTruck")]),
             obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False)],
                 children=[obj("HeliView", active=False, components=[comp("Camera", fov=50, far_plane=1500)])]),
