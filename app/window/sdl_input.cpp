@@ -25,6 +25,7 @@ std::optional<engine::Key> key_of(SDL_Keycode k) {
         case SDLK_a: return engine::Key::A;
         case SDLK_s: return engine::Key::S;
         case SDLK_d: return engine::Key::D;
+        case SDLK_j: return engine::Key::J;
         default: return std::nullopt;
     }
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr std::pair<Key, std::string_view> kKeyNames[] = {
     {Key::Space, "space"}, {Key::Escape, "escape"}, {Key::Return, "return"}, {Key::Up, "up"},
     {Key::Down, "down"},   {Key::Left, "left"},     {Key::Right, "right"},   {Key::W, "w"},
-    {Key::A, "a"},         {Key::S, "s"},           {Key::D, "d"},
+    {Key::A, "a"},         {Key::S, "s"},           {Key::D, "d"},       {Key::J, "j"},
 };
 }  // namespace
 

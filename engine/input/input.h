@@ -17,7 +17,7 @@
 
 namespace engine {
 
-enum class Key { Space, Escape, Return, Up, Down, Left, Right, W, A, S, D };
+enum class Key { Space, Escape, Return, Up, Down, Left, Right, W, A, S, D, J };
 // Escape is the device's back key.
 inline constexpr Key kBackKey = Key::Escape;
 std::optional<Key> key_from_name(std::string_view name);  // "space", "escape", "up", "w", ...

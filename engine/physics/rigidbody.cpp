@@ -21,7 +21,8 @@ ENGINE_REFLECT(Rigidbody, engine::Component) {
         .field("angular_drag", &Rigidbody::angular_drag_)
         .field("is_kinematic", &Rigidbody::is_kinematic_)
         .field("use_gravity", &Rigidbody::use_gravity_)
-        .field("center_of_mass", &Rigidbody::center_of_mass_);
+        .field("center_of_mass", &Rigidbody::center_of_mass_)
+        .field("freeze_rotation", &Rigidbody::freeze_rotation_);
 }
 
 Rigidbody::Rigidbody() {
@@ -64,6 +65,10 @@ void Rigidbody::set_kinematic(bool kinematic) {
 }
 void Rigidbody::set_use_gravity(bool on) {
     use_gravity_ = on;
+    apply_settings();
+}
+void Rigidbody::set_freeze_rotation(bool on) {
+    freeze_rotation_ = on;
     apply_settings();
 }
 void Rigidbody::set_center_of_mass(const Vec3& offset) {
@@ -194,7 +199,7 @@ void Rigidbody::apply_settings() {
     const bool in_bullet = applied_.mass >= 0;
     const bool regroup = !in_bullet || kinematic != applied_.kinematic;
     if (!regroup && mass_ == applied_.mass && use_gravity_ == applied_.gravity &&
-        sleeping_allowed_ == applied_.sleeping)
+        sleeping_allowed_ == applied_.sleeping && freeze_rotation_ == applied_.freeze_rotation)
         return;
 
     btDiscreteDynamicsWorld& dyn = world_->dynamics();
@@ -222,7 +227,8 @@ void Rigidbody::apply_settings() {
         world_->insert_body(*this, kinematic);
         body_->clearForces();
     }
-    applied_ = {mass_, kinematic, use_gravity_, sleeping_allowed_};
+    body_->setAngularFactor(freeze_rotation_ ? 0 : 1);
+    applied_ = {mass_, kinematic, use_gravity_, sleeping_allowed_, freeze_rotation_};
 }
 
 void Rigidbody::push_pose(bool teleport) {

@@ -44,6 +44,9 @@ public:
     // Offset of the centre of mass in the object's own axes (a low one keeps a car upright).
     Vec3 center_of_mass() const { return center_of_mass_; }
     void set_center_of_mass(const Vec3& offset);
+    // Contacts never turn the body (a walking character that scripts turn themselves).
+    bool freeze_rotation() const { return freeze_rotation_; }
+    void set_freeze_rotation(bool on);
 
     Vec3 velocity() const;
     void set_velocity(const Vec3& v);
@@ -93,12 +96,14 @@ private:
     bool is_kinematic_ = false;
     bool use_gravity_ = true;
     Vec3 center_of_mass_{0, 0, 0};
+    bool freeze_rotation_ = false;
 
     struct Applied {
         float mass = -1;
         bool kinematic = false;
         bool gravity = true;
         bool sleeping = true;
+        bool freeze_rotation = false;
     } applied_;
     bool sleeping_allowed_ = true;
     Vec3 pending_force_{0}, pending_accel_{0}, pending_torque_{0}, pending_angular_accel_{0};

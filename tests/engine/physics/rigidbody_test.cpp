@@ -94,6 +94,22 @@ TEST_F(RigidbodyTest, TorqueImpulseTurnsByTheInertia) {
     EXPECT_NEAR(rb.angular_velocity().z, 6.f, 0.1f);
 }
 
+TEST_F(RigidbodyTest, AFrozenRotationIgnoresTorquesAndOffCentreHits) {
+    ground();
+    Rigidbody& rb = ball("Walker", {0, 3, 0});
+    rb.set_freeze_rotation(true);
+    rb.add_torque({0, 0, 1}, ForceMode::Impulse);
+    rb.add_force({0, 0, 5}, ForceMode::Impulse);
+    run(1);
+    EXPECT_NEAR(glm::length(rb.angular_velocity()), 0, 1e-4f);
+    EXPECT_NEAR(engine::angle_between(rb.transform().rotation(), engine::Quat(1, 0, 0, 0)), 0, 1e-3f);
+    EXPECT_GT(rb.transform().position().z, 1) << "it still moves";
+    rb.set_freeze_rotation(false);
+    rb.add_torque({0, 0, 1}, ForceMode::Impulse);
+    run(kFrame);
+    EXPECT_GT(rb.angular_velocity().z, 1);
+}
+
 TEST_F(RigidbodyTest, KinematicFreezeAndRelease) {
     ground();
     Rigidbody& rb = ball("Ball", {0, 10, 0});

@@ -1,0 +1,40 @@
+#include "game/dog/onclick_canves.h"
+
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "game/dog/player_movement.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kDogTag = "Dog";
+constexpr const char* kCarDogTag = "CarDog";
+// The desktop's jump key, beside the space bar's debug jump.
+constexpr engine::Key kJumpKey = engine::Key::J;
+
+void jump_with(const engine::Ref<engine::GameObject>& dog) {
+    if (!dog) return;
+    if (PlayerMovement* movement = dog->get_component<PlayerMovement>()) movement->jump();
+}
+}  // namespace
+
+void onclickCanves::first_frame() {
+    player = engine::weak(scene().find_with_tag(kDogTag));
+    player2 = engine::weak(scene().find_with_tag(kCarDogTag));
+}
+
+void onclickCanves::frame() {
+    const engine::Input& in = engine::Input::get();
+    if (in.key_down(kJumpKey) || in.gamepad_button_down(engine::GamepadButton::A)) jump();
+}
+
+void onclickCanves::jump() {
+    jump_with(player);
+    jump_with(player2);
+}
+
+ENGINE_REFLECT(onclickCanves, engine::Behaviour) {
+    r.field("player", &onclickCanves::player).field("player2", &onclickCanves::player2).operation("jump", &onclickCanves::jump);
+}
+
+}  // namespace game

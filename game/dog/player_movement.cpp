@@ -1,0 +1,117 @@
+#include "game/dog/player_movement.h"
+
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/time/clock.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSpeed = "speed";
+constexpr const char* kJump = "jump";
+constexpr const char* kDefuse = "defuse";
+constexpr const char* kSpaceLog = "Space key was pressed.";
+// Once the dog has walked, its animations play at this speed.
+constexpr float kWalkPlayback = 2;
+constexpr float kDefuseSeconds = 0.51f;
+}  // namespace
+
+void PlayerMovement::first_frame() {
+    _animation = engine::weak(animationObject ? animationObject->get_component<engine::Animator>() : nullptr);
+    AudioSource = engine::weak(game_object().get_component<engine::AudioSource>());
+}
+
+void PlayerMovement::frame() {
+    const engine::Vec3 input = joystick ? joystick->InputDirection : engine::Vec3(0);
+    const float dt = engine::Time::delta();
+    engine::Transform& t = transform();
+
+    movement = input.z;
+    t.translate_local({0, 0, movement * (input.z < 0 ? Backspeed : Forwordspeed) * dt});
+
+    if (engine::Input::get().key_down(engine::Key::Space)) {
+        if (nextjump) start_jump();
+        engine::log::debug(kSpaceLog);
+    }
+
+    t.rotate_local(input.x * routationSpeed * dt, engine::kWorldUp);
+    playAnimations();
+
+    if (t.position().y < maxjump && jumping) t.translate_local({0, jumpSpeed * dt, 0});
+    if (t.position().y > maxjump) jumping = false;
+}
+
+void PlayerMovement::playAnimations() {
+    engine::AudioSource* source = AudioSource.get();
+    if (source) {
+        if (movement != 0 && !source->is_playing()) source->play_one_shot(walk_sound);
+        if (movement == 0 && nextjump) source->stop();
+    }
+    engine::Animator* anim = _animation.get();
+    if (!anim) return;
+    if (!nextjump) {
+        anim->set_bool(kJump, true);
+        return;
+    }
+    anim->set_bool(kJump, false);
+    anim->set_float(kSpeed, movement);
+    if (movement != 0) anim->speed = kWalkPlayback;
+}
+
+void PlayerMovement::start_jump() {
+    maxjump = transform().position().y + jumpHeight;
+    jumping = true;
+    nextjump = false;
+}
+
+void PlayerMovement::jump() {
+    if (!nextjump) return;  // no jumping in the air
+    start_jump();
+    if (engine::AudioSource* source = AudioSource.get()) {
+        source->play();
+        source->play_one_shot(bark_sound);
+    }
+}
+
+void PlayerMovement::on_collision(const engine::Collision&) {
+    jumping = false;
+    nextjump = true;
+}
+
+void PlayerMovement::bombdefuse() {
+    const float forward = Forwordspeed, turning = routationSpeed;
+    routationSpeed = 0;
+    Forwordspeed = 0;
+    if (engine::Animator* anim = _animation.get()) anim->set_bool(kDefuse, true);
+    start_routine(backToPlay(forward, turning));
+}
+
+// The defusing pause: the dog gets its walk and its turn back when it is over, rather than
+// staying unable to walk on for the rest of the level.
+engine::Routine PlayerMovement::backToPlay(float forward, float turning) {
+    co_await engine::wait_seconds(kDefuseSeconds);
+    Forwordspeed = forward;
+    routationSpeed = turning;
+    if (engine::Animator* anim = _animation.get()) anim->set_bool(kDefuse, false);
+}
+
+ENGINE_REFLECT(PlayerMovement, engine::Behaviour) {
+    r.field("joystick", &PlayerMovement::joystick)
+        .field("Forwordspeed", &PlayerMovement::Forwordspeed)
+        .field("Backspeed", &PlayerMovement::Backspeed)
+        .field("routationSpeed", &PlayerMovement::routationSpeed)
+        .field("jumpSpeed", &PlayerMovement::jumpSpeed)
+        .field("jumpHeight", &PlayerMovement::jumpHeight)
+        .field("jumping", &PlayerMovement::jumping)
+        .field("movement", &PlayerMovement::movement)
+        .field("bark_sound", &PlayerMovement::bark_sound)
+        .field("walk_sound", &PlayerMovement::walk_sound)
+        .field("animationObject", &PlayerMovement::animationObject)
+        .field("maxjump", &PlayerMovement::maxjump)
+        .field("nextjump", &PlayerMovement::nextjump);
+    r.operation("jump", &PlayerMovement::jump)
+        .operation("bombdefuse", &PlayerMovement::bombdefuse)
+        .operation("playAnimations", &PlayerMovement::playAnimations);
+}
+
+}  // namespace game
