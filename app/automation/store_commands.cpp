@@ -64,8 +64,11 @@ void apply_state(const json& set) {
 json cmd_prefs(Session&, const json& req) {
     const std::string key = need_string(req, "key");
     if (auto it = req.find("set"); it != req.end()) {
-        if (it->is_string()) engine::prefs::set_string(key, it->get<std::string>());
-        else if (auto v = optional_int(req, "set")) engine::prefs::set_int(key, *v);
+        bool saved = true;
+        if (it->is_string()) saved = engine::prefs::set_string(key, it->get<std::string>());
+        else if (auto v = optional_int(req, "set")) saved = engine::prefs::set_int(key, *v);
+        // The game keeps the value for the run, but a write the file did not take is not done.
+        if (!saved) throw CommandError("\"" + key + "\" is kept for this run but not saved: " + engine::prefs::save_problem());
     }
     return {{"key", key},
             {"exists", engine::prefs::has_key(key)},

@@ -12,6 +12,7 @@
 
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
+#include "app/window/save_notice.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/screenshot.h"
 #include "app/window/sdl_input.h"
@@ -167,6 +168,7 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
         const auto started = last;
         std::vector<float> frame_times;
         const std::vector<ScriptedClick> clicks = parse_clicks(wopt.clicks);
+        SaveNotice save_notice;
         for (int frame = 1; !engine.quit_requested(); ++frame) {
             for (const ScriptedClick& c : clicks)
                 if (c.frame == frame) push_click(c);
@@ -182,7 +184,10 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
 
             scene_renderer.draw(engine.scenes(), w, h);
             ui_renderer.draw(engine.scenes(), w, h);
-            ui_renderer.draw_overlays(ad_overlays(w, h), w, h);
+            std::vector<OverlayRect> overlays = ad_overlays(w, h);
+            save_notice.update(dt);
+            save_notice.add_to(overlays, w, h);
+            ui_renderer.draw_overlays(overlays, w, h);
             if (frame % 300 == 0) cache.collect();
             if (!wopt.screenshot.empty() && frame >= std::max(wopt.frames, 1)) {
                 glFinish();

@@ -1,96 +1,45 @@
 #include "engine/prefs/prefs.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <limits>
-#include <map>
+#include <set>
 #include <system_error>
-#include <variant>
+#include <thread>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
+#include "engine/prefs/open_lock.h"
+#include "engine/prefs/store_file.h"
 
 namespace engine::prefs {
 
 namespace fs = std::filesystem;
+using detail::Failure;
+using detail::Value;
+using detail::Values;
 
 namespace {
-using Value = std::variant<std::int32_t, std::string>;
-
-constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=FULL;"
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-constexpr int kBusyTimeoutMs = 2000;  // another connection (analytics) may be mid-commit
+// A game starting next to another may find the file locked while the other sets it up.
+constexpr auto kBusyPatience = std::chrono::seconds(5);
+constexpr auto kBusyPause = std::chrono::milliseconds(50);
+constexpr const char* kNotice = "Progress can't be saved: ";
 
 struct Store {
-    std::map<std::string, Value, std::less<>> values;
-    std::string path;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* upsert = nullptr;
+    Values values;                                // what the game reads
+    std::set<std::string, std::less<>> pending;  // keys whose value the file does not hold yet
+    std::string target;                           // the file asked for; "" for a memory store
+    std::string path;                             // the file whose values were read
+    bool loaded = false;                          // the file's values are in `values`
+    detail::StoreFile file;                       // open while the file takes writes
+    std::string problem;                          // save_problem()
+    std::string notice;
+    bool notice_given = false;
 };
 Store& store() {
     static Store s;
     return s;
-}
-
-void close_db() {
-    Store& s = store();
-    sqlite3_finalize(s.upsert);
-    s.upsert = nullptr;
-    sqlite3_close(s.db);  // closes even after a failed open
-    s.db = nullptr;
-}
-
-// Opens the file, checks it, and loads every row. Returns an error text, "" on success.
-std::string try_open(const std::string& file, std::map<std::string, Value, std::less<>>& values) {
-    Store& s = store();
-    if (sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return s.db ? sqlite3_errmsg(s.db) : "out of memory";
-    sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
-    char* err = nullptr;
-    if (sqlite3_exec(s.db, kSchema, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string text = err ? err : sqlite3_errmsg(s.db);
-        sqlite3_free(err);
-        return text;
-    }
-    sqlite3_stmt* check = nullptr;
-    std::string result;
-    if (sqlite3_prepare_v2(s.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW)
-        result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    else
-        result = sqlite3_errmsg(s.db);
-    sqlite3_finalize(check);
-    if (result != "ok") return result;
-
-    sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(s.db, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK)
-        return sqlite3_errmsg(s.db);
-    int rc;
-    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(all, 0)));
-        if (sqlite3_column_type(all, 1) == SQLITE_INTEGER) {
-            const sqlite3_int64 v = sqlite3_column_int64(all, 1);
-            values[key] = static_cast<std::int32_t>(
-                std::clamp<sqlite3_int64>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-        } else {
-            const unsigned char* text = sqlite3_column_text(all, 1);
-            values[key] = text ? std::string(reinterpret_cast<const char*>(text),
-                                             static_cast<size_t>(sqlite3_column_bytes(all, 1)))
-                               : std::string();
-        }
-    }
-    sqlite3_finalize(all);
-    if (rc != SQLITE_DONE) return sqlite3_errmsg(s.db);
-    if (sqlite3_prepare_v2(s.db, kUpsert, -1, &s.upsert, nullptr) != SQLITE_OK) return sqlite3_errmsg(s.db);
-    return {};
 }
 
 std::string timestamp() {
@@ -115,24 +64,87 @@ bool keep_aside(const std::string& file, std::string& moved_to) {
     return true;
 }
 
-void write(std::string_view key, const Value& value) {
+Failure open_patiently(detail::StoreFile& file, const std::string& path) {
+    const auto until = std::chrono::steady_clock::now() + kBusyPatience;
+    Failure f = file.open_for_writing(path);
+    while (f.busy() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(kBusyPause);
+        f = file.open_for_writing(path);
+    }
+    return f;
+}
+
+// Says once in the log what keeps the store from saving (again when the reason changes), and
+// once per run on screen.
+// `what` and `then` frame the reason: "<what>: the disk is full (<SQLite's text>)<then>".
+void report(const Failure& f, const std::string& what, const std::string& then) {
+    Store& s = store();
+    const std::string reason = f.reason();
+    if (reason != s.problem) log::error(what + ": " + reason + " (" + f.message + ")" + then);
+    s.problem = reason;
+    if (!s.notice_given) {
+        s.notice = kNotice + reason;
+        s.notice_given = true;
+    }
+}
+
+// Takes the file's rows for every key this run has not changed.
+void merge_from_file(const Values& disk) {
+    Store& s = store();
+    for (const auto& [key, value] : disk)
+        if (!s.pending.contains(key)) s.values.insert_or_assign(key, value);
+    s.loaded = true;
+    s.path = s.target;
+}
+
+// Opens the file for writing again after trouble; reads it first if it never was.
+Failure reopen() {
+    Store& s = store();
+    detail::OpenLock lock(s.target);
+    Failure f = s.file.open_for_writing(s.target);
+    if (!f && !s.loaded) {
+        Values disk;
+        f = s.file.read_all(disk);
+        if (!f) merge_from_file(disk);
+    }
+    if (f) s.file.close();
+    return f;
+}
+
+bool save_pending() {
+    Store& s = store();
+    if (s.pending.empty()) return true;
+    if (s.target.empty()) {  // a memory store by choice: nothing to save to
+        s.pending.clear();
+        return true;
+    }
+    Failure f = s.file.is_open() ? Failure{} : reopen();
+    if (!f) {
+        Values rows;
+        for (const std::string& key : s.pending) rows.insert_or_assign(key, s.values.at(key));
+        f = s.file.write(rows);
+    }
+    if (f) {
+        s.file.close();  // a fresh connection next time, whatever state this one was left in
+        report(f, "Preference store " + s.target + " cannot save " + std::to_string(s.pending.size()) + " change(s)",
+               "; they are kept for this run and saved when the file can be written");
+        return false;
+    }
+    if (!s.problem.empty())
+        log::debug("Preference store " + s.target + " is written again; " + std::to_string(s.pending.size()) +
+                   " waiting change(s) saved");
+    s.problem.clear();
+    s.pending.clear();
+    return true;
+}
+
+bool write(std::string_view key, Value value) {
     Store& s = store();
     auto it = s.values.find(key);
-    if (it != s.values.end() && it->second == value) return;  // already stored
-    s.values.insert_or_assign(std::string(key), value);
-    if (!s.upsert) return;
-    sqlite3_bind_text(s.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(s.upsert, 2, *i);
-    else {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_text(s.upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    // Autocommit: the row is on disk when step returns.
-    if (sqlite3_step(s.upsert) != SQLITE_DONE)
-        log::error("Preference '" + std::string(key) + "' could not be saved to " + s.path + ": " + sqlite3_errmsg(s.db) +
-                   "; it is kept for this run only");
-    sqlite3_reset(s.upsert);
-    sqlite3_clear_bindings(s.upsert);
+    if (it != s.values.end() && it->second == value && !s.pending.contains(key)) return true;  // already stored
+    s.values.insert_or_assign(std::string(key), std::move(value));
+    s.pending.insert(std::string(key));
+    return save_pending();
 }
 }  // namespace
 
@@ -143,7 +155,7 @@ std::int32_t get_int(std::string_view key) {
     return 0;
 }
 
-void set_int(std::string_view key, std::int32_t value) { write(key, Value{value}); }
+bool set_int(std::string_view key, std::int32_t value) { return write(key, Value{value}); }
 
 std::string get_string(std::string_view key) {
     auto it = store().values.find(key);
@@ -152,52 +164,78 @@ std::string get_string(std::string_view key) {
     return {};
 }
 
-void set_string(std::string_view key, std::string_view value) { write(key, Value{std::string(value)}); }
+bool set_string(std::string_view key, std::string_view value) { return write(key, Value{std::string(value)}); }
 
 bool has_key(std::string_view key) { return store().values.contains(key); }
 
 bool open(const std::string& file) {
     close();
+    Store& s = store();
+    s.target = file;
     std::error_code ec;
     const fs::path folder = fs::path(file).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
 
-    std::map<std::string, Value, std::less<>> values;
-    std::string err = try_open(file, values);
-    if (err.empty()) {
-        store().values = std::move(values);
-        store().path = file;
+    detail::OpenLock lock(file);
+    Values disk;
+    Failure f = open_patiently(s.file, file);
+    if (!f) f = s.file.read_all(disk);
+    if (f && f.damaged()) {
+        s.file.close();
+        std::string moved_to;
+        if (lock.held() && keep_aside(file, moved_to)) {
+            log::error("Preference store " + file + " is damaged (" + f.message + "); kept aside as " + moved_to +
+                       "; starting a fresh store");
+            f = open_patiently(s.file, file);
+            if (!f) f = s.file.read_all(disk);
+        } else {
+            log::error("Preference store " + file + " is damaged (" + f.message + ") and cannot be moved aside");
+        }
+    }
+    if (!f) {
+        merge_from_file(disk);
         return true;
     }
-    close_db();
-    std::string moved_to;
-    if (!keep_aside(file, moved_to)) {
-        log::error("Preference store " + file + " cannot be used (" + err +
-                   ") nor moved aside; preferences are kept in memory for this run only");
-        return false;
+    s.file.close();
+
+    // Not damaged, or damaged where it cannot be replaced: the file stays as it is, and what it
+    // holds is still the player's.
+    const Failure write_failure = f;
+    f = s.file.open_for_reading(file);
+    if (!f) f = s.file.read_all(disk);
+    s.file.close();
+    if (!f) {
+        merge_from_file(disk);
+        report(write_failure, "Preference store " + file + " cannot be written",
+               "; its values are read, and changes are kept for this run until it can be written");
+        return true;
     }
-    log::error("Preference store " + file + " is damaged or unreadable (" + err + "); kept aside as " + moved_to +
-               "; starting a fresh store");
-    values.clear();
-    err = try_open(file, values);
-    if (!err.empty()) {
-        close_db();
-        log::error("Preference store " + file + " cannot be created (" + err +
-                   "); preferences are kept in memory for this run only");
-        return false;
-    }
-    store().path = file;
-    return true;
+    report(write_failure, "Preference store " + file + " cannot be used", "; preferences are kept in memory for this run");
+    return false;
 }
 
 void close() {
-    close_db();
-    store().values.clear();
-    store().path.clear();
+    Store& s = store();
+    if (!s.pending.empty() && !s.target.empty() && !save_pending())
+        log::error("Preference store " + s.target + ": " + std::to_string(s.pending.size()) +
+                   " change(s) could not be saved and are lost (" + s.problem + ")");
+    s.file.close();
+    s.values.clear();
+    s.pending.clear();
+    s.target.clear();
+    s.path.clear();
+    s.loaded = false;
+    s.problem.clear();
+    s.notice.clear();
+    s.notice_given = false;
 }
 
 const std::string& path() { return store().path; }
 
 std::string default_path() { return paths::data_dir() + "/prefs.db"; }
+
+const std::string& save_problem() { return store().problem; }
+
+std::string take_notice() { return std::exchange(store().notice, {}); }
 
 }  // namespace engine::prefs

@@ -202,6 +202,13 @@ TEST_F(ConsoleTest, PrefsStateAndLog) {
     EXPECT_EQ(ok(R"({"cmd": "prefs", "key": "missing"})")["int"], 0);
     EXPECT_FALSE(error(R"({"cmd": "prefs", "key": "levels", "set": 1.5})").empty());
 
+    // A write the file did not take is not answered as done, and the run keeps the value.
+    EXPECT_FALSE(engine::prefs::open("/proc/sirenhound-none/prefs.db"));  // nothing can be made there
+    EXPECT_EQ(error(R"({"cmd": "prefs", "key": "gamecoins", "set": 200})"),
+              "\"gamecoins\" is kept for this run but not saved: the save file cannot be opened");
+    EXPECT_EQ(ok(R"({"cmd": "prefs", "key": "gamecoins"})")["int"], 200);
+    engine::prefs::close();
+
     json st = ok(R"({"cmd": "state", "set": {"Current_level": 7, "time_scale": 0.5}})");
     EXPECT_EQ(st["Current_level"], 7);
     EXPECT_EQ(st["time_scale"], 0.5);
