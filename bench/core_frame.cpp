@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -16,8 +18,15 @@ class Counter : public engine::Behaviour {
 public:
     int frames = 0;
     int calls = 0;
-    void frame() override { ++frames; }
     void Tick() { ++calls; }
+};
+
+// Scripts of several classes, as a level has: the indirect call goes to a different target
+// from one entry to the next.
+template <int Kind>
+class CounterOf : public Counter {
+public:
+    void frame() override { frames += Kind + 1; }
 };
 
 }  // namespace
@@ -27,6 +36,14 @@ ENGINE_REFLECT(Counter, engine::Behaviour) { r.operation("Tick", &Counter::Tick)
 namespace {
 
 constexpr int kBehaviours = 10'000;
+constexpr int kKinds = 4;
+
+template <int... Kinds>
+engine::Behaviour& add_counter(engine::GameObject& o, int kind, std::integer_sequence<int, Kinds...>) {
+    engine::Behaviour* made = nullptr;
+    ((kind == Kinds ? (void)(made = &o.add_component<CounterOf<Kinds>>()) : (void)0), ...);
+    return *made;
+}
 
 struct World {
     engine::Engine eng;
@@ -35,8 +52,10 @@ struct World {
         engine::log::set_stderr(false);
         eng.scenes().set_build_list({{"Bench", {}}});
         eng.scenes().load_now(0);
-        for (int i = 0; i < count; ++i)
-            scripts.push_back(&eng.scenes().current()->create_object("o").add_component<Counter>());
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject& o = eng.scenes().current()->create_object("o");
+            scripts.push_back(&add_counter(o, i % kKinds, std::make_integer_sequence<int, kKinds>{}));
+        }
         eng.run_frame(1.f / 60);  // set-ups done: what follows is steady state
     }
 };
@@ -50,11 +69,34 @@ void BM_SceneFramePhase(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFramePhase);
 
-// The same objects, called through a plain loop of virtual calls.
+// Its twin: plain objects of as many classes, each allocated on its own as components are,
+// called through a plain loop of virtual calls.
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void frame() = 0;
+};
+template <int Kind>
+struct PlainCounter : Plain {
+    int frames = 0;
+    void frame() override { frames += Kind + 1; }
+};
+
+template <int... Kinds>
+std::unique_ptr<Plain> make_plain(int kind, std::integer_sequence<int, Kinds...>) {
+    std::unique_ptr<Plain> made;
+    ((kind == Kinds ? (void)(made = std::make_unique<PlainCounter<Kinds>>()) : (void)0), ...);
+    return made;
+}
+
 void BM_PlainVirtualCalls(benchmark::State& state) {
-    World w(kBehaviours);
+    std::vector<std::unique_ptr<Plain>> objects;
+    std::vector<std::unique_ptr<std::string>> spacers;  // other allocations between them, as in a scene
+    for (int i = 0; i < kBehaviours; ++i) {
+        objects.push_back(make_plain(i % kKinds, std::make_integer_sequence<int, kKinds>{}));
+        spacers.push_back(std::make_unique<std::string>(64, 'x'));
+    }
     for (auto _ : state)
-        for (engine::Behaviour* b : w.scripts) b->frame();
+        for (auto& o : objects) o->frame();
     state.SetItemsProcessed(state.iterations() * kBehaviours);
 }
 BENCHMARK(BM_PlainVirtualCalls);

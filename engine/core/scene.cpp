@@ -20,6 +20,7 @@ void Scene::unload() {
     roots_.clear();
     behaviours_.clear();
     not_started_.clear();
+    running_.clear();
     extensions_.clear();
     extension_order_.clear();
     unloading_ = false;
@@ -180,19 +181,23 @@ void Scene::for_each_object(const std::function<void(GameObject&)>& fn) const {
 void Scene::register_behaviour(Behaviour& b) {
     behaviours_.push_back(&b);
     if (!b.started_) not_started_.push_back(&b);
+    running_stale_ = true;
 }
 
 void Scene::unregister_behaviour(Behaviour& b) {
     if (unloading_) return;
+    running_stale_ = true;
     if (iterating_ > 0) {
         // A phase is walking the lists by index: leave a hole, swept when the phase ends.
         std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
         std::replace(not_started_.begin(), not_started_.end(), &b, static_cast<Behaviour*>(nullptr));
+        std::replace(running_.begin(), running_.end(), &b, static_cast<Behaviour*>(nullptr));
         has_holes_ = true;
         return;
     }
     std::erase(behaviours_, &b);
     std::erase(not_started_, &b);
+    std::erase(running_, &b);
 }
 
 void Scene::compact_lists() {
@@ -200,6 +205,48 @@ void Scene::compact_lists() {
     has_holes_ = false;
     std::erase(behaviours_, nullptr);
     std::erase(not_started_, nullptr);
+    std::erase(running_, nullptr);
+}
+
+// Grouped by class, classes in the order their first script was made, each class's scripts in
+// creation order: runs of one class keep the indirect call predictable.
+void Scene::refresh_running() {
+    if (!running_stale_ || iterating_ > 0) return;
+    running_stale_ = false;
+    std::vector<std::vector<Behaviour*>> groups;
+    std::unordered_map<const ClassInfo*, size_t> group_of;
+    for (Behaviour* b : behaviours_) {
+        if (!b || !b->started_ || !b->last_active_) continue;
+        const auto [it, added] = group_of.try_emplace(&b->class_info(), groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(b);
+    }
+    running_.clear();
+    for (const auto& group : groups) running_.insert(running_.end(), group.begin(), group.end());
+}
+
+// The hot loop of the frame: a dense list, so each step costs about one indirect call. A script
+// hidden or destroyed by an earlier one in the same phase is skipped by its flag; scripts
+// started during the phase wait for the next one.
+template <class Hook>
+void Scene::run_running(Hook hook) {
+    refresh_running();
+    ++iterating_;
+    const size_t count = running_.size();
+    Behaviour* const* list = running_.data();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->last_active_) continue;
+        try {
+            hook(*b);
+        } catch (const std::exception& e) {
+            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed: " + e.what());
+        } catch (...) {
+            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed");
+        }
+    }
+    --iterating_;
+    compact_lists();
 }
 
 std::unique_ptr<GameObject> Scene::release_root(GameObject* obj) {
@@ -249,9 +296,10 @@ void Scene::run_scene_loaded() {
 }
 
 void Scene::run_first_frames() {
-    each(not_started_, [](Behaviour& b) {
+    each(not_started_, [this](Behaviour& b) {
         if (!b.loaded_ || b.started_ || !b.active_and_enabled()) return;
         b.started_ = true;
+        running_stale_ = true;
         b.first_frame();
     });
     std::erase_if(not_started_, [](Behaviour* b) { return !b || b->started_ || b->destroyed(); });
@@ -260,15 +308,11 @@ void Scene::run_first_frames() {
 // last_active_ is active_and_enabled() as of the last change of either (every change notifies),
 // read here without a trip to the object: this is the hot loop of the frame.
 void Scene::run_frame() {
-    each(behaviours_, [](Behaviour& b) {
-        if (b.started_ && b.last_active_) b.frame();
-    });
+    run_running([](Behaviour& b) { b.frame(); });
 }
 
 void Scene::run_late_frame() {
-    each(behaviours_, [](Behaviour& b) {
-        if (b.started_ && b.last_active_) b.late_frame();
-    });
+    run_running([](Behaviour& b) { b.late_frame(); });
 }
 
 void Scene::step_extensions(float scaled_dt) {
@@ -280,6 +324,7 @@ void Scene::free_destroyed() {
     has_destroyed_ = false;
     std::erase_if(behaviours_, [](Behaviour* b) { return !b || b->destroyed(); });
     std::erase_if(not_started_, [](Behaviour* b) { return !b || b->destroyed(); });
+    std::erase_if(running_, [](Behaviour* b) { return !b || b->destroyed(); });
     unloading_ = true;  // the lists are already clean
     // Take the dead out before freeing them, so a detaching() that walks the scene sees it whole.
     std::vector<std::unique_ptr<GameObject>> dead;

@@ -81,6 +81,10 @@ public:
     // While a phase runs, a script that moved to another scene leaves a null entry.
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
+    // A script started, stopped, was shown or hidden: the list of running scripts is rebuilt
+    // before the next per-frame phase.
+    void running_changed() { running_stale_ = true; }
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -93,12 +97,18 @@ private:
     template <class Fn>
     void each(std::vector<Behaviour*>& list, Fn fn);
     void compact_lists();
+    void refresh_running();
+    template <class Hook>
+    void run_running(Hook hook);
 
     std::string name_;
     int build_index_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> not_started_;  // waiting for scene_loaded or first_frame
+    // Started, active and enabled scripts, grouped by class: what frame() and late_frame() walk.
+    std::vector<Behaviour*> running_;
+    bool running_stale_ = false;
     bool has_destroyed_ = false;
     bool unloading_ = false;  // behaviour lists are cleared in bulk
     int iterating_ = 0;       // phases running: removals leave null entries
