@@ -1,0 +1,73 @@
+// The front end played through the real binary from the first scene: the loading screen, the
+// menu, a purchase in the garage, the kennel, level 1, its completion and the way back to the
+// level list with the next level open.
+#include <gtest/gtest.h>
+
+#include "tests/app/e2e/game_session.h"
+
+namespace {
+
+using e2e::GameSession;
+using e2e::json;
+
+TEST(MenuFlow, BuyATruckPlayLevelOneAndComeBackToTheNextLevelOpen) {
+    GameSession game({});
+    game.must({{"cmd", "prefs"}, {"key", "gamecoins"}, {"set", 1500}});
+    game.step_frames(1);
+    EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "Loading");
+    game.step_seconds(6.5);
+    ASSERT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
+    EXPECT_TRUE(game.active("Canvas/MainMenu"));
+    EXPECT_EQ(game.get("Canvas/MainMenu/Coins/Total", "text"), "1500");
+
+    game.click("Canvas/MainMenu/play");
+    game.click("Canvas/Garage/Next");  // truck 1, 1000 coins
+    game.step_frames(1);
+    EXPECT_TRUE(game.active("Showroom/Cars/Truck1"));
+    EXPECT_TRUE(game.active("Canvas/Garage/Price1"));
+    game.click("Canvas/Garage/Buy");
+    game.step_frames(1);
+    EXPECT_EQ(game.pref_int("car1"), 1);
+    EXPECT_EQ(game.pref_int("gamecoins"), 500);
+    EXPECT_EQ(game.get("Canvas/Garage/Coins/Total", "text"), "500");
+    EXPECT_FALSE(game.active("Canvas/Garage/Price1"));
+
+    game.click("Canvas/Garage/Select");
+    game.step_frames(1);
+    EXPECT_TRUE(game.active("Canvas/Kennel"));
+    EXPECT_TRUE(game.active("Showroom/Dogs/Dog0"));
+    game.click("Canvas/Kennel/Select");
+    game.step_seconds(0.2);
+    EXPECT_TRUE(game.active("Canvas/LevelSelect"));
+    EXPECT_EQ(game.get("Canvas/LevelSelect/Buttons/Level2", "interactable"), false);
+    game.click("Canvas/LevelSelect/Buttons/Level1");
+    game.step_seconds(0.2);
+    EXPECT_TRUE(game.active("Canvas/Loading"));
+    game.step_seconds(5);
+    ASSERT_EQ(game.must({{"cmd", "scene"}})["name"], "GamePlay");
+    const json state = game.state();
+    EXPECT_EQ(state["Current_level"], 1);
+    EXPECT_EQ(state["Current_car"], 1);
+    EXPECT_EQ(state["Current_dog"], 0);
+    const json starts = game.must({{"cmd", "analytics"}, {"name", "level_start"}})["events"];
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["values"], json({{"level_index", 1}}));
+
+    game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "Complete_lvl"}});
+    game.step_seconds(0.5);
+    EXPECT_EQ(game.pref_int("levels"), 1);
+    EXPECT_EQ(game.pref_int("gamecoins"), 700);
+    game.click("Canvas/CompletePanel/Next");
+    game.step_frames(3);
+    ASSERT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
+    EXPECT_TRUE(game.active("Canvas/LevelSelect"));
+    EXPECT_FALSE(game.active("Canvas/MainMenu"));
+    EXPECT_EQ(game.get("Canvas/LevelSelect/Buttons/Level2", "interactable"), true);
+    EXPECT_EQ(game.get("Canvas/LevelSelect/Buttons/Level3", "interactable"), false);
+    EXPECT_FALSE(game.active("Canvas/LevelSelect/Buttons/Level2/Lock"));
+    EXPECT_TRUE(game.active("Canvas/LevelSelect/Buttons/Level3/Lock"));
+    EXPECT_EQ(game.get("Canvas/LevelSelect/Coins/Total", "text"), "700");
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
+}  // namespace
