@@ -20,7 +20,8 @@ void ensure_builtin_render_assets(Assets& assets) {
         for (DogPart part : {DogPart::Body, DogPart::Head, DogPart::Tail, DogPart::Leg})
             assets.add<Mesh>(dog_part_name(breed, part), make_dog_part(breed, part));
     }
-    for (auto& mesh : make_truck_models()) assets.add<Mesh>(mesh->name, mesh);
+    for (auto& truck : make_truck_models())
+        for (auto& mesh : {truck.body, truck.trim}) assets.add<Mesh>(mesh->name, mesh);
 
     const Color white{1, 1, 1, 1};
     auto tex_white = Texture::solid("white", 4, 4, white);

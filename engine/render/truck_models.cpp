@@ -1,6 +1,8 @@
-// The trucks of the garage after the patrol truck, merged from primitives: each its own
-// silhouette over the same footprint (about 2 x 4.8 units, wheels on y = 0, nose along +z), so
-// they all sit on the same wheels and collider. White parts take the body material's paint.
+// The six trucks of the garage, merged from primitives: each its own silhouette over the same
+// footprint (about 2 x 4.8 units, wheels on y = 0, nose along +z), so they all sit on the same
+// wheels and collider. Each comes as two meshes: the body, which the truck's body material
+// paints, and the trim (glass, tyres, lamps, bumpers, stripes), which keeps its own colours.
+// The light bar is the scene's: it sits on the roof and turns.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh.h"
@@ -13,8 +15,6 @@ const Color kBody{1, 1, 1, 1};
 const Color kTyre{0.08f, 0.08f, 0.08f, 1};
 const Color kRim{0.6f, 0.6f, 0.63f, 1};
 const Color kGlass{0.12f, 0.18f, 0.28f, 1};
-const Color kSirenRed{0.9f, 0.22f, 0.21f, 1};
-const Color kSirenBlue{0.12f, 0.39f, 0.91f, 1};
 const Color kStripe{0.12f, 0.23f, 0.58f, 1};
 const Color kTrim{0.2f, 0.2f, 0.22f, 1};
 const Color kLamp{1, 0.95f, 0.7f, 1};
@@ -24,13 +24,26 @@ Mat4 at(const Vec3& offset, float degrees = 0, const Vec3& axis = {0, 1, 0}) {
     return glm::rotate(glm::translate(Mat4(1), offset), glm::radians(degrees), axis);
 }
 
+// Sorts parts into the painted body and the trim by their tint.
+class Parts {
+public:
+    explicit Parts(const std::string& name) : body_(name), trim_(name + "_trim") {}
+    void add(const Mesh& part, const Mat4& placement, const Color& tint) {
+        (&tint == &kBody ? body_ : trim_).add(part, placement, tint);
+    }
+    TruckModel build() { return {body_.build(), trim_.build()}; }
+
+private:
+    MeshBuilder body_, trim_;
+};
+
 // A box centred at `centre`.
-void block(MeshBuilder& b, const Vec3& size, const Vec3& centre, const Color& tint) {
-    b.add(*Mesh::box("", size), centre, tint);
+void block(Parts& b, const Vec3& size, const Vec3& centre, const Color& tint) {
+    b.add(*Mesh::box("", size), at(centre), tint);
 }
 
 // Four wheels at the vehicle's axles (x = +-1, z = +-1.5), tyre and rim.
-void wheels(MeshBuilder& b, float radius, float width) {
+void wheels(Parts& b, float radius, float width) {
     auto tyre = Mesh::cylinder("", radius, width, 16);
     auto rim = Mesh::cylinder("", radius * 0.5f, width + 0.02f, 12);
     for (float x : {-1.0f, 1.0f})
@@ -40,14 +53,8 @@ void wheels(MeshBuilder& b, float radius, float width) {
         }
 }
 
-// Red and blue lights side by side on a roof at height y.
-void light_bar(MeshBuilder& b, float y, float z, float width = 1.4f) {
-    block(b, {width / 2, 0.15f, 0.3f}, {-width / 4, y, z}, kSirenRed);
-    block(b, {width / 2, 0.15f, 0.3f}, {width / 4, y, z}, kSirenBlue);
-}
-
 // Headlamps on the nose at z, tail lamps on the back at -z_back.
-void lamps(MeshBuilder& b, float y, float z_front, float z_back) {
+void lamps(Parts& b, float y, float z_front, float z_back) {
     for (float x : {-0.7f, 0.7f}) {
         block(b, {0.35f, 0.2f, 0.05f}, {x, y, z_front}, kLamp);
         block(b, {0.3f, 0.15f, 0.05f}, {x, y, -z_back}, kTail);
@@ -55,13 +62,30 @@ void lamps(MeshBuilder& b, float y, float z_front, float z_back) {
 }
 
 // Side stripes along both flanks.
-void stripes(MeshBuilder& b, float y, float length, float z, float half_width = 1.01f) {
+void stripes(Parts& b, float y, float length, float z, float half_width = 1.01f) {
     for (float x : {-half_width, half_width}) block(b, {0.02f, 0.18f, length}, {x, y, z}, kStripe);
 }
 
+// Patrol: the station's pickup, a cab and an open bed where the dog rides.
+TruckModel patrol(const std::string& name) {
+    Parts b(name);
+    block(b, {2.0f, 0.6f, 4.6f}, {0, 0.85f, 0}, kBody);                  // chassis
+    block(b, {1.9f, 0.95f, 1.7f}, {0, 1.6f, 0.9f}, kBody);               // cab
+    block(b, {1.8f, 0.55f, 0.05f}, {0, 1.75f, 1.77f}, kGlass);            // windscreen
+    block(b, {1.94f, 0.45f, 1.1f}, {0, 1.8f, 0.9f}, kGlass);              // side windows
+    for (float x : {-0.94f, 0.94f}) block(b, {0.12f, 0.45f, 2.4f}, {x, 1.35f, -1.1f}, kBody);  // bed walls
+    block(b, {2.0f, 0.45f, 0.12f}, {0, 1.35f, -2.24f}, kBody);            // tailgate
+    block(b, {2.1f, 0.25f, 0.2f}, {0, 0.6f, 2.35f}, kTrim);
+    block(b, {2.1f, 0.25f, 0.2f}, {0, 0.6f, -2.35f}, kTrim);
+    stripes(b, 1.0f, 4.4f, 0);
+    lamps(b, 0.95f, 2.31f, 2.31f);
+    wheels(b, 0.45f, 0.35f);
+    return b.build();
+}
+
 // Interceptor: a low estate with a long bonnet, quick and light.
-std::shared_ptr<Mesh> interceptor(std::string name) {
-    MeshBuilder b(std::move(name));
+TruckModel interceptor(const std::string& name) {
+    Parts b(name);
     block(b, {1.95f, 0.55f, 4.7f}, {0, 0.75f, 0}, kBody);                // body
     block(b, {1.85f, 0.6f, 2.6f}, {0, 1.32f, -0.45f}, kBody);            // cabin
     block(b, {1.75f, 0.45f, 0.05f}, {0, 1.35f, 0.86f}, kGlass);           // windscreen
@@ -69,15 +93,14 @@ std::shared_ptr<Mesh> interceptor(std::string name) {
     block(b, {1.9f, 0.08f, 0.35f}, {0, 1.1f, -2.2f}, kTrim);              // spoiler lip
     block(b, {2.0f, 0.2f, 0.25f}, {0, 0.55f, 2.38f}, kTrim);              // push bar
     stripes(b, 0.85f, 4.4f, 0);
-    light_bar(b, 1.7f, -0.2f, 1.2f);
     lamps(b, 0.82f, 2.36f, 2.36f);
     wheels(b, 0.45f, 0.32f);
     return b.build();
 }
 
 // K9 van: a tall box body with a dog compartment and vents.
-std::shared_ptr<Mesh> k9_van(std::string name) {
-    MeshBuilder b(std::move(name));
+TruckModel k9_van(const std::string& name) {
+    Parts b(name);
     block(b, {2.0f, 0.5f, 4.7f}, {0, 0.8f, 0}, kBody);                   // floor
     block(b, {2.0f, 1.55f, 3.3f}, {0, 1.8f, -0.65f}, kBody);             // box
     block(b, {1.95f, 1.05f, 1.3f}, {0, 1.55f, 1.6f}, kBody);             // cab
@@ -90,15 +113,14 @@ std::shared_ptr<Mesh> k9_van(std::string name) {
     block(b, {2.1f, 0.25f, 0.2f}, {0, 0.6f, 2.35f}, kTrim);
     block(b, {2.1f, 0.25f, 0.2f}, {0, 0.6f, -2.35f}, kTrim);
     stripes(b, 1.3f, 4.6f, 0);
-    light_bar(b, 2.65f, 0.4f);
     lamps(b, 1.0f, 2.31f, 2.31f);
     wheels(b, 0.45f, 0.35f);
     return b.build();
 }
 
 // Ranger: a lifted off-roader with big tyres, a roof rack and a spare wheel.
-std::shared_ptr<Mesh> ranger(std::string name) {
-    MeshBuilder b(std::move(name));
+TruckModel ranger(const std::string& name) {
+    Parts b(name);
     block(b, {1.95f, 0.7f, 4.3f}, {0, 1.05f, 0}, kBody);                 // body
     block(b, {1.9f, 0.85f, 2.6f}, {0, 1.8f, -0.35f}, kBody);             // cabin
     block(b, {1.8f, 0.55f, 0.05f}, {0, 1.85f, 0.96f}, kGlass);
@@ -109,15 +131,14 @@ std::shared_ptr<Mesh> ranger(std::string name) {
     block(b, {2.1f, 0.5f, 0.15f}, {0, 0.85f, 2.2f}, kTrim);               // bull bar
     for (float x : {-1.0f, 1.0f}) block(b, {0.25f, 0.08f, 3.0f}, {x, 0.68f, 0}, kTrim);  // side steps
     stripes(b, 1.15f, 4.0f, 0, 0.985f);
-    light_bar(b, 2.45f, 0.55f, 1.2f);
     lamps(b, 1.15f, 2.16f, 2.16f);
     wheels(b, 0.5f, 0.42f);
     return b.build();
 }
 
 // Armoured: a heavy tactical truck with a sloped nose, slit windows and a ram.
-std::shared_ptr<Mesh> armoured(std::string name) {
-    MeshBuilder b(std::move(name));
+TruckModel armoured(const std::string& name) {
+    Parts b(name);
     block(b, {2.05f, 0.8f, 4.8f}, {0, 1.05f, 0}, kBody);                 // hull
     block(b, {2.0f, 1.1f, 3.2f}, {0, 2.0f, -0.7f}, kBody);               // crew box
     b.add(*Mesh::ramp("", 2.0f, 0.6f, 1.5f), at({0, 1.45f, 0.9f}, 180), kBody);  // sloped bonnet
@@ -126,15 +147,14 @@ std::shared_ptr<Mesh> armoured(std::string name) {
     block(b, {2.2f, 0.6f, 0.3f}, {0, 0.85f, 2.5f}, kTrim);                // ram
     block(b, {1.2f, 0.3f, 0.8f}, {0, 2.7f, -1.2f}, kTrim);                // roof hatch
     stripes(b, 1.25f, 4.6f, 0, 1.035f);
-    light_bar(b, 2.65f, 0.2f, 1.6f);
     lamps(b, 1.2f, 2.41f, 2.41f);
     wheels(b, 0.48f, 0.42f);
     return b.build();
 }
 
 // Pursuit special: wide and low with a wing, the fastest of the fleet.
-std::shared_ptr<Mesh> pursuit(std::string name) {
-    MeshBuilder b(std::move(name));
+TruckModel pursuit(const std::string& name) {
+    Parts b(name);
     block(b, {2.05f, 0.45f, 4.8f}, {0, 0.68f, 0}, kBody);                // body
     b.add(*Mesh::ramp("", 2.0f, 0.3f, 1.6f), at({0, 0.9f, 0.8f}, 180), kBody);   // bonnet rake
     block(b, {1.7f, 0.5f, 2.0f}, {0, 1.15f, -0.5f}, kBody);              // canopy
@@ -144,16 +164,15 @@ std::shared_ptr<Mesh> pursuit(std::string name) {
     block(b, {2.0f, 0.06f, 0.45f}, {0, 1.3f, -2.2f}, kBody);              // wing
     block(b, {2.1f, 0.12f, 0.3f}, {0, 0.45f, 2.4f}, kTrim);               // splitter
     stripes(b, 0.75f, 4.6f, 0, 1.03f);
-    light_bar(b, 1.45f, -0.3f, 1.0f);
     lamps(b, 0.75f, 2.41f, 2.41f);
     wheels(b, 0.45f, 0.38f);
     return b.build();
 }
 }  // namespace
 
-std::vector<std::shared_ptr<Mesh>> make_truck_models() {
-    return {make_truck_mesh("truck0"), interceptor("truck1"), k9_van("truck2"),
-            ranger("truck3"),          armoured("truck4"),    pursuit("truck5")};
+std::vector<TruckModel> make_truck_models() {
+    return {patrol("truck0"), interceptor("truck1"), k9_van("truck2"),
+            ranger("truck3"), armoured("truck4"),    pursuit("truck5")};
 }
 
 }  // namespace engine

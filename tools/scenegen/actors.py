@@ -15,13 +15,14 @@ def truck_template():
         comp("Rigidbody", mass=1400, drag=0.05, angular_drag=8, center_of_mass=[0, 0.3, 0]),
         comp("BoxCollider", size=[2, 1.2, 4.6], center=[0, 1.1, 0]),
         comp("VehicleController"),
-        comp("Renderer", mesh="truck", material="truck_body"),
+        comp("Renderer", mesh=fleet.truck_mesh(0), material=fleet.body_material(0)),
         comp("colScrpt", Main_cam="main_cam", BodyCam="bodycam", Checkpoint_Sound="checkpoint_sound",
              heli="heli", final_dest=FINAL_DESTS),
         comp("brakeScrpt", brake="hud_brake"),
         comp("Levelfailed"),
     ], children=[
-        obj("Siren", pos=(0, 2.45, 0.4), components=[comp("rotatescript2")], children=[
+        obj("Trim", id="trim", components=[comp("Renderer", mesh=fleet.trim_mesh(0), material="default")]),
+        obj("Siren", id="siren", pos=(0, 2.45, 0.4), components=[comp("rotatescript2")], children=[
             box("Red", (0.5, 0.25, 0.3), (-0.35, 0, 0), material="siren_red", solid=False),
             box("Blue", (0.5, 0.25, 0.3), (0.35, 0, 0), material="siren_blue", solid=False),
         ]),
@@ -41,7 +42,7 @@ def trucks(start):
     and handling."""
     (x, y, z), yaw = start
     return [copy("truck", id=f"truck{i}", name=f"Truck{i}", pos=(x + 4 * i, y, z), rot=(0, yaw, 0),
-                 overrides={"truck": {"fields": fleet.handling(i)}})
+                 overrides=fleet.truck_overrides(i))
             for i in range(TRUCKS)]
 
 

@@ -2,20 +2,21 @@
 One table for the menu scene (models, boards, price labels, what a purchase costs) and the
 gameplay scene (the truck the player drives)."""
 
-# name, blurb, price, own body colour, handling: top speed value, mass, grip, acceleration.
+# name, blurb, price, own body colour, handling (top speed value, mass, grip, acceleration) and
+# where its light bar sits on the roof (height, and how far forward).
 TRUCKS = [
     {"name": "Patrol", "blurb": "The station's trusty pickup", "price": 0,
-     "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9},
+     "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9, "siren": [2.2, 0.9]},
     {"name": "Interceptor", "blurb": "Light, low and quick off the line", "price": 1000,
-     "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10},
+     "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10, "siren": [1.75, -0.3]},
     {"name": "K9 Van", "blurb": "Room for the whole unit", "price": 2000,
-     "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5},
+     "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5, "siren": [2.7, 0.2]},
     {"name": "Ranger", "blurb": "Big tyres that bite on any road", "price": 3000,
-     "color": [0.3, 0.42, 0.3], "speed": 290, "mass": 1500, "grip": 2.6, "accel": 11},
+     "color": [0.3, 0.42, 0.3], "speed": 290, "mass": 1500, "grip": 2.6, "accel": 11, "siren": [2.48, 0.5]},
     {"name": "Armoured", "blurb": "Heavy, planted and hard to stop", "price": 3500,
-     "color": [0.22, 0.24, 0.27], "speed": 300, "mass": 1900, "grip": 2.8, "accel": 11.5},
+     "color": [0.22, 0.24, 0.27], "speed": 300, "mass": 1900, "grip": 2.8, "accel": 11.5, "siren": [2.68, 0.2]},
     {"name": "Pursuit", "blurb": "The fastest thing the force owns", "price": 6000,
-     "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13},
+     "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13, "siren": [1.53, -0.4]},
 ]
 
 # The breeds follow the models "dog0" to "dog4"; vertex colours carry their coats.
@@ -40,6 +41,10 @@ def truck_mesh(i):
     return f"truck{i}"
 
 
+def trim_mesh(i):
+    return f"truck{i}_trim"
+
+
 def dog_mesh(i):
     return f"dog{i}"
 
@@ -53,9 +58,18 @@ def price_text(price):
     return "FREE" if price == 0 else f"{price} coins"
 
 
-def handling(i):
-    """The component fields that make truck i drive as it does."""
+def siren_position(i):
+    height, forward = TRUCKS[i]["siren"]
+    return (0, height, forward)
+
+
+def truck_overrides(i):
+    """What makes a copy of the truck template truck i: its model, paint, light bar and the
+    component fields that make it drive as it does."""
     t = TRUCKS[i]
-    return {"Rigidbody": {"mass": t["mass"]},
-            "VehicleController": {"speed": t["speed"], "friction_slip": t["grip"], "acceleration": t["accel"]},
-            "Renderer": {"mesh": truck_mesh(i), "material": body_material(i)}}
+    return {"truck": {"fields": {
+                "Rigidbody": {"mass": t["mass"]},
+                "VehicleController": {"speed": t["speed"], "friction_slip": t["grip"], "acceleration": t["accel"]},
+                "Renderer": {"mesh": truck_mesh(i), "material": body_material(i)}}},
+            "trim": {"fields": {"Renderer": {"mesh": trim_mesh(i)}}},
+            "siren": {"transform": {"position": list(siren_position(i))}}}

@@ -102,8 +102,8 @@ def price_label(name, id, item):
 def browse_bar(prev, nxt, buy, select, buy_id, select_id, extra=()):
     """The row of the garage or the kennel: previous, next, buy or select, and more."""
     return [
-        menu_button("<", prev, name="Prev", anchor=BOTTOM, pos=(-420, 60), size=(110, 80)),
-        menu_button(">", nxt, name="Next", anchor=BOTTOM, pos=(420, 60), size=(110, 80)),
+        menu_button("<", prev, name="Prev", pos=(-260, -200), size=(110, 80)),
+        menu_button(">", nxt, name="Next", pos=(260, -200), size=(110, 80)),
         # The menu shows one of the two: buy while an item not owned is on show, else select.
         {**menu_button("BUY", buy, name="Buy", id=buy_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80)), "active": False},
         menu_button("SELECT", select, name="Select", id=select_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80)),
@@ -141,7 +141,7 @@ def kennel():
 
 def paint_panel():
     swatches = [button(f"Swatch{i}", None, [call("menu", "Menucontroller", "selectColor", i)], id=f"swatch{i}",
-                       anchor=BOTTOM, pos=(-400 + 140 * i, 170), size=(110, 110), color=c)
+                       anchor=BOTTOM, pos=(-400 + 140 * i, 170), size=(110, 110), sprite="white", color=c)
                 for i, c in enumerate(fleet.PAINTS)]
     own = button("OwnColour", "OWN", [call("menu", "Menucontroller", "selectColor", 5)], id="own_colour",
                  anchor=BOTTOM, pos=(300, 170), size=(150, 110))
@@ -192,14 +192,22 @@ def loading_panel():
                                 size=(1000, 60), font_size=28)])
 
 
+def light_bar(pos):
+    return obj("LightBar", pos=pos, children=[
+        obj(name, pos=(dx, 0, 0), scale=(0.5, 0.25, 0.3), components=[comp("Renderer", mesh="box", material=material)])
+        for name, dx, material in (("Red", -0.35, "siren_red"), ("Blue", 0.35, "siren_blue"))])
+
+
 def showroom():
     """The floor the models stand on, the trucks and the dogs, all hidden until the menu
     shows the one being browsed."""
     x, y, z = SHOWROOM
     trucks = [obj(f"Truck{i}", id=f"car{i}", active=False, pos=(x, y, z), rot=(0, 215, 0),
-                  components=[comp("Renderer", mesh=fleet.truck_mesh(i), material=fleet.body_material(i))])
+                  components=[comp("Renderer", mesh=fleet.truck_mesh(i), material=fleet.body_material(i))],
+                  children=[obj("Trim", components=[comp("Renderer", mesh=fleet.trim_mesh(i), material="default")]),
+                            light_bar(fleet.siren_position(i))])
               for i in range(len(fleet.TRUCKS))]
-    dogs = [obj(f"Dog{i}", id=f"dog{i}", active=False, pos=(x, y, z), rot=(0, 215, 0), scale=(2.2, 2.2, 2.2),
+    dogs = [obj(f"Dog{i}", id=f"dog{i}", active=False, pos=(x, y, z), rot=(0, 215, 0), scale=(2.6, 2.6, 2.6),
                 components=[comp("Renderer", mesh=fleet.dog_mesh(i), material="default")])
             for i in range(len(fleet.DOGS))]
     return obj("Showroom", children=[
@@ -231,7 +239,8 @@ def controller():
 def menu():
     return {"name": "newsp",
             "assets": {"run_materials": fleet.RUN_MATERIALS,
-                       "materials": {"showroom_floor": {"color": [0.55, 0.58, 0.62]},
+                       "materials": {"siren_red": {"color": [0.9, 0.22, 0.21]}, "siren_blue": {"color": [0.12, 0.39, 0.91]},
+                                     "showroom_floor": {"color": [0.55, 0.58, 0.62]},
                                      "showroom_wall": {"color": [0.2, 0.3, 0.55]}}},
             "objects": [
                 obj("MenuCamera", id="menu_camera", tag="MainCamera", pos=(0, 3.2, -9.5), rot=(12, 0, 0),
