@@ -4,7 +4,6 @@ from scenelib import comp, copy, obj
 from world import box
 
 TRUCKS = len(fleet.TRUCKS)
-DOGS = 2
 FINAL_DESTS = [f"final_dest{n}" for n in range(1, 11)]
 
 
@@ -54,12 +53,3 @@ def monster_dog_entries():
 def dog(name, *, id=None, pos=(0, 0, 0), yaw=0, active=None, coat="dog_coat", children=()):
     return obj(name, id=id, active=active, pos=pos, rot=(0, yaw, 0),
                components=[comp("Renderer", mesh="dog", material=coat)], children=children)
-
-
-def player_dog(i, pos):
-    """A dog on foot (the dog scripts come later). Child 1 is its close view."""
-    return dog(f"PlayerDog{i}", id=f"player_dog{i}", pos=pos, active=False,
-               coat="dog_coat" if i == 0 else "dog_dark",
-               children=[obj("Collar", pos=(0, 0.9, 0.5)),
-                         obj("DogView", active=False, pos=(0, 2.5, -5), rot=(15, 0, 0),
-                             components=[comp("Camera")])])

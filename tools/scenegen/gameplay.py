@@ -1,10 +1,12 @@
 """The gameplay scene "GamePlay": the level controller, the ten levels, the trucks and dogs,
 the environments, the cameras and the whole UI."""
+import dogwalk
 import props
 import ui
 import fleet
-from actors import (DOGS, TRUCKS, dog, monster_dog_entries, player_dog, truck_template, trucks)
-from levels import CITY_X, HELI_SPOT, countdown, kutta_volume, level
+from actors import TRUCKS, dog, monster_dog_entries, truck_template, trucks
+from dogwalk import BREEDS
+from levels import CITY_X, HELI_SPOT, build_route, countdown, level, level_table
 from scenelib import call, comp, obj
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
                 group, image, panel, text)
@@ -19,6 +21,7 @@ ASSETS = {
     "run_materials": fleet.RUN_MATERIALS,
     "materials": {
         **props.MATERIALS,
+        **dogwalk.MATERIALS,
         "water": {"color": [0.15, 0.4, 0.75]},
         "brick": {"color": [0.72, 0.3, 0.18], "texture": "checker"},
         "rail": {"color": [1, 1, 1], "texture": "stripes"},
@@ -51,7 +54,7 @@ def controller(level_timing):
         rewarded_panel="offer_panel", nointernetconnection="no_connection", canvas3="skip_overlay",
         HUD="hud", Dogcanvas="dog_canvas", nextbutton="next_button",
         Levels="levels", positions="positions", StartPos="start_pos",
-        player=[f"truck{i}" for i in range(TRUCKS)], playerDog=[f"player_dog{i}" for i in range(DOGS)],
+        player=[f"truck{i}" for i in range(TRUCKS)], playerDog=[f"player_dog{i}" for i in range(BREEDS)],
         monsterdog=monster_dog_entries(), dummyCar="dummy_car", police_envoirn="police_env",
         city="city", main_cam="main_cam", dog_cam="dog_cam", dog_spawner="dog_spawner",
         Game_timing=GAME_TIMING, level_timing=level_timing, timer_text="timer_text", steer_btn="steer_btn",
@@ -65,13 +68,11 @@ def police_yard():
         box("Station", (40, 12, 16), (x, 6, z + 40), material="station"),
         box("Garage", (20, 7, 14), (x - 35, 3.5, z + 10), material="building"),
         box("Fence", (160, 2, 0.5), (x, 1, z - 80), material="rail"),
-        # The truck model alone, without physics, for the opening of level 1.
-        obj("DummyCar", id="dummy_car", active=False, pos=(x + 10, 0, z + 12),
-            components=[comp("Renderer", mesh="truck", material="truck_body")]),
+        # The opening of level 1 round the yard, with the truck model waiting at its end.
+        dogwalk.level1_opening(YARD),
         dog("WaitingDog", id="monster_dog0", pos=(x + 3, 0, z + 6), yaw=200),
         obj("DogCam", id="dog_cam", pos=(x - 6, 5, z - 16), rot=(12, 20, 0),
             components=[comp("Camera"), comp("camera_look", target="monster_dog0")]),
-        kutta_volume("KuttaYard", (x + 10, 0, z + 6)),
     ])
 
 
@@ -116,16 +117,6 @@ def hud():
     return hud_group
 
 
-def dog_controls():
-    """Placeholders for the dog's joystick and jump button."""
-    return group("DogControls", id="dog_canvas", active=False, children=[
-        image("Joystick", sprite="round", anchor=BOTTOM_LEFT, pos=(180, 180), size=(240, 240), color=[1, 1, 1, 0.35],
-              children=[image("Knob", sprite="knob", size=(100, 100))]),
-        image("Jump", sprite="round", anchor=BOTTOM_RIGHT, pos=(-150, 150), size=(160, 160), color=[0.3, 0.6, 1, 0.8],
-              children=[text("Label", "JUMP", font_size=30)]),
-    ])
-
-
 def place(make, **kw):
     """A panel button as a function of its position."""
     return lambda pos: make(pos=pos, **kw)
@@ -166,9 +157,14 @@ def fade():
                                raycast=False)])
 
 
+def city_walk():
+    """Level 2's dog walk through the city to the truck waiting at the level's start."""
+    (x, z), yaw = build_route(level_table(2)).at(8)
+    return obj("DogMission", children=[dogwalk.level2_walk(), *dogwalk.level2_meeting(((x, 0, z), yaw))])
+
+
 def scene():
-    built = [level(n, kutta=kutta_volume("KuttaCity", (CITY_X + 40, 0, -130)) if n == 2 else None)
-             for n in range(1, LEVELS + 1)]
+    built = [level(n, kutta=city_walk() if n == 2 else None) for n in range(1, LEVELS + 1)]
     yard_x, _, yard_z = YARD
     return {
         "name": "GamePlay",
@@ -179,7 +175,7 @@ def scene():
             obj("positions", id="positions", children=[b[1] for b in built]),
             obj("StartPos", id="start_pos", pos=(yard_x, 0.6, yard_z)),
             obj("Trucks", children=trucks(((yard_x, 0.6, yard_z), 0))),
-            obj("PlayerDogs", children=[player_dog(i, (yard_x + 6 + 2 * i, 0, yard_z + 4)) for i in range(DOGS)]),
+            dogwalk.player_dogs(YARD),
             police_yard(),
             city(),
             obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
@@ -190,12 +186,14 @@ def scene():
             obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False)],
                 children=[obj("HeliView", active=False, components=[comp("Camera", fov=50, far_plane=1500)])]),
             obj("DogSpawner", id="dog_spawner", pos=(8, 0, -36), rot=(0, -90, 0), components=[
-                comp("dogspawn", enabled=False, DogsPlayers=[f"dog_template{i}" for i in range(DOGS)],
+                comp("dogspawn", enabled=False, DogsPlayers=[f"dog_template{i}" for i in range(BREEDS)],
                      Dogstartpositions="dog_start")]),
             obj("DogTemplates", active=False, children=[
-                dog(f"Dog{i}", id=f"dog_template{i}", coat="dog_coat" if i == 0 else "dog_dark") for i in range(DOGS)]),
-            obj("DogStartPositions", id="dog_start"),
-            ui.canvas("Canvas", [hud(), dog_controls(), skip_overlay(), *panels(), fade()]),
+                dogwalk.car_dog(f"Dog{i}", i, id=f"dog_template{i}") for i in range(BREEDS)]),
+            # The spawned dog stands on this wherever the level's ground is.
+            obj("DogStartPositions", id="dog_start", children=[
+                obj("DogPad", pos=(8, -0.5, -36), components=[comp("BoxCollider", size=[2, 1, 2])])]),
+            ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), *panels(), fade()]),
         ],
     }
 

@@ -235,8 +235,3 @@ def ground_and_water(n, route, table):
         (x, z), yaw = route.at(s)
         out.append(box(f"Pier{k}", (8, 3, 2), (x, -2.5, z), yaw=yaw, material="concrete", solid=False))
     return out
-
-
-def kutta_volume(name, pos):
-    """Where the dog meets the truck in the dog openings."""
-    return trigger(name, "kutta", pos, (4, 3, 4), center=(0, 1.5, 0))
