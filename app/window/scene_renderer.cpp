@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/window/gl_shader.h"
@@ -15,13 +16,15 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/core/assets.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/sky.h"
 
 namespace app {
 
 namespace {
-// Lighting and fog are worked out per vertex: the meshes are flat-faced, and a software
-// renderer spends its time per pixel.
+// Lighting and haze are worked out per vertex: the meshes are flat-faced, and a software
+// renderer spends its time per pixel. Wide grounds are grids, so their haze stays true.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -30,19 +33,25 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_mvp;
 uniform mat4 u_model;
 uniform vec4 u_color;
-uniform vec3 u_light;
+uniform vec3 u_to_sun;
+uniform vec3 u_sun;
+uniform vec3 u_sky;
+uniform vec3 u_bounce;
 uniform vec3 u_eye;
+uniform vec2 u_haze_range;
 out vec2 v_uv;
 out vec4 v_color;
-out float v_fog;
+out float v_haze;
 void main() {
     vec3 n = normalize(mat3(u_model) * a_normal);
-    float sun = max(dot(n, -u_light), 0.0);
-    float sky = 0.5 + 0.5 * n.y;  // hemispheric ambient: up-facing surfaces see more sky
+    float sun = max(dot(n, u_to_sun), 0.0);
+    // Hemispheric ambient: the sky's colour from above, the ground's bounce from below.
+    vec3 ambient = mix(u_bounce, u_sky, 0.5 + 0.5 * n.y);
     vec4 base = u_color * a_color;
-    v_color = vec4(base.rgb * (0.30 + 0.25 * sky + 0.65 * sun), base.a);
+    v_color = vec4(base.rgb * (0.55 * ambient + 0.75 * sun * u_sun), base.a);
     vec3 world = (u_model * vec4(a_position, 1.0)).xyz;
-    v_fog = clamp((length(world - u_eye) - 120.0) / 380.0, 0.0, 0.75);
+    float h = clamp((distance(world, u_eye) - u_haze_range.x) / (u_haze_range.y - u_haze_range.x), 0.0, 1.0);
+    v_haze = h * (2.0 - h);
     v_uv = a_uv;
     gl_Position = u_mvp * vec4(a_position, 1.0);
 }
@@ -52,16 +61,19 @@ const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
-in float v_fog;
+in float v_haze;
 uniform sampler2D u_tex;
 uniform int u_has_tex;
+uniform vec3 u_haze;
 out vec4 frag;
 void main() {
     vec4 c = v_color;
     if (u_has_tex == 1) c *= texture(u_tex, v_uv);
-    frag = vec4(mix(c.rgb, vec3(0.62, 0.74, 0.88), v_fog), c.a);
+    frag = vec4(mix(c.rgb, u_haze, v_haze), c.a);
 }
 )";
+constexpr float kShadowReach = 120;  // farther bodies cast no shadow: too small to see
+
 // The six planes of the view volume (normals inward), from the combined view-projection.
 struct Frustum {
     engine::Vec4 planes[6];
@@ -92,31 +104,44 @@ bool in_view(const Frustum& f, const engine::Mat4& model, const GpuMesh& mesh) {
     return true;
 }
 
-// A soft dark disc at the feet of a body, as wide as its mesh: cheap, and enough to read
-// where a truck or a brick stands.
-engine::Mat4 shadow_under(const engine::GameObject& obj, const engine::Mesh& mesh) {
+// A soft dark disc on the ground under a body, as wide as its mesh: it stays on the road when
+// the truck jumps, and grows fainter and smaller the higher the body is.
+using Shadow = SceneRenderer::Shadow;
+
+std::optional<Shadow> shadow_under(const engine::GameObject& obj, const engine::Mesh& mesh) {
     const engine::Vec3 lo = mesh.bounds_min(), hi = mesh.bounds_max();
     const engine::Vec3 scale = obj.transform().local_scale();
     const engine::Vec3 pos = obj.transform().position();
+    const auto* world = obj.scene().find_extension<engine::PhysicsWorld>();
+    if (!world) return std::nullopt;
+    constexpr float kReach = 30;
+    const float bottom = pos.y + lo.y * scale.y;
+    engine::RaycastHit hit;
+    if (!world->raycast({pos.x, bottom + 0.3f, pos.z}, {0, -1, 0}, kReach, hit)) return std::nullopt;
+    const float above = std::max(bottom - hit.point.y, 0.f);
+    const float fade = std::clamp(1.f - above / 10.f, 0.f, 1.f);
+    if (fade <= 0) return std::nullopt;
+    const float size = 0.6f + 0.4f * fade;
     const float yaw = engine::yaw_of(obj.transform().rotation());
-    engine::Mat4 m = glm::translate(engine::Mat4(1), {pos.x, pos.y + lo.y * scale.y + 0.04f, pos.z});
+    engine::Mat4 m = glm::translate(engine::Mat4(1), {pos.x, hit.point.y + 0.04f, pos.z});
     m = m * glm::mat4_cast(engine::angle_axis(yaw, engine::kWorldUp));
-    return glm::scale(m, {(hi.x - lo.x) * scale.x * 1.15f, 0.01f, (hi.z - lo.z) * scale.z * 1.1f});
+    m = glm::scale(m, {(hi.x - lo.x) * scale.x * 1.15f * size, 0.01f, (hi.z - lo.z) * scale.z * 1.1f * size});
+    return Shadow{m, 0.38f * fade};
 }
 }  // namespace
 
-void SceneRenderer::draw_shadows(const std::vector<engine::Mat4>& shadows, const engine::Mat4& view_proj) {
+void SceneRenderer::draw_shadows(const std::vector<Shadow>& shadows, const engine::Mat4& view_proj) {
     auto disc = engine::Assets::shared().find<engine::Mesh>("cylinder");
     if (shadows.empty() || !disc) return;
     const GpuMesh& gpu = cache_.mesh(disc);
     glDepthMask(GL_FALSE);
     glUniform1i(u_has_tex_, 0);
-    glUniform4f(u_color_, 0, 0, 0, 0.35f);
     glBindVertexArray(gpu.vao);
-    for (const engine::Mat4& m : shadows) {
-        const engine::Mat4 mvp = view_proj * m;
+    for (const Shadow& s : shadows) {
+        const engine::Mat4 mvp = view_proj * s.placement;
+        glUniform4f(u_color_, 0.05f, 0.06f, 0.1f, s.alpha);
         glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-        glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(m));
+        glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(s.placement));
         glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
     }
     glDepthMask(GL_TRUE);
@@ -130,16 +155,22 @@ bool SceneRenderer::init(std::string& error) {
     u_color_ = glGetUniformLocation(program_, "u_color");
     u_tex_ = glGetUniformLocation(program_, "u_tex");
     u_has_tex_ = glGetUniformLocation(program_, "u_has_tex");
-    u_light_ = glGetUniformLocation(program_, "u_light");
+    u_to_sun_ = glGetUniformLocation(program_, "u_to_sun");
+    u_sun_ = glGetUniformLocation(program_, "u_sun");
+    u_sky_ = glGetUniformLocation(program_, "u_sky");
+    u_bounce_ = glGetUniformLocation(program_, "u_bounce");
     u_eye_ = glGetUniformLocation(program_, "u_eye");
-    return true;
+    u_haze_ = glGetUniformLocation(program_, "u_haze");
+    u_haze_range_ = glGetUniformLocation(program_, "u_haze_range");
+    return sky_.init(error);
 }
 
 void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     glViewport(0, 0, width, height);
     engine::Camera* camera = engine::Camera::active(scenes);
-    const engine::Color sky = camera ? camera->clear_color : engine::Color{0.1f, 0.1f, 0.12f, 1};
-    glClearColor(sky.r, sky.g, sky.b, 1);
+    const engine::SkyLook& look = engine::sky_look();
+    const engine::Color backdrop = camera ? look.horizon : engine::Color{0.1f, 0.1f, 0.12f, 1};
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) return;
 
@@ -150,17 +181,24 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    const engine::Mat4 view_proj =
-        camera->projection_matrix(static_cast<float>(width) / static_cast<float>(height)) * camera->view_matrix();
-    const engine::Vec3 light = glm::normalize(engine::Vec3(-0.4f, -1.f, 0.35f));
+    const engine::Mat4 projection = camera->projection_matrix(static_cast<float>(width) / static_cast<float>(height));
+    const engine::Mat4 view = camera->view_matrix();
+    const engine::Mat4 view_proj = projection * view;
     const engine::Vec3 eye = camera->transform().position();
-    glUniform3fv(u_light_, 1, glm::value_ptr(light));
+    glUniform3fv(u_to_sun_, 1, glm::value_ptr(look.to_sun));
+    glUniform3f(u_sun_, look.sun.r, look.sun.g, look.sun.b);
+    glUniform3f(u_sky_, look.zenith.r * 0.5f + look.horizon.r * 0.5f, look.zenith.g * 0.5f + look.horizon.g * 0.5f,
+                look.zenith.b * 0.5f + look.horizon.b * 0.5f);
+    glUniform3f(u_bounce_, look.ground_bounce.r, look.ground_bounce.g, look.ground_bounce.b);
     glUniform3fv(u_eye_, 1, glm::value_ptr(eye));
+    glUniform3f(u_haze_, look.horizon.r, look.horizon.g, look.horizon.b);
+    const float haze_end = engine::haze_end_for(look, camera->far_plane);
+    glUniform2f(u_haze_range_, std::min(look.haze_start, haze_end * 0.5f), haze_end);
     glUniform1i(u_tex_, 0);
     glActiveTexture(GL_TEXTURE0);
 
     const Frustum frustum = frustum_of(view_proj);
-    std::vector<engine::Mat4> shadows;
+    std::vector<Shadow> shadows;
     // Opaque things nearest first, so the depth test spares the pixels behind them; see-through
     // ones after, farthest first, so they blend over what is behind.
     struct Draw {
@@ -181,7 +219,8 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
                 const engine::Material* m = r->shared_material().get();
                 const float d = glm::distance(engine::Vec3(model[3]), eye);
                 (m->color.a < 1 ? clear : opaque).push_back(Draw{model, m, &gpu, d});
-                if (obj.get_component<engine::Rigidbody>()) shadows.push_back(shadow_under(obj, *r->mesh));
+                if (obj.get_component<engine::Rigidbody>() && d < kShadowReach)
+                    if (auto s = shadow_under(obj, *r->mesh)) shadows.push_back(*s);
             }
         });
     }
@@ -203,6 +242,10 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
     };
     for (const Draw& d : opaque) draw_one(d);
+    engine::Mat4 turn_only = view;
+    turn_only[3] = engine::Vec4(0, 0, 0, 1);
+    sky_.draw(projection * turn_only);
+    glUseProgram(program_);
     draw_shadows(shadows, view_proj);
     for (const Draw& d : clear) draw_one(d);
     glBindVertexArray(0);

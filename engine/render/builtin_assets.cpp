@@ -13,6 +13,7 @@ void ensure_builtin_render_assets(Assets& assets) {
 
     for (auto mesh : {Mesh::box("box", {1, 1, 1}), Mesh::cylinder("cylinder", 0.5f, 1, 24),
                       Mesh::sphere("sphere", 0.5f, 12, 24), Mesh::plane("plane", 10, 10),
+                      Mesh::grid("grid", 1, 1, 40),
                       Mesh::ramp("ramp", 1, 1, 1), make_truck_mesh("truck"), make_dog_mesh("dog")})
         assets.add<Mesh>(mesh->name, mesh);
     for (int breed = 0; breed < kDogBreeds; ++breed) {
@@ -33,9 +34,10 @@ void ensure_builtin_render_assets(Assets& assets) {
     for (auto tex : {tex_white, tex_checker, tex_stripes, tex_noise, tex_asphalt, tex_grass})
         assets.add<Texture>(tex->name, tex);
 
+    // Flat colours: the low-poly look lives in the facets and the light, not in textures.
     for (auto mat : {Material::make("default", white), Material::make("checker", white, tex_checker),
-                     Material::make("hazard", white, tex_stripes), Material::make("road", white, tex_asphalt),
-                     Material::make("ground", white, tex_grass),
+                     Material::make("hazard", white, tex_stripes), Material::make("road", {0.231f, 0.247f, 0.275f, 1}),
+                     Material::make("road_surface", white), Material::make("ground", {0.416f, 0.659f, 0.31f, 1}),
                      Material::make("glass", {0.6f, 0.8f, 1, 0.4f}),
                      Material::make("truck_body", white), Material::make("dog_coat", white)})
         assets.add<Material>(mat->name, mat);

@@ -120,6 +120,20 @@ std::shared_ptr<Mesh> Mesh::plane(std::string name, float width, float depth) {
     return m;
 }
 
+std::shared_ptr<Mesh> Mesh::grid(std::string name, float width, float depth, int cells) {
+    auto m = named(std::move(name));
+    cells = std::max(1, cells);
+    const float cw = width / cells, cd = depth / cells;
+    const float x0 = -width * 0.5f, z0 = -depth * 0.5f;
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            const float x = x0 + cw * i, z = z0 + cd * j;
+            add_quad(*m, {x, 0, z}, {x, 0, z + cd}, {x + cw, 0, z + cd}, {x + cw, 0, z});
+        }
+    }
+    return m;
+}
+
 std::shared_ptr<Mesh> Mesh::ramp(std::string name, float width, float height, float length) {
     auto m = named(std::move(name));
     const float hx = width * 0.5f, hz = length * 0.5f;

@@ -22,6 +22,9 @@ struct Mesh {
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+    // Its bounding box stands for its shape (a primitive, a vehicle); false for merged
+    // scenery spread over a level, which view and shadow tests leave out.
+    bool box_like = true;
 
     Vec3 bounds_min() const;
     Vec3 bounds_max() const;
@@ -31,6 +34,8 @@ struct Mesh {
     static std::shared_ptr<Mesh> cylinder(std::string name, float radius, float height, int segments = 16);  // along y
     static std::shared_ptr<Mesh> sphere(std::string name, float radius, int rings = 8, int segments = 16);
     static std::shared_ptr<Mesh> plane(std::string name, float width, float depth);  // in y = 0, facing up
+    // A plane of cells x cells quads: a wide ground keeps its per-vertex light and haze true.
+    static std::shared_ptr<Mesh> grid(std::string name, float width, float depth, int cells);
     // A wedge on y = 0 rising along +z from height 0 at the back to `height` at the front.
     static std::shared_ptr<Mesh> ramp(std::string name, float width, float height, float length);
 };

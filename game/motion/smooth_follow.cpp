@@ -3,7 +3,10 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_query.h"
 #include "engine/time/clock.h"
 
 namespace game {
@@ -19,9 +22,24 @@ void SmoothFollow::late_frame() {
     const float heading = glm::radians(engine::lerp_angle(current, wanted, rotationDamping * engine::Time::delta()));
 
     const engine::Vec3 at = followed->position();
-    self.set_position({at.x - std::sin(heading) * distance, height, at.z - std::cos(heading) * distance});
+    const engine::Vec3 wanted_at{at.x - std::sin(heading) * distance, height, at.z - std::cos(heading) * distance};
+    self.set_position(clear_view(*followed, wanted_at));
     self.look_at({at.x, 0, at.z});
     self.rotate_local(-routationX, engine::kRight);
+}
+
+engine::Vec3 SmoothFollow::clear_view(const engine::Transform& followed, const engine::Vec3& wanted) const {
+    // Seen from above the truck's roof line: nothing between there and the camera may hide it,
+    // and the camera never sits inside a wall, a gate or a banner. It pulls in in front of the
+    // first one, keeping a margin for the near plane.
+    constexpr float kPivotHeight = 1.6f, kMargin = 0.6f, kClosest = 0.5f;
+    const engine::Vec3 pivot = followed.position() + engine::Vec3(0, kPivotHeight, 0);
+    const float span = glm::distance(pivot, wanted);
+    if (span < 1e-3f) return wanted;
+    const auto hit = engine::first_renderer_hit(engine::Engine::get().scenes(), pivot, wanted, &followed.game_object());
+    if (!hit) return wanted;
+    const float keep = std::max(hit->distance - kMargin, kClosest);
+    return pivot + (wanted - pivot) * (keep / span);
 }
 
 void SmoothFollow::ChangeCamera() {

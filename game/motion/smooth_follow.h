@@ -1,6 +1,7 @@
 #pragma once
 // The chase camera: holds a fixed world height behind the followed object, with its heading
-// damped towards the object's heading, and aims at the object's ground point.
+// damped towards the object's heading, and aims at the object's ground point. It pulls in
+// wherever a wall, a gate or a banner would come between it and the object.
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -26,6 +27,9 @@ public:
     size_t target_count() const { return target.size(); }
 
 private:
+    // `wanted`, or nearer the target where something stands in the way.
+    engine::Vec3 clear_view(const engine::Transform& followed, const engine::Vec3& wanted) const;
+
     int currentCamera = 1;
     std::vector<engine::Ref<engine::Transform>> target;
     engine::Ref<SmoothFollow> cam;

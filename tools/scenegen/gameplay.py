@@ -10,7 +10,7 @@ from levels import CITY_X, HELI_SPOT, build_route, countdown, level, level_table
 from scenelib import call, comp, obj
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
                 group, image, panel, text)
-from world import box
+from world import box, far_ground, ground
 
 LEVELS = 10
 GAME_TIMING = 105  # seconds on the clock for level 3; a clean drive takes about 70
@@ -22,10 +22,13 @@ ASSETS = {
     "materials": {
         **props.MATERIALS,
         **dogwalk.MATERIALS,
-        "water": {"color": [0.15, 0.4, 0.75]},
-        "brick": {"color": [0.72, 0.3, 0.18], "texture": "checker"},
-        "rail": {"color": [1, 1, 1], "texture": "stripes"},
-        "concrete": {"color": [0.62, 0.62, 0.6], "texture": "noise"},
+        "water": {"color": [0.18, 0.5, 0.71]},
+        "fields": {"color": [0.58, 0.77, 0.49]},
+        "sand": {"color": [0.79, 0.65, 0.42]},
+        "foam": {"color": [0.91, 0.96, 0.98]},
+        "brick": {"color": [0.72, 0.3, 0.18]},
+        "rail": {"color": [0.8, 0.82, 0.85]},
+        "concrete": {"color": [0.66, 0.65, 0.62]},
         "checkpoint": {"color": [0.1, 0.85, 0.35]},
         "finish": {"color": [0.95, 0.95, 0.95]},
         "marker_off": {"color": [1, 0.55, 0.1]},
@@ -35,8 +38,8 @@ ASSETS = {
         "dog_dark": {"color": [0.25, 0.2, 0.15]},
         "siren_red": {"color": [1, 0.1, 0.1]},
         "siren_blue": {"color": [0.1, 0.3, 1]},
-        "yard": {"color": [0.5, 0.52, 0.55], "texture": "noise"},
-        "building": {"color": [0.75, 0.7, 0.62], "texture": "checker"},
+        "yard": {"color": [0.56, 0.57, 0.6]},
+        "building": {"color": [0.86, 0.79, 0.67]},
         "station": {"color": [0.2, 0.3, 0.6]},
     },
     "sprites": {
@@ -64,7 +67,8 @@ def controller(level_timing):
 def police_yard():
     x, _, z = YARD
     return obj("PoliceEnvironment", id="police_env", children=[
-        box("Yard", (160, 1, 160), (x, -0.55, z), material="yard"),
+        ground("Yard", (160, 160), -0.05, "yard", centre=(x, z)),
+        far_ground("Countryside", -0.3, "fields", centre=(x, z)),
         box("Station", (40, 12, 16), (x, 6, z + 40), material="station"),
         box("Garage", (20, 7, 14), (x - 35, 3.5, z + 10), material="building"),
         box("Fence", (160, 2, 0.5), (x, 1, z - 80), material="rail"),
@@ -83,7 +87,8 @@ def city():
         for j, bz in enumerate(range(-120, 200, 45)):
             h = 10 + ((i * 7 + j * 5) % 4) * 6
             blocks.append(box(f"Block{i}_{j}", (22, h, 30), (CITY_X + bx, h / 2, bz), material="building"))
-    return obj("City", id="city", children=[box("Streets", (400, 1, 500), (CITY_X, -0.55, 40), material="concrete"),
+    return obj("City", id="city", children=[ground("Streets", (400, 500), -0.05, "concrete", centre=(CITY_X, 40)),
+                                            far_ground("Countryside", -0.3, "fields", centre=(CITY_X, 40)),
                                             *blocks])
 
 
@@ -181,7 +186,7 @@ def scene():
             obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
                 comp("Camera", far_plane=1500),
                 comp("AudioListener"),
-                comp("SmoothFollow", target=[f"truck{i}" for i in range(TRUCKS)], a=0, distance=13, height=6.5, routationX=10),
+                comp("SmoothFollow", target=[f"truck{i}" for i in range(TRUCKS)], a=0, distance=13, height=5.2, routationX=8),
                 comp("FollowChosenTruck")]),
             obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False)],
                 children=[obj("HeliView", active=False, components=[comp("Camera", fov=50, far_plane=1500)])]),

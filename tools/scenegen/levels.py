@@ -5,8 +5,8 @@ import props
 from missions import MISSIONS
 from route import Route
 from scenelib import obj, vec
-from world import (box, brick_wall, checkpoint, goal, marker, marker_point, ramp, road_volume,
-                   trigger, zone)
+from world import (box, brick_wall, checkpoint, far_ground, goal, ground, marker, marker_point,
+                   ramp, road_volume, trigger, zone)
 
 CITY_X = 600  # levels 1 and 2 open in the city; the others have their own ground at the origin
 HELI_SPOT = (140, 30, 760)  # the helicopter rig hovers here; the shows are laid out around it
@@ -214,22 +214,26 @@ def ground_and_water(n, route, table):
         return []  # the city's own ground carries them
     if table.get("ground") == "cliff":
         return [
-            box("Valley", (sx + 200, 1, sz + 200), (cx, -46, cz), material="ground", solid=False),
+            far_ground("Valley", -45.5, "ground", centre=(cx, cz)),
             # A truck or a barrel that goes over the edge falls into this.
             trigger("ValleyFail", "Fail", (cx, -30, cz), (sx + 200, 20, sz + 200), id=f"l{n}_fail"),
             *(box(name, (50, 46, 50), (x, -23.05, z), yaw=yaw, material="rock")
               for name, ((x, z), yaw) in (("StartMesa", route.at(0)), ("FinishMesa", route.at(route.length)))),
         ]
     if not table["water"]:
-        return [box("Ground", (sx, 1, sz), (cx, -0.55, cz), material="ground")]
+        return [ground("Ground", (sx, sz), -0.05, "ground", centre=(cx, cz)),
+                far_ground("Fields", -0.3, "fields", centre=(cx, cz))]
     out = [
-        box("Lake", (sx + 200, 1, sz + 200), (cx, -3, cz), material="water", solid=False),
+        far_ground("Lake", -2.5, "water", centre=(cx, cz)),
         # Anything that leaves the causeway falls into this.
         trigger("LakeFail", "Fail", (cx, -8, cz), (sx + 200, 10, sz + 200), id=f"l{n}_fail"),
     ]
     for name, s in (("StartIsland", 0), ("FinishIsland", route.length)):
         (x, z), yaw = route.at(s)
         out.append(box(name, (60, 4, 60), (x, -2.05, z), yaw=yaw, material="ground"))
+        # A beach round the island, and foam where it meets the lake.
+        out.append(box(f"{name}Beach", (68, 1, 68), (x, -2.85, z), yaw=yaw, material="sand", solid=False))
+        out.append(box(f"{name}Foam", (72, 1, 72), (x, -2.97, z), yaw=yaw, material="foam", solid=False))
     # Piers under the causeway.
     for k, s in enumerate(range(40, int(route.length) - 40, 30)):
         (x, z), yaw = route.at(s)

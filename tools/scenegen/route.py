@@ -2,7 +2,8 @@
 Features are placed by their distance along the road."""
 import math
 
-from world import box, road_piece
+from scenelib import comp, num, obj
+from world import ROAD_THICKNESS, box, road_piece
 
 CURVE_STEP = 7.5  # degrees of turn per box on a curve
 
@@ -65,13 +66,35 @@ class Route:
                 return (x + rx * offset, z + rz * offset), yaw
         raise ValueError("empty route")
 
-    def pieces(self, prefix="Road", material="road"):
-        """The road's boxes; on curves, one per step with low rails on both sides."""
-        out = []
+    def centre_points(self, step=CURVE_STEP / 2):
+        """The centre line, a point at each end of a straight and every `step` degrees of a
+        curve, reaching a little past both ends as the road's boxes do."""
+        (x, z), yaw = self.at(0)
+        hx, hz = heading(yaw)
+        pts = [(x - hx * 0.25, z - hz * 0.25)]
+        for s0, length, _, _, turn, _ in self.parts:
+            steps = max(1, math.ceil(abs(turn) / step)) if turn else 1
+            pts += [self.at(s0 + length * k / steps)[0] for k in range(1, steps + 1)]
+        (x, z), yaw = self.at(self.length)
+        hx, hz = heading(yaw)
+        pts.append((x + hx * 0.25, z + hz * 0.25))
+        return pts
+
+    def strip(self, name="Surface"):
+        """The drawn road: one continuous strip with markings and kerbs over the boxes."""
+        return obj(name, components=[
+            comp("Renderer", material="road_surface"),
+            comp("RoadStrip", points=[[num(x), num(z)] for x, z in self.centre_points()],
+                 width=self.width, depth=ROAD_THICKNESS)])
+
+    def pieces(self, prefix="Road"):
+        """The road's boxes, under its strip; on curves, one per step with low rails on both
+        sides."""
+        out = [self.strip(f"{prefix}Surface")]
         for i, (s0, length, _, _, turn, radius) in enumerate(self.parts):
             if turn == 0:
                 (x, z), yaw = self.at(s0 + length / 2)
-                out.append(road_piece(f"{prefix}{i}", (x, z), yaw, length + 0.5, self.width, material))
+                out.append(road_piece(f"{prefix}{i}", (x, z), yaw, length + 0.5, self.width))
                 continue
             steps = max(1, math.ceil(abs(turn) / CURVE_STEP))
             step_turn = abs(turn) / steps
@@ -81,7 +104,7 @@ class Route:
             for k in range(steps):
                 mid = s0 + length * (k + 0.5) / steps
                 (x, z), yaw = self.at(mid)
-                out.append(road_piece(f"{prefix}{i}_{k}", (x, z), yaw, piece, self.width, material))
+                out.append(road_piece(f"{prefix}{i}_{k}", (x, z), yaw, piece, self.width))
                 if i in self.open_sides:
                     continue
                 for side, name in ((-1, "RailL"), (1, "RailR")):

@@ -10,16 +10,33 @@ TRIGGER_HEIGHT = 6.0
 
 def box(name, size, pos, *, yaw=0, material="default", solid=True, id=None, tag=None,
         active=None, extra=()):
-    """A visible box, scaled to its size; solid boxes collide."""
+    """A visible box, scaled to its size; solid boxes collide. With no material it is a
+    collider only (the road's foundation under its drawn strip)."""
     return obj(name, id=id, tag=tag, active=active, pos=pos, rot=(0, yaw, 0), scale=size,
-               components=[comp("Renderer", mesh="box", material=material),
+               components=[comp("Renderer", mesh="box", material=material) if material else None,
                            comp("BoxCollider") if solid else None, *extra])
 
 
-def road_piece(name, center, yaw, length, width, material="road"):
+def road_piece(name, center, yaw, length, width):
+    """The solid part of a stretch of road; its surface is drawn by the road's strip."""
     x, z = center
     return box(name, (width, ROAD_THICKNESS, length), (x, -ROAD_THICKNESS / 2, z), yaw=yaw,
-               material=material)
+               material=None)
+
+
+def ground(name, size, top, material, *, centre=(0, 0), solid=True):
+    """Flat ground drawn as a grid (so its light and haze stay true however wide it is), with
+    a slab of collider a unit deep under its top when solid."""
+    x, z = centre
+    sx, sz = size
+    return obj(name, pos=(x, top, z), scale=(sx, 1, sz), components=[
+        comp("Renderer", mesh="grid", material=material),
+        comp("BoxCollider", center=[0, -0.5, 0]) if solid else None])
+
+
+def far_ground(name, top, material, *, centre=(0, 0), size=6000):
+    """Ground or water out to the horizon, under the playing ground: the haze hides its edge."""
+    return ground(name, (size, size), top, material, centre=centre, solid=False)
 
 
 def ramp(name, center, yaw, *, width, height, length, material="hazard"):

@@ -1,0 +1,55 @@
+#include "app/window/sky_renderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/window/gl_shader.h"
+#include "app/window/gpu_cache.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sky.h"
+
+namespace app {
+
+namespace {
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_mvp;
+out vec4 v_color;
+void main() {
+    v_color = a_color;
+    gl_Position = (u_mvp * vec4(a_position, 1.0)).xyww;  // on the far plane
+}
+)";
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 frag;
+void main() { frag = v_color; }
+)";
+}  // namespace
+
+bool SkyRenderer::init(std::string& error) {
+    program_ = gl::build_program(kVertex, kFragment, error);
+    if (!program_) return false;
+    u_mvp_ = glGetUniformLocation(program_, "u_mvp");
+    dome_ = engine::make_sky_mesh(engine::sky_look());
+    return true;
+}
+
+void SkyRenderer::draw(const engine::Mat4& view_proj_rotation) {
+    const GpuMesh& gpu = cache_.mesh(dome_);
+    glUseProgram(program_);
+    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(view_proj_rotation));
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "engine/render/road_strip.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/render/road_mesh.h"
+
+namespace engine {
+
+ENGINE_REFLECT(RoadStrip, Behaviour) {
+    r.field("points", &RoadStrip::points)
+        .field("width", &RoadStrip::width)
+        .field("depth", &RoadStrip::depth)
+        .field("kerbs", &RoadStrip::kerbs)
+        .field("markings", &RoadStrip::markings);
+}
+
+void RoadStrip::scene_loaded() {
+    Renderer* renderer = game_object().get_component<Renderer>();
+    if (!renderer || renderer->mesh) return;
+    renderer->mesh = make_road_mesh(points, RoadLook{width, depth, kerbs, markings});
+}
+
+}  // namespace engine
