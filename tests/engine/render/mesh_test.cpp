@@ -5,6 +5,7 @@
 #include "engine/content/scene_assets.h"
 #include "engine/render/dog_models.h"
 #include "engine/render/material.h"
+#include "engine/render/road_mesh.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -106,6 +107,43 @@ TEST(TextureTest, SceneFilesDeclareTexturesAndBadOnesAreRefused) {
     };
     for (const auto& [desc, error] : refused) EXPECT_EQ((*read)("bad", desc, into), error) << desc.dump();
     EXPECT_FALSE(into.find<engine::Texture>("bad"));
+}
+
+}  // namespace
+
+namespace {
+
+// A road round a right-angle bend: the asphalt's edges stay half the width from the centre
+// line all the way round (mitred joints: no gap, no overlap), and the strip is flagged as
+// scenery, not a box.
+TEST(RoadMeshTest, EdgesKeepTheirDistanceRoundABend) {
+    std::vector<engine::Vec2> centre{{0, -10}, {0, 0}};
+    for (int deg = 10; deg <= 90; deg += 10) {
+        const float a = glm::radians(static_cast<float>(deg));
+        centre.push_back({20 - 20 * std::cos(a), 20 * std::sin(a)});  // a right turn of radius 20
+    }
+    centre.push_back({30, 20});
+    const engine::RoadLook look{12, 1, false, false};
+    const auto road = engine::make_road_mesh(centre, look);
+    EXPECT_FALSE(road->box_like);
+    // Distance from a point to the centre polyline.
+    auto off_centre = [&](const Vec3& p) {
+        float best = 1e9f;
+        for (size_t i = 0; i + 1 < centre.size(); ++i) {
+            const glm::vec2 a = centre[i], b = centre[i + 1], q(p.x, p.z);
+            const float t = glm::clamp(glm::dot(q - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+            best = std::min(best, glm::distance(q, a + (b - a) * t));
+        }
+        return best;
+    };
+    size_t tops = 0;
+    for (const auto& v : road->vertices) {
+        if (v.position.y != 0 || v.normal.y < 0.99f) continue;  // the asphalt's top
+        ++tops;
+        EXPECT_NEAR(off_centre(v.position), 6, 0.25f) << v.position.x << ", " << v.position.z;
+    }
+    EXPECT_GT(tops, 40u);
+    EXPECT_TRUE(engine::make_road_mesh({{1, 1}, {1, 1}}, look)->vertices.empty()) << "one point makes no road";
 }
 
 }  // namespace

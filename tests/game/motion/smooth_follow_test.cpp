@@ -4,6 +4,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "game/frontend/menucontroller.h"
 #include "game/motion/follow_chosen_truck.h"
 #include "game/state/shared_state.h"
@@ -171,6 +174,50 @@ TEST_F(FollowChosenTruckTest, TheCameraFollowsTheChosenTruckOrTheFirst) {
         EXPECT_EQ(follow.a, followed) << "car " << car;
     }
     game::state::reset();
+}
+
+}  // namespace motion_test
+
+namespace motion_test {
+
+// Boxes drawn in the way of the chase camera: it pulls in in front of the first one and never
+// ends up inside one; the followed truck's own parts do not count.
+TEST_F(SmoothFollowTest, PullsInInFrontOfWhatWouldHideTheTruck) {
+    struct Case {
+        const char* what;
+        Vec3 centre, size;
+        bool on_truck;   // a part of the followed truck
+        float max_back;  // the camera stays at most this far behind the truck (z)
+    };
+    const Case cases[] = {
+        {"a wall across the road behind the truck", {0, 5, -20}, {30, 40, 1}, false, 20 - 0.5f},
+        {"a gate beam round the camera's spot", {0, 14, -32}, {12, 2, 2}, false, 31 - 0.5f},
+        {"the truck's own body", {0, 3, -10}, {4, 6, 30}, true, 32},
+    };
+    engine::ensure_builtin_render_assets(engine::Assets::shared());
+    auto mesh = engine::Assets::shared().find<engine::Mesh>("box");
+    auto material = engine::Assets::shared().find<engine::Material>("default");
+    ASSERT_TRUE(mesh && material);
+    for (const Case& c : cases) {
+        GameObject& box = truck_->scene().create_object("Obstacle");
+        if (c.on_truck) box.set_parent(truck_);
+        box.transform().set_position(c.centre);
+        box.transform().set_local_scale(c.size);
+        auto& r = box.add_component<engine::Renderer>();
+        r.mesh = mesh;
+        r.set_shared_material(material);
+        step(1);
+        const Vec3 at = cam().position();
+        EXPECT_GE(at.z, -c.max_back - 1e-3f) << c.what;
+        const Vec3 lo = c.centre - c.size * 0.5f, hi = c.centre + c.size * 0.5f;
+        const bool inside = glm::all(glm::greaterThan(at, lo)) && glm::all(glm::lessThan(at, hi));
+        EXPECT_FALSE(inside && !c.on_truck) << c.what << ": the camera is inside it";
+        expect_aims_at_ground_point();
+        GameObject::destroy(box);
+        step(1);
+    }
+    step(1);
+    expect_near(cam().position(), {0, 14, -32});
 }
 
 }  // namespace motion_test
