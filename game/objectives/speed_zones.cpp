@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/time/clock.h"
 #include "engine/vehicle/vehicle_controller.h"
+#include "game/gameplay/truck_handling.h"
 
 namespace game {
 
@@ -41,8 +42,10 @@ void driftrotation::on_contact(engine::Collider& other) {
 void playernormal::on_contact(engine::Collider& other) {
     engine::GameObject& truck = other.game_object();
     if (truck.tag != kPlayerTag) return;
-    if (auto* body = truck.get_component<engine::Rigidbody>()) body->set_mass(kNormalMass);
-    set_speed(truck, kNormalSpeed);
+    // A truck of the garage gets its own weight and speed back; any other the standard ones.
+    const auto* own = truck.get_component<TruckHandling>();
+    if (auto* body = truck.get_component<engine::Rigidbody>()) body->set_mass(own ? own->mass : kNormalMass);
+    set_speed(truck, own ? own->speed : kNormalSpeed);
     engine::Time::set_scale(1);
     engine::log::debug("normal");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The drift zone throws the truck into a spin (light, fast, the game sped up); the normal zone
-// gives it back its weight and speed. Neither remembers what the truck had before.
+// gives it back its own weight and speed (TruckHandling). Neither remembers what the truck had
+// just before.
 #include "engine/core/behaviour.h"
 
 namespace game {

@@ -14,6 +14,7 @@ def truck_template():
         comp("Rigidbody", mass=1400, drag=0.05, angular_drag=8, center_of_mass=[0, 0.3, 0]),
         comp("BoxCollider", size=[2, 1.2, 4.6], center=[0, 1.1, 0]),
         comp("VehicleController"),
+        comp("TruckHandling"),
         comp("Renderer", mesh=fleet.truck_mesh(0), material=fleet.body_material(0)),
         comp("colScrpt", Main_cam="main_cam", BodyCam="bodycam", Checkpoint_Sound="checkpoint_sound",
              heli="heli", final_dest=FINAL_DESTS),

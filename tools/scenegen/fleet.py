@@ -69,6 +69,7 @@ def truck_overrides(i):
     t = TRUCKS[i]
     return {"truck": {"fields": {
                 "Rigidbody": {"mass": t["mass"]},
+                "TruckHandling": {"mass": t["mass"], "speed": t["speed"]},
                 "VehicleController": {"speed": t["speed"], "friction_slip": t["grip"], "acceleration": t["accel"]},
                 "Renderer": {"mesh": truck_mesh(i), "material": body_material(i)}}},
             "trim": {"fields": {"Renderer": {"mesh": trim_mesh(i)}}},

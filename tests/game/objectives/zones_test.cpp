@@ -11,6 +11,7 @@
 #include "game/objectives/level_failed.h"
 #include "game/objectives/nxtlevel.h"
 #include "game/objectives/panel_buttons.h"
+#include "game/gameplay/truck_handling.h"
 #include "game/objectives/speed_zones.h"
 #include "objectives_fixture.h"
 
@@ -91,6 +92,24 @@ TEST_F(ZoneTest, DriftZoneThenNormalZone) {
     EXPECT_FLOAT_EQ(vehicle.speed, 250);
     EXPECT_FLOAT_EQ(engine::Time::scale(), 1.f);
     EXPECT_EQ(log_count("normal"), 1);
+}
+
+TEST_F(ZoneTest, NormalZoneGivesATruckOfTheGarageItsOwnHandlingBack) {
+    start_driving();
+    auto& vehicle = truck->add_component<engine::VehicleController>();
+    auto& own = truck->add_component<game::TruckHandling>();
+    own.mass = 1900;
+    own.speed = 300;
+    GameObject& drift = volume("Drift", spot());
+    drift.add_component<game::driftrotation>();
+    GameObject& normal = volume("Normal", spot());
+    normal.add_component<game::playernormal>();
+    step();
+    enter(*truck, drift);
+    EXPECT_FLOAT_EQ(truck_body->mass(), 30);
+    enter(*truck, normal);
+    EXPECT_FLOAT_EQ(truck_body->mass(), 1900);
+    EXPECT_FLOAT_EQ(vehicle.speed, 300);
 }
 
 TEST_F(ZoneTest, MarkerTakesItsPassedLookOnceAndKeepsIt) {
