@@ -3,11 +3,18 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 #include "engine/core/component.h"
 #include "engine/platform/log.h"
 
 namespace engine {
+
+std::string detail::number_text(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
 
 std::string_view arg_kind_name(ArgKind kind) {
     switch (kind) {

@@ -76,6 +76,10 @@ public:
     static std::vector<const ClassInfo*> all();
 };
 
+namespace detail {
+std::string number_text(double value);  // 0, 2.5: as a scene file writes it
+}
+
 // Builds a class table; used by ENGINE_REFLECT below.
 template <class T>
 class ClassBuilder {
@@ -97,6 +101,18 @@ public:
     // Marks the field added last as one every scene file must set.
     ClassBuilder& required() {
         if (!info_.fields.empty()) info_.fields.back().required = true;
+        return *this;
+    }
+    // Refuses a number that is not above `limit` for the field added last (a duration the
+    // script divides by).
+    ClassBuilder& above(double limit) {
+        if (info_.fields.empty()) return *this;
+        FieldInfo& f = info_.fields.back();
+        f.set = [inner = f.set, limit](Object& self, const nlohmann::json& value, FieldContext& ctx) {
+            if (value.is_number() && !(value.get<double>() > limit))
+                return "must be above " + detail::number_text(limit);
+            return inner(self, value, ctx);
+        };
         return *this;
     }
 

@@ -20,6 +20,8 @@ void Button::activity_changed(bool active) {
     if (!active) presses_.clear();
 }
 
+Image* Button::picture() const { return image ? image.get() : game_object().get_component<Image>(); }
+
 bool Button::click() {
     if (!can_act()) return false;
     // A binding may change the list (or hide this button); run the list as it was.

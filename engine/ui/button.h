@@ -19,6 +19,9 @@ public:
     Ref<Image> image;  // the button's picture; the image on its own object when not set
     std::vector<ButtonBinding> on_click;
 
+    // The image that shows the button's picture: `image`, or the one on its own object.
+    Image* picture() const;
+
     // Runs the bindings as a click would: only while interactable and active. Returns whether
     // it ran. A failing binding is logged and the others still run.
     bool click();

@@ -1,6 +1,7 @@
 #include "engine/ui/sprite.h"
 
 #include "engine/render/texture.h"
+#include "engine/ui/switch_icons.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void ensure_builtin_sprites(Assets& assets) {
     ensure_builtin_render_assets(assets);
     assets.add<Texture>("ui_disc", Texture::disc("ui_disc", 64, 0, {1, 1, 1, 1}));
     assets.add<Texture>("ui_ring", Texture::disc("ui_ring", 64, 0.8f, {1, 1, 1, 1}));
+    add_switch_icons(assets);
     for (auto s : {Sprite::make("white", "white", {1, 1, 1, 1}, {4, 4}),
                    Sprite::make("round", "ui_disc", {1, 1, 1, 1}, {64, 64}),
                    Sprite::make("ring", "ui_ring", {1, 1, 1, 1}, {64, 64}),

@@ -1,7 +1,8 @@
-"""The two scenes before the gameplay: the loading screen and the menu "newsp" (main menu,
+"""The menu "newsp" (main menu,
 garage, kennel, paint, level list, settings, quit confirmation, loading notice) over a
 showroom where the truck or dog being browsed stands."""
 import fleet
+import sound
 import ui
 from scenelib import call, comp, obj
 from ui import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_RIGHT, button, group, image, text
@@ -16,6 +17,8 @@ RIGHT = (1, 0.5)
 MAIN_MENU_EXTRAS = []   # further buttons of the main menu, in its column of buttons
 SETTINGS_EXTRAS = []    # rows of the settings panel (the music and sound switches)
 EXTRA_OBJECTS = []      # functions of no argument: more scene objects (controllers, sounds)
+SETTINGS_EXTRAS.append(sound.menu_switches)
+EXTRA_OBJECTS.append(sound.menu_music)
 
 PANEL = [0.11, 0.15, 0.2, 0.85]
 ACCENT = [1, 0.8, 0.2, 1]
@@ -26,23 +29,6 @@ SHOWROOM = (0, 0, 0)  # where the browsed truck or dog stands
 def camera(**kw):
     return obj("Main Camera", tag="MainCamera", pos=(0, 1, -10),
                components=[comp("Camera"), comp("AudioListener")], **kw)
-
-
-def loading(settings):
-    """Starts the ad coordinator with the settings' (test) identifiers and moves on to the menu
-    after a moment."""
-    a, b = settings["ads"]["network_a"], settings["ads"]["network_b"]
-    return {"name": "Loading", "objects": [
-        camera(),
-        obj("Ads", components=[comp(
-            "InitializeAdsManager", myBannerPosition=0, myAdmobAppID=a["app_id"],
-            myAdmobBannerID1=a["banner_id"], myAdmobBannerID2=a["rect_banner_id"],
-            myAdmobIntersID=a["interstitial_id"], myAdmobRewardedID=a["rewarded_id"],
-            myOrbitGameID=b["game_id"])]),
-        obj("NextScene", components=[comp("nxtlevel")]),
-        ui.canvas("Canvas", [ui.text("Title", "Sirenhound", size=(600, 120), font_size=64),
-                             ui.text("Loading", "Loading...", pos=(0, -120), font_size=32)]),
-    ]}
 
 
 def menu_button(label, command, **kw):
@@ -238,7 +224,7 @@ def controller():
 
 def menu():
     return {"name": "newsp",
-            "assets": {"run_materials": fleet.RUN_MATERIALS,
+            "assets": {"run_materials": fleet.RUN_MATERIALS, "sprites": sound.SWITCH_SPRITES,
                        "materials": {"siren_red": {"color": [0.9, 0.22, 0.21]}, "siren_blue": {"color": [0.12, 0.39, 0.91]},
                                      "showroom_floor": {"color": [0.55, 0.58, 0.62]},
                                      "showroom_wall": {"color": [0.2, 0.3, 0.55]}}},

@@ -2,6 +2,7 @@
 the environments, the cameras and the whole UI."""
 import dogwalk
 import props
+import sound
 import ui
 import fleet
 from actors import TRUCKS, dog, monster_dog_entries, truck_template, trucks
@@ -46,6 +47,7 @@ ASSETS = {
         # btnss: entry 0 shows button steering, entry 1 wheel steering.
         "steer_buttons": {"color": [0.2, 0.45, 0.9, 1], "texture": "white", "size": [120, 120]},
         "steer_wheel": {"color": [0.95, 0.7, 0.15, 1], "texture": "ui_ring", "size": [120, 120]},
+        **sound.SWITCH_SPRITES,
     },
 }
 
@@ -131,8 +133,9 @@ def panels():
     offer_close = lambda pos: button("Close", "No thanks", [call("offer_close", "closeRewarded", "Close_panel")],
                                      id="offer_close", pos=pos, extra=[comp("closeRewarded")])
     return [
-        panel("PausePanel", "pause_panel", "PAUSED",
-              [place(command_button, label=c) for c in ("Resume", "Restart", "Home")]),
+        sound.with_switches(panel("PausePanel", "pause_panel", "PAUSED",
+                                  [place(command_button, label=c) for c in ("Resume", "Restart", "Home")]),
+                            "pause", pos=(0, -250)),
         panel("OfferPanel", "offer_panel", "CONTINUE?",
               [place(command_button, label="Continue", command="COntinue", name="COntinue"), offer_close],
               notice="Watch a video and go on from the last checkpoint"),
@@ -176,6 +179,7 @@ def scene():
         "assets": ASSETS,
         "objects": [
             controller([countdown(n) for n in range(1, LEVELS + 1)]),
+            sound.music("DriveMusic", "music"),
             obj("Levels", id="levels", children=[b[0] for b in built]),
             obj("positions", id="positions", children=[b[1] for b in built]),
             obj("StartPos", id="start_pos", pos=(yard_x, 0.6, yard_z)),

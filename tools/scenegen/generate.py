@@ -13,6 +13,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import front  # noqa: E402
 import gameplay  # noqa: E402
+import loading  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
@@ -20,7 +21,7 @@ ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 def outputs():
     settings = json.loads((ASSETS / "settings.json").read_text())
     files = {
-        "scenes/loading.json": front.loading(settings),
+        "scenes/loading.json": loading.scene(settings),
         "scenes/newsp.json": front.menu(),
         "scenes/gameplay.json": gameplay.scene(),
     }

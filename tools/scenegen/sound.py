@@ -1,0 +1,66 @@
+"""The sound of the scenes: music and effect sources, and the music and sound switches."""
+from scenelib import call, comp, obj
+import ui
+
+MUSIC_VOLUME = 0.5  # the music sits about 6 dB under the effects
+
+# The switches' four pictures: lit in the accent colour when on, dimmed when off.
+SWITCH_SPRITES = {
+    "musicon": {"color": [1, 0.8, 0.2, 1], "texture": "icon_music", "size": [96, 96]},
+    "musicoff": {"color": [0.45, 0.48, 0.52, 1], "texture": "icon_music_off", "size": [96, 96]},
+    "soundon": {"color": [1, 0.8, 0.2, 1], "texture": "icon_sound", "size": [96, 96]},
+    "soundoff": {"color": [0.45, 0.48, 0.52, 1], "texture": "icon_sound_off", "size": [96, 96]},
+}
+
+
+def music(name, clip):
+    """The scene's theme: a looping source the music switch turns on and off."""
+    return obj(name, components=[
+        comp("MusicController"),
+        comp("AudioSource", clip=clip, play_on_awake=True, loop=True, volume=MUSIC_VOLUME)])
+
+
+def effect_parts(clip=None, *, play_on_awake=None, loop=None, volume=None, listener=None):
+    """The components of an effect source: the sound switch first, so that a source shown
+    while the sound is off starts silent."""
+    return [comp("SoundController"),
+            comp("AudioSource", clip=clip, play_on_awake=play_on_awake, loop=loop, volume=volume,
+                 ignore_listener_volume=listener)]
+
+
+def effect(name, clip=None, *, id=None, pos=None, children=(), extra=(), **source):
+    return obj(name, id=id, pos=pos, components=[*effect_parts(clip, **source), *extra], children=children)
+
+
+def switches(prefix, *, pos=(0, 0), spacing=140):
+    """The music and sound switches side by side, each with its label, and the audiomanager
+    that drives them. Ids start with `prefix`, so a scene may hold several pairs."""
+    manager = f"{prefix}_switches"
+    x, y = pos
+
+    def switch(name, picture, operation, label, dx):
+        return ui.image(name, id=f"{prefix}_{name.lower()}", sprite=picture, pos=(x + dx, y), size=(96, 96),
+                        extra=[comp("Button", on_click=[call(manager, "audiomanager", operation)])],
+                        children=[ui.text("Label", label, pos=(0, -72), size=(160, 40), font_size=24)])
+
+    return obj("AudioSwitches", id=manager, components=[
+        comp("RectTransform", anchor_min=[0, 0], anchor_max=[1, 1], size=[0, 0]),
+        comp("audiomanager", music=f"{prefix}_music", sound=f"{prefix}_sound",
+             musicon="musicon", musicoff="musicoff", soundon="soundon", soundoff="soundoff")],
+        children=[switch("Music", "musicon", "musicchange", "MUSIC", -spacing / 2),
+                  switch("Sound", "soundon", "soundchange", "SOUND", spacing / 2)])
+
+
+def with_switches(panel, prefix, **kw):
+    """The panel with a pair of switches among its children."""
+    panel.setdefault("children", []).append(switches(prefix, **kw))
+    return panel
+
+
+def menu_switches(pos):
+    """The switches as a row of the menu's settings panel."""
+    return switches("menu", pos=pos)
+
+
+def menu_music():
+    return music("MenuMusic", "music")
