@@ -2,6 +2,7 @@
 the truck missions. Each level is a course (a turtle path) and a table of features placed by
 their distance along it."""
 import props
+from citydrive import CITY_DRIVES
 from missions import MISSIONS
 from route import Route
 from scenelib import obj, vec
@@ -38,10 +39,8 @@ LEVEL3 = {
     ],
 }
 
-# The short levels: (course, where the road starts). Levels 1 and 2 lie in the city.
+# The short levels: (course, where the road starts).
 SHORT_COURSES = {
-    1: ([("straight", 120), ("curve", 45, 60), ("straight", 60)], (CITY_X, -120)),
-    2: ([("straight", 80), ("curve", -45, 60), ("straight", 100)], (CITY_X + 40, -120)),
     4: ([("straight", 100), ("curve", 60, 50), ("straight", 80)], (0, -40)),
     5: ([("straight", 100), ("curve", -60, 50), ("straight", 80)], (0, -40)),
     6: ([("straight", 80), ("curve", 90, 40), ("straight", 80)], (0, -40)),
@@ -62,6 +61,8 @@ def level_table(n):
         return LEVEL3
     if n in MISSIONS:
         return mission_table(MISSIONS[n])
+    if n in CITY_DRIVES:
+        return CITY_DRIVES[n]
     return short_level(*SHORT_COURSES[n])
 
 
@@ -83,7 +84,7 @@ def goal_distance(table):
 def countdown(n):
     """Seconds on the clock for a mission: a fair drive to its goal with some to spare; 0 keeps
     the scene's own value."""
-    if n not in MISSIONS:
+    if n not in MISSIONS and n not in CITY_DRIVES:
         return 0
     return 5 * round((goal_distance(level_table(n)) / FAIR_SPEED + SPARE) / 5)
 

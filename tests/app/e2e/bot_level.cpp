@@ -236,6 +236,7 @@ const char* ending_name(Ending e) {
         case Ending::Stalled: return "stalled";
         case Ending::NoRoute: return "no route";
         case Ending::NotReady: return "not ready";
+        case Ending::DogLost: return "dog lost";
     }
     return "?";
 }
@@ -298,7 +299,16 @@ BotRun play_level(ConsoleClient& game, int level, const BotOptions& opt) {
             return run;
         }
         const Stage stage = read_stage(game);
-        press_skip(game, stage);
+        if (level == 1 || level == 2) {
+            run.dog = walk_dog(game, stage.controller, opt.fixed_dt);
+            if (!run.dog.met_truck) {
+                run.ending = Ending::DogLost;
+                run.detail = run.dog.detail;
+                return run;
+            }
+        } else {
+            press_skip(game, stage);
+        }
 
         const Watch watch(stage);
         Look last = watch.read(game.send_all(watch.requests(1)), 0);

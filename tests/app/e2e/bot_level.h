@@ -1,5 +1,6 @@
 #pragma once
-// The level-completion bot: presses "Skip" on the level's intro, then drives the truck with
+// The level-completion bot: presses "Skip" on the level's intro (or, in levels 1 and 2, walks
+// the dog from the end of its opening to the truck, bot_dog.h), then drives the truck with
 // held keys along the level's route until the complete panel shows, the level fails or the
 // countdown runs out. Everything goes through the automation console; the truck is never moved
 // by hand.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bot_console.h"
+#include "bot_dog.h"
 #include "bot_pursuit.h"
 
 namespace bot {
@@ -23,12 +25,14 @@ struct LevelRoute {
 };
 
 // NoRoute: the level has no route or goal yet; NotReady: the scene lacks what the bot needs.
-enum class Ending { Completed, Failed, OutOfTime, FellOff, Stalled, NoRoute, NotReady };
+// DogLost: the dog of levels 1 and 2 never met the truck.
+enum class Ending { Completed, Failed, OutOfTime, FellOff, Stalled, NoRoute, NotReady, DogLost };
 const char* ending_name(Ending e);
 
 struct BotRun {
     Ending ending = Ending::NotReady;
-    double game_time = 0;       // scaled seconds from the skip to the end
+    double game_time = 0;       // scaled seconds from the skip (or the meeting) to the end
+    DogWalk dog;                // levels 1 and 2: the opening and the walk before the drive
     double countdown_start = 0;
     double countdown_left = 0;
     double slow_motion = 0;     // game seconds of it run at a time scale below 1

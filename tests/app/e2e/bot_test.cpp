@@ -108,6 +108,10 @@ TEST(BotConsole, AGameThatCannotStartAnswersEveryRequestWithAnError) {
 std::string fixture_assets() { return std::string(SIRENHOUND_TESTS_DIR) + "/app/e2e/fixture_bot"; }
 
 void report(int level, const bot::BotRun& run) {
+    if (run.dog.walk > 0)
+        std::printf("[ bot      ] level %d: opening %.1f s, the dog walked to the truck in %.1f s of game time with %d "
+                    "jumps\n",
+                    level, run.dog.opening, run.dog.walk, run.dog.jumps);
     std::printf("[ bot      ] level %d: %s after %.1f s of game time, countdown %.1f of %.1f s left, %.0f of %.0f "
                 "units of route, %.1f s in slow motion%s%s\n",
                 level, bot::ending_name(run.ending), run.game_time, run.countdown_left, run.countdown_start,
@@ -154,7 +158,8 @@ TEST(BotOnFixtureLevel, ReportsALevelWithoutAGoal) {
     EXPECT_NE(run.detail.find("has no goal"), std::string::npos) << run.detail;
 }
 
-// The game's own levels; a level still under construction (no route or goal) is skipped.
+// The game's own levels, levels 1 and 2 from the dog's opening on; a level still under
+// construction (no route or goal) is skipped.
 // SIRENHOUND_BOT_ASSETS names another assets folder to drive, a branch's for example.
 class BotOnGameLevels : public testing::TestWithParam<int> {};
 
@@ -174,7 +179,7 @@ TEST_P(BotOnGameLevels, FinishesWithinTheCountdown) {
     EXPECT_GT(run.countdown_left, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BotOnGameLevels, testing::Range(3, 11),
+INSTANTIATE_TEST_SUITE_P(Levels, BotOnGameLevels, testing::Range(1, 11),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
