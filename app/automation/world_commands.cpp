@@ -1,5 +1,6 @@
 // Commands on the frame loop, the scenes and their objects.
 #include <cmath>
+#include <limits>
 
 #include "app/automation/commands.h"
 #include "engine/content/scene_assets.h"
@@ -66,12 +67,14 @@ T& need_part(engine::GameObject& obj, const char* what) {
 }  // namespace
 
 json cmd_step(Session& s, const json& req) {
-    long long frames = 0;
-    if (auto n = optional_number(req, "frames")) frames = static_cast<long long>(std::llround(*n));
-    else if (auto sec = optional_number(req, "seconds")) frames = static_cast<long long>(std::llround(*sec / s.fixed_dt));
+    double wanted = 0;
+    if (auto n = optional_number(req, "frames")) wanted = *n;
+    else if (auto sec = optional_number(req, "seconds")) wanted = *sec / s.fixed_dt;
     else throw CommandError("step needs \"frames\" or \"seconds\"");
-    if (frames < 0 || frames > kMaxStepFrames)
+    // Checked before rounding: a count past long long has no rounded value.
+    if (!(wanted > -0.5 && wanted < kMaxStepFrames + 0.5))
         throw CommandError("frames must be from 0 to " + std::to_string(kMaxStepFrames));
+    const long long frames = std::llround(wanted);
     long long ran = 0;
     for (; ran < frames && !s.engine.quit_requested(); ++ran) s.engine.run_frame(s.fixed_dt);
     return {{"frames", ran}, {"time", engine::Time::now()}, {"frame", engine::Time::frame()}};
@@ -82,9 +85,11 @@ json cmd_scene(Session& s, const json& req) {
     if (it != req.end()) {
         auto& scenes = s.engine.scenes();
         int index = -1;
+        long long whole = -1;
         if (it->is_string()) index = scenes.index_of(it->get<std::string>());
-        else if (it->is_number_integer()) index = it->get<int>();
-        else throw CommandError("\"load\" is a scene name or index");
+        else if (!it->is_number_integer()) throw CommandError("\"load\" is a scene name or index");
+        // An index past int (4294967296) must not wrap onto a real scene.
+        else if (engine::json_whole_number(*it, 0, std::numeric_limits<int>::max(), whole)) index = static_cast<int>(whole);
         if (index < 0 || index >= static_cast<int>(scenes.build_list().size()))
             throw CommandError("no scene " + show(*it) + " in the build list");
         scenes.load_now(index);  // between frames: the safe point

@@ -76,13 +76,17 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static nlohmann::json write(T v, FieldContext&) { return v; }
 };
 
-// Enumerations are stored as their integer value.
+// Enumerations are stored as their integer value, from 0 to their last one: each reflected
+// enumeration declares `constexpr T enum_last(T)` beside itself (found by argument lookup), so
+// a scene file cannot make a value the enumeration does not have.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
+        constexpr int last = static_cast<int>(enum_last(T{}));
         long long whole = 0;
-        if (!v.is_number() || !json_whole_number(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole))
-            return json_type_error("an integer", v);
+        if (!v.is_number()) return json_type_error("an integer", v);
+        if (!json_whole_number(v, 0, last, whole))
+            return "expected an integer from 0 to " + std::to_string(last) + ", got " + v.dump();
         out = static_cast<T>(whole);
         return {};
     }

@@ -8,6 +8,7 @@ namespace engine {
 
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                            LowerLeft, LowerCenter, LowerRight };
+constexpr TextAlignment enum_last(TextAlignment) { return TextAlignment::LowerRight; }
 
 class Text : public Graphic {
     ENGINE_CLASS(Text)

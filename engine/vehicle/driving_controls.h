@@ -50,6 +50,7 @@ class PedalButton : public DrivingControl {
     ENGINE_CLASS(PedalButton)
 public:
     enum Pedal { Accelerate = 0, Brake = 1 };
+    friend constexpr Pedal enum_last(Pedal) { return Brake; }
     Pedal pedal = Accelerate;
     void contribute(DrivingActions& actions, SteeringSource steering) const override;
 };
@@ -59,6 +60,7 @@ class SteerButton : public DrivingControl {
     ENGINE_CLASS(SteerButton)
 public:
     enum Direction { Left = 0, Right = 1 };
+    friend constexpr Direction enum_last(Direction) { return Right; }
     Direction direction = Left;
     void contribute(DrivingActions& actions, SteeringSource steering) const override;
 };

@@ -13,6 +13,7 @@
 namespace game {
 
 enum class BannerPos { Top = 0, Bottom = 1 };
+constexpr BannerPos enum_last(BannerPos) { return BannerPos::Bottom; }
 
 class AdsManager : public engine::Behaviour {
     ENGINE_CLASS(AdsManager)

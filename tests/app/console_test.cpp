@@ -265,6 +265,31 @@ TEST_F(ConsoleTest, BadLinesGetAnErrorAndTheGameGoesOn) {
     EXPECT_EQ(ok(R"({"cmd": "step", "frames": 1})")["frames"], 1);
 }
 
+// An integer that does not fit where it goes is refused, never wrapped onto another value.
+TEST_F(ConsoleTest, IntegersOutsideTheirRangeAreRefusedAndChangeNothing) {
+    ok(R"({"cmd": "scene", "load": "Second"})");
+    ok(R"({"cmd": "prefs", "key": "levels", "set": 4})");
+    const std::string bad[] = {
+        R"({"cmd": "scene", "load": 4294967296})",
+        R"({"cmd": "scene", "load": -4294967295})",
+        R"({"cmd": "scene", "load": 18446744073709551616})",
+        R"({"cmd": "step", "frames": 1e300})",
+        R"({"cmd": "step", "seconds": -1e300})",
+        R"({"cmd": "prefs", "key": "levels", "set": 4294967300})",
+        R"({"cmd": "state", "set": {"Current_level": 4294967299}})",
+        R"({"cmd": "touch", "phase": "down", "x": 1, "y": 1, "pointer": 2147483648})",
+    };
+    for (const std::string& line : bad) EXPECT_FALSE(error(line).empty()) << line;
+    EXPECT_EQ(ok(R"({"cmd": "scene"})")["name"], "Second");
+    EXPECT_EQ(ok(R"({"cmd": "prefs", "key": "levels"})")["int"], 4);
+    EXPECT_EQ(ok(R"({"cmd": "state"})")["Current_level"], 3);
+
+    ok(R"({"cmd": "scene", "load": 0})");
+    EXPECT_FALSE(error(R"({"cmd": "call", "object": "GameManager", "component": "ConsoleTarget",
+                           "operation": "Hit", "arg": 4294967297})").empty());
+    EXPECT_EQ(target().hits, 0);
+}
+
 TEST_F(ConsoleTest, RunAnswersEachLineInOrderUntilQuit) {
     std::istringstream in(
         "{\"cmd\": \"scene\", \"id\": 1}\n"
