@@ -91,8 +91,10 @@ def walker(name, breed, pos, yaw, *, id, active=False, extra=()):
 
 
 def car_dog(name, breed, *, id):
-    """The dog the driving part spawns (dogspawn): tag "CarDog", so the jump button finds it."""
-    return obj(name, id=id, **dog_body(breed, id, tag="CarDog", joystick=None))
+    """The dog the driving part spawns (dogspawn), tagged "CarDog": it sits and wags, without
+    a dog controller of its own, so that in the truck phase the space bar is the handbrake
+    only and moves no dog."""
+    return obj(name, id=id, tag="CarDog", children=[dog_rig(breed, id)])
 
 
 def still_dog(name, breed, pos, yaw):

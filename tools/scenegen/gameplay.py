@@ -199,9 +199,7 @@ def scene():
                      Dogstartpositions="dog_start")]),
             obj("DogTemplates", active=False, children=[
                 dogwalk.car_dog(f"Dog{i}", i, id=f"dog_template{i}") for i in range(BREEDS)]),
-            # The spawned dog stands on this wherever the level's ground is.
-            obj("DogStartPositions", id="dog_start", children=[
-                obj("DogPad", pos=(8, -0.5, -36), components=[comp("BoxCollider", size=[2, 1, 2])])]),
+            obj("DogStartPositions", id="dog_start"),
             ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), *panels(), fade()]),
         ],
     }
