@@ -14,6 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import front  # noqa: E402
 import gameplay  # noqa: E402
 import loading  # noqa: E402
+import stagemenu  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
@@ -24,6 +25,7 @@ def outputs():
         "scenes/loading.json": loading.scene(settings),
         "scenes/newsp.json": front.menu(),
         "scenes/gameplay.json": gameplay.scene(),
+        "scenes/stagemenu.json": stagemenu.scene(),
     }
     for name, make in gameplay.TEMPLATES.items():
         files[f"templates/{name}.json"] = make()

@@ -1,0 +1,247 @@
+"""The stage menu: a showroom truck behind a main panel, thirty stage buttons behind their lock
+covers, the truck shop, a help panel and the loading bar into the gameplay scene."""
+import front
+import ui
+from scenelib import call, comp, obj
+
+NAME = "StageMenu"
+STAGES = 30
+SHOP_TRUCKS = 6
+MODELS = 4
+LOADING_SECONDS = 3
+
+# Shop trucks 1 to 6: name, buy label, one line about it, and for the four models the score a
+# purchase needs and what it costs. Truck 6 is the free starter.
+SHOP = [
+    ("Patrol", "BUY 200", "Light and quick off the line", (500, 200)),
+    ("Interceptor", "BUY 1000", "Top speed for the long straights", (1500, 1000)),
+    ("Ranger", "BUY 2000", "Rides out the rough ground", (10000, 2000)),
+    ("Enforcer", "BUY 3000", "Heavy, hard to knock off line", (10000, 3000)),
+    ("Chief", "BUY 5000", "The chief's own truck", (5000, 5000)),
+    ("Rookie", "STARTER", "Every handler starts here", None),
+]
+# The paints of shop trucks 1 to 4, as texture patterns.
+PAINTS = [
+    {"pattern": "stripes", "size": [64, 64], "cell": 8, "colors": [[0.96, 0.96, 0.96], [0.12, 0.23, 0.58]]},
+    {"pattern": "stripes", "size": [64, 64], "cell": 16, "colors": [[0.9, 0.22, 0.21], [0.96, 0.96, 0.96]],
+     "vertical": False},
+    {"pattern": "checker", "size": [64, 64], "cell": 16, "colors": [[0.42, 0.66, 0.31], [0.2, 0.3, 0.18]]},
+    {"pattern": "noise", "size": [64, 64], "cell": 8, "seed": 7, "colors": [[1, 0.8, 0.2], [0.85, 0.45, 0.1]]},
+]
+PANEL = [0.114, 0.153, 0.2, 0.85]
+ACCENT = [1, 0.8, 0.2, 1]
+LOCK = [0.05, 0.06, 0.08, 0.82]
+LOCK_SOLID = [0.05, 0.06, 0.08, 1]
+
+
+def paint(k):
+    return f"shop_paint{k}"
+
+
+def swatch(k):
+    """Model k of the shop, drawn in its paint's two colours (the UI draws sprites of the shared
+    textures only, so the pattern is laid out as bands)."""
+    base, band = (c + [1] for c in PAINTS[k - 1]["colors"])
+    bands = [ui.image(f"Band{i}", color=band, pos=(0, 50 * i - 50), size=(300, 20)) for i in range(3)]
+    return ui.image(f"Model{k}", id=f"model{k}", color=base, pos=(-400, 120), size=(300, 150),
+                    active=None if k == 1 else False, children=bands)
+
+
+def main_menu_button(pos):
+    """The main menu's way in, in its column of buttons."""
+    return ui.button("StageMenu", "STAGE MODE", [call("stage_menu_door", "StageMenuDoor", "open")],
+                     id="stage_menu_door", pos=pos, size=(320, 70), extra=[comp("StageMenuDoor")])
+
+
+front.MAIN_MENU_EXTRAS.append(main_menu_button)
+
+
+def scene():
+    return {"name": NAME, "assets": assets(), "objects": [
+        camera(),
+        showroom(),
+        obj("GameManager", id="gm", components=[
+            comp("AudioSource", clip="music", loop=True, play_on_awake=True),
+            controller()]),
+        ui.canvas("Canvas", [main_panel(), stage_panel(), play_panel(), truck_panel(), loading_panel()]),
+    ]}
+
+
+def assets():
+    return {
+        "textures": {paint(k): PAINTS[k - 1] for k in range(1, MODELS + 1)},
+        "materials": {"showroom_truck": {"color": [1, 1, 1]},
+                      "showroom_floor": {"color": [0.75, 0.78, 0.82], "texture": "checker"}},
+    }
+
+
+def camera():
+    return obj("Main Camera", tag="MainCamera", pos=(0, 2.6, -9), rot=(10, 0, 0),
+               components=[comp("Camera", clear_color=[0.55, 0.75, 0.95]), comp("AudioListener")])
+
+
+def showroom():
+    """The turntable on the right of the view, with the truck that takes the chosen paint
+    ("Dog", painted by the loading panel's player_selection)."""
+    return obj("Showroom", pos=(2.6, 0, 0), children=[
+        obj("Turntable", scale=(7, 0.2, 7), components=[comp("Renderer", mesh="cylinder", material="showroom_floor")]),
+        obj("Dog", pos=(0, 0.1, 0), rot=(0, 215, 0),
+            components=[comp("Renderer", mesh="truck", material="showroom_truck")]),
+    ])
+
+
+def menu(operation):
+    return call("gm", "ManMenueManager", operation)
+
+
+def controller():
+    fields = dict(
+        man_panal="man_panal", play_panal="play_panal", stage_panal="stage_panal", txt_loading="txt_loading",
+        btn_back="stage_back", game_sound="click", button_sound="click",
+        btn_musicON="music_on", btn_musicOFF="music_off", btn_soundON="sound_on", btn_soundOFF="sound_off",
+        btn_quit="quit_confirm", panal_menur_btn="menu_buttons", ScoreText="menu_score",
+        loadingTime=LOADING_SECONDS, loadingBar="loading_bar", loading_bar="loading_bar", percent="loading_percent",
+        bg="stage_bg", bacck_truck="truck_panel", panalStages="stages")
+    fields.update({f"load_{n}": f"lock{n}" for n in range(2, STAGES + 1)})
+    return comp("ManMenueManager", **fields)
+
+
+def main_panel():
+    """A column on the left with the play button, the switches and the store links; the back
+    key opens the quit confirmation over it."""
+    col = ui.TOP_LEFT
+
+    def item(name, label, op, y, *, id=None, active=None):
+        b = ui.button(name, label, [menu(op)], anchor=col, pos=(240, y), size=(320, 64), id=id)
+        if active is not None:
+            b["active"] = active
+        return b
+
+    buttons = ui.group("Buttons", id="menu_buttons", children=[
+        item("Play", "PLAY", "play", -250),
+        item("MusicOn", "MUSIC: ON", "music_ON", -330, id="music_on"),
+        item("MusicOff", "MUSIC: OFF", "music_Off", -330, id="music_off", active=False),
+        item("SoundOn", "SOUND: ON", "game_soundOF", -410, id="sound_on"),
+        item("SoundOff", "SOUND: OFF", "game_soundOn", -410, id="sound_off", active=False),
+        item("More", "MORE GAMES", "more", -490),
+        item("RateUs", "RATE US", "rateUS", -570),
+    ])
+    quit_confirm = ui.image("QuitConfirm", id="quit_confirm", active=False, color=PANEL, size=(560, 260), children=[
+        ui.text("Question", "Leave the stage menu and quit?", pos=(0, 60), size=(520, 60), font_size=30),
+        ui.button("Yes", "QUIT", [menu("quit")], pos=(-120, -50), size=(200, 64)),
+        ui.button("No", "STAY", [menu("no_quit")], pos=(120, -50), size=(200, 64)),
+    ])
+    return ui.group("MainPanel", id="man_panal", children=[
+        ui.image("Column", color=PANEL, anchor=col, pos=(220, -360), size=(440, 720)),
+        ui.text("Title", "STAGE MODE", anchor=col, pos=(240, -70), size=(420, 80), font_size=48, color=ACCENT),
+        ui.text("ScoreLabel", "SCORE", anchor=col, pos=(160, -150), size=(160, 50), font_size=28),
+        ui.text("Score", "0", anchor=col, pos=(320, -150), size=(160, 50), font_size=36, id="menu_score",
+                color=ACCENT),
+        buttons,
+        quit_confirm,
+    ])
+
+
+def stage_panel():
+    """Ten stages a row, three rows; every stage from 2 on under its lock cover. Cover and
+    button are siblings, so a press on the cover never reaches the button."""
+    cells = []
+    for n in range(1, STAGES + 1):
+        row, column = divmod(n - 1, 10)
+        pos = (-540 + 120 * column, 120 - 130 * row)
+        pieces = [ui.button("Button", str(n), [menu(f"level_{n}")], pos=pos, size=(100, 100))]
+        if n >= 2:
+            pieces.append(ui.image("Lock", id=f"lock{n}", color=LOCK, pos=pos, size=(100, 100),
+                                   children=[ui.text("Label", "LOCKED", size=(100, 40), font_size=18)]))
+        cells.append(ui.group(f"Stage{n}", children=pieces))
+    return ui.group("StagePanel", id="stage_panal", active=False, children=[
+        ui.image("Backdrop", id="stage_bg", color=[0.08, 0.1, 0.14, 0.92], stretch=True),
+        ui.text("Title", "CHOOSE A STAGE", anchor=ui.TOP, pos=(0, -60), size=(700, 80), font_size=48, color=ACCENT),
+        ui.group("Stages", id="stages", children=cells),
+        ui.button("Back", "BACK", [menu("back_stage")], id="stage_back", anchor=ui.BOTTOM_LEFT, pos=(140, 60),
+                  size=(200, 64)),
+        ui.button("Help", "HOW TO PLAY", [menu("click_stage_1")], anchor=ui.BOTTOM, pos=(0, 60), size=(260, 64)),
+        ui.button("Garage", "TRUCKS", [menu("newTRuck")], anchor=ui.BOTTOM_RIGHT, pos=(-140, 60), size=(200, 64)),
+    ])
+
+
+def play_panel():
+    return ui.image("PlayPanel", id="play_panal", active=False, color=PANEL, size=(760, 360), children=[
+        ui.text("Title", "HOW TO PLAY", pos=(0, 120), size=(700, 70), font_size=44, color=ACCENT),
+        ui.text("Line1", "Pick a stage, then the truck you drive.", pos=(0, 40), size=(700, 50), font_size=28),
+        ui.text("Line2", "Buy more trucks with your score.", pos=(0, -10), size=(700, 50), font_size=28),
+        ui.button("Ok", "OK", [menu("back")], pos=(0, -110), size=(200, 64)),
+    ])
+
+
+def shop(operation):
+    return call("truck_panel", "truck_selection", operation)
+
+
+def truck_panel():
+    """Four preview buttons over the models and their info; six truck cards along the bottom,
+    each with its buy button, its select button (shown once owned; the starter's from the
+    start) and, for trucks 1 to 4, a lock cover."""
+    cards = []
+    for k, (name, price, _, _) in enumerate(SHOP, start=1):
+        x = -525 + 210 * (k - 1)
+        buy = (ui.button("Buy", price, [shop(f"btnBuy{k}")], id=f"bye{k}", pos=(x, -250), size=(180, 56))
+               if k <= 5 else ui.text("Buy", price, id=f"bye{k}", pos=(x, -250), size=(180, 56), font_size=26,
+                                      color=ACCENT))
+        select = ui.button("Select", "DRIVE", [shop(f"select{k}")], id=f"selectbtn{k}", pos=(x, -310), size=(180, 56),
+                           sprite="white", color=[0.16, 0.6, 0.3, 1])
+        if k <= 5:
+            select["active"] = False
+        pieces = [ui.image("Card", color=PANEL, pos=(x, -250), size=(196, 190)),
+                  ui.text("Name", name, pos=(x, -190), size=(190, 44), font_size=26), buy, select]
+        if k <= MODELS:
+            pieces.append(ui.image("Lock", id=f"truck_lock{k}", color=LOCK_SOLID, pos=(x, -190), size=(196, 56),
+                                   children=[ui.text("Label", "LOCKED", size=(190, 40), font_size=20)]))
+        cards.append(ui.group(f"Truck{k}", children=pieces))
+
+    models = [swatch(k) for k in range(1, MODELS + 1)]
+    info = [ui.image(f"Info{k}", id=f"info{k}", color=PANEL, pos=(-400, -45), size=(420, 150),
+                     active=None if k == 1 else False, children=[
+                         ui.text("Name", SHOP[k - 1][0], pos=(0, 40), size=(400, 50), font_size=32, color=ACCENT),
+                         ui.text("About", SHOP[k - 1][2], pos=(0, -10), size=(400, 40), font_size=22),
+                         ui.text("Price", "Costs {1}, needs a score of {0}".format(*SHOP[k - 1][3]),
+                                 pos=(0, -45), size=(400, 40), font_size=20)])
+             for k in range(1, MODELS + 1)]
+    previews = [ui.button(f"Preview{k}", f"MODEL {k}", [shop(f"dog_{k}")], pos=(-435 + 160 * (k - 1), 245),
+                          size=(150, 50)) for k in range(1, MODELS + 1)]
+    controller = comp(
+        "truck_selection", trucks=[f"model{k}" for k in range(1, MODELS + 1)],
+        truckinfo=[f"info{k}" for k in range(1, MODELS + 1)],
+        **{f"bye{k}": f"bye{k}" for k in range(1, SHOP_TRUCKS + 1)},
+        **{f"selectbtn{k}": f"selectbtn{k}" for k in range(1, SHOP_TRUCKS + 1)},
+        ScoreText="shop_score", lock_btns=[f"truck_lock{k}" for k in range(1, MODELS + 1)])
+    return obj("TruckPanel", id="truck_panel", active=False, components=[ui.rect(stretch=True), controller], children=[
+        ui.image("Backdrop", color=[0.08, 0.1, 0.14, 0.6], stretch=True),
+        ui.text("ScoreLabel", "SCORE", anchor=ui.TOP_RIGHT, pos=(-260, -50), size=(160, 50), font_size=28),
+        ui.text("Score", "0", anchor=ui.TOP_RIGHT, pos=(-110, -50), size=(160, 50), font_size=36, id="shop_score",
+                color=ACCENT),
+        *previews, *models, *info, *cards,
+        ui.button("Back", "BACK", [menu("back")], anchor=ui.TOP_LEFT, pos=(120, -50), size=(200, 60)),
+    ])
+
+
+def loading_panel():
+    """A band along the bottom, so the showroom truck in its new paint stays in view while the
+    bar fills. Its player_selection starts when the band first shows, after the choice."""
+    return obj("LoadingPanel", id="txt_loading", active=False, components=[
+        ui.rect(ui.BOTTOM, (0, 90), (1280, 180)),
+        comp("Image", sprite="white", color=PANEL),
+        comp("player_selection", myTextures=[paint(k) for k in range(1, MODELS + 1)]),
+    ], children=[
+        ui.text("Label", "LOADING...", pos=(0, 40), size=(600, 60), font_size=36),
+        obj("LoadingBar", id="loading_bar", components=[
+            ui.rect(ui.CENTER, (0, -30), (900, 36)),
+            comp("Image", sprite="white", color=[0.05, 0.06, 0.08, 1]),
+            comp("Slider", interactable=False, fill_rect="loading_fill", min=0, max=1, value=0),
+        ], children=[
+            obj("Fill", id="loading_fill", components=[
+                comp("RectTransform", anchor_min=[0, 0], anchor_max=[0, 1], size=[0, 0]),
+                comp("Image", sprite="white", color=ACCENT, raycast_target=False)]),
+        ]),
+        ui.text("Percent", "", id="loading_percent", pos=(480, -30), size=(100, 40), font_size=24),
+    ])
