@@ -93,7 +93,7 @@ TEST_F(AutomationRun, AnUnknownSceneOrLevelStopsTheStartWithAMessage) {
     RunResult r = run({"--headless", "--automation", "--scene", "Nowhere"}, "{\"cmd\": \"scene\"}\n");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_TRUE(r.lines.empty());
-    EXPECT_NE(r.errors.find("no scene 'Nowhere' in the build list (Loading, newsp, GamePlay)"), std::string::npos)
+    EXPECT_NE(r.errors.find("no scene 'Nowhere' in the build list (Loading, newsp, GamePlay, StageMenu)"), std::string::npos)
         << r.errors;
     r = run({"--headless", "--level", "11"}, "");
     EXPECT_NE(r.exit_code, 0);
