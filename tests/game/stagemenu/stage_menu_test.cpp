@@ -11,6 +11,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_module.h"
 #include "tests/game/stagemenu/stage_menu_fixture.h"
 
 namespace game::test {
@@ -58,6 +59,32 @@ TEST_F(StageMenu, FirstRunDefaultsAndStageLocksFollowTheStore) {
         EXPECT_TRUE(prefs::has_key("totalScore"));
         EXPECT_EQ(prefs::has_key("load_3"), had_load_3);  // only ever read
     }
+}
+
+// A tap lands on the topmost picture; a lock cover lies beside its button, not inside it, so
+// the press never climbs to the button.
+TEST_F(StageMenu, TapOnALockedStageDoesNothingAndAnOpenOneStartsIt) {
+    engine.add_module<engine::UiModule>();
+    prefs::set_int("un_lock", 2);
+    open_menu();
+    menu().play();
+    step();
+    auto centre = [&](int stage) {
+        auto& rect = *obj("Canvas/StagePanel/Stages/Stage" + std::to_string(stage) + "/Button")
+                          .get_component<engine::RectTransform>();
+        const auto geo = rect.geometry();
+        const engine::Vec2 mid = (geo.min() + geo.max()) * 0.5f;
+        const engine::Vec4 p = geo.to_screen * engine::Vec4(mid.x, mid.y, 0, 1);
+        return engine::Vec2(p.x, p.y);
+    };
+    input->inject_tap(0, centre(3));
+    step(2);
+    EXPECT_FALSE(prefs::has_key("level"));
+    EXPECT_TRUE(shown(kStages));
+    input->inject_tap(0, centre(2));
+    step(2);
+    EXPECT_EQ(prefs::get_int("level"), 2);
+    EXPECT_TRUE(shown(kTrucks));
 }
 
 TEST_F(StageMenu, NextLevelOfTwoOrMoreOpensTheStagePanelOnce) {
