@@ -23,10 +23,12 @@ bool Font::load(const std::string& path, float pixel_height) {
     stbtt_fontinfo info;
     if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
 
-    std::vector<unsigned char> atlas(static_cast<size_t>(kAtlas) * kAtlas);
+    const int side = pixel_height <= 48 ? 512 : pixel_height <= 100 ? 1024 : 2048;
+    std::vector<unsigned char> atlas(static_cast<size_t>(side) * side);
     stbtt_bakedchar baked[kCount];
-    if (stbtt_BakeFontBitmap(ttf.data(), 0, pixel_height, atlas.data(), kAtlas, kAtlas, kFirst, kCount, baked) <= 0)
+    if (stbtt_BakeFontBitmap(ttf.data(), 0, pixel_height, atlas.data(), side, side, kFirst, kCount, baked) <= 0)
         return false;
+    atlas_size_ = side;
     for (int i = 0; i < kCount; ++i)
         glyphs_[i] = Glyph{baked[i].x0, baked[i].y0, baked[i].x1, baked[i].y1, baked[i].xoff, baked[i].yoff,
                            baked[i].xadvance};
@@ -43,7 +45,7 @@ bool Font::load(const std::string& path, float pixel_height) {
 std::vector<GlyphQuad> Font::layout(std::string_view text, float x, float baseline_y, float size) const {
     std::vector<GlyphQuad> out;
     const float s = size / pixel_height_;
-    const float inv = 1.f / kAtlas;
+    const float inv = 1.f / static_cast<float>(atlas_size_);
     for (unsigned char ch : text) {
         if (ch < kFirst || ch >= kFirst + kCount) ch = '?';
         const Glyph& g = glyphs_[ch - kFirst];

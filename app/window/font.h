@@ -13,7 +13,7 @@ struct GlyphQuad {
 
 class Font {
 public:
-    // Bakes printable ASCII at `pixel_height`. False when the file cannot be read or baked.
+    // Bakes printable ASCII at `pixel_height`, on an atlas large enough for it. False when the file cannot be read or baked.
     bool load(const std::string& ttf_path, float pixel_height);
     bool loaded() const { return !atlas_.empty(); }
 
@@ -24,12 +24,12 @@ public:
     float line_height(float size) const { return (ascent_ - descent_) * size / pixel_height_; }
 
     const std::vector<unsigned char>& atlas() const { return atlas_; }  // one byte a pixel
-    int atlas_size() const { return kAtlas; }
+    int atlas_size() const { return atlas_size_; }
 
     static std::string default_path();
 
 private:
-    static constexpr int kAtlas = 512;
+    int atlas_size_ = 512;
     static constexpr int kFirst = 32, kCount = 95;
     struct Glyph {
         unsigned short x0, y0, x1, y1;

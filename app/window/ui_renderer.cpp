@@ -1,6 +1,10 @@
 #include "app/window/ui_renderer.h"
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/window/gl_shader.h"
 #include "app/window/gpu_cache.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_module.h"
+#include "engine/vehicle/driving_controls.h"
 
 namespace app {
 
@@ -53,20 +58,45 @@ engine::Color tint(engine::Color a, const engine::Color& b) {
     return a;
 }
 
-// The look of a button's picture: darker while held, faded while not interactable.
-engine::Color button_look(const engine::GameObject& obj, engine::Color c) {
+// The control a graphic belongs to: a button or an on-screen driving control on its object or
+// above it. Everything drawn for it (its picture, its icon, its label) takes its look.
+struct ControlLook {
+    bool pressed = false, disabled = false;
+    const engine::GameObject* control = nullptr;
+};
+
+ControlLook control_look(const engine::GameObject& obj) {
     for (const engine::GameObject* o = &obj; o; o = o->parent()) {
-        if (const auto* b = o->get_component<engine::Button>()) {
-            const engine::Image* img = b->image ? b->image.get() : o->get_component<engine::Image>();
-            if (img && &img->game_object() != &obj) return c;
-            if (!b->interactable) return engine::Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a * 0.5f};
-            if (b->held()) return engine::Color{c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
-            return c;
-        }
+        if (const auto* b = o->get_component<engine::Button>()) return {b->held(), !b->interactable, o};
+        if (const auto* d = o->get_component<engine::DrivingControl>()) return {d->pressed(), false, o};
     }
+    return {};
+}
+
+// Held: darker and a little smaller; not interactable: faded.
+engine::Color looked(engine::Color c, const ControlLook& look) {
+    if (look.disabled) return engine::Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a * 0.5f};
+    if (look.pressed) return engine::Color{c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
     return c;
 }
+
+constexpr float kPressedScale = 0.95f;
+
+// Screen pixels per unit of a rectangle's own space.
+float pixels_per_unit(const engine::Mat4& to_screen) { return glm::length(engine::Vec2(to_screen[0])); }
 }  // namespace
+
+const Font& UiRenderer::font_for(float pixels) {
+    // Baked at the size it is drawn, in steps of two pixels, so text stays crisp at any size.
+    const int size = std::clamp(static_cast<int>(std::lround(pixels / 2)) * 2, 8, 160);
+    auto it = fonts_.find(size);
+    if (it == fonts_.end()) {
+        Font f;
+        if (!f.load(Font::default_path(), static_cast<float>(size))) f = font_;
+        it = fonts_.emplace(size, std::move(f)).first;
+    }
+    return it->second;
+}
 
 bool UiRenderer::init(std::string& error) {
     program_ = gl::build_program(kVertex, kFragment, error);
@@ -137,23 +167,30 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
                            engine::Vec2 max, float size, int alignment, const engine::Color& color, int width,
                            int height) {
     if (text.empty()) return;
+    const Font& font = font_for(size * pixels_per_unit(to_screen));
     // Lay out in the rectangle's own units (y up), then map each glyph corner to the screen.
-    const float w = font_.measure(text, size);
+    const float w = font.measure(text, size);
     const int col = alignment % 3, row = alignment / 3;  // upper, middle, lower
     const float x = col == 0 ? min.x : col == 1 ? (min.x + max.x - w) * 0.5f : max.x - w;
-    const float line = font_.line_height(size);
+    const float line = font.line_height(size);
     const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + line) * 0.5f : min.y + line;
-    const float baseline = top - font_.ascent(size);
-    use(cache_.alpha_texture(&font_, font_.atlas().data(), font_.atlas_size(), font_.atlas_size()), true, width,
-        height);
-    for (const GlyphQuad& g : font_.layout(text, x, 0, size)) {
-        // Glyph y runs down from the baseline.
-        auto at = [&](float gx, float gy) {
-            const engine::Vec4 p = to_screen * engine::Vec4(gx, baseline - gy, 0, 1);
-            return engine::Vec2(p.x, p.y);
-        };
-        const engine::Vec2 corners[4] = {at(g.x0, g.y1), at(g.x1, g.y1), at(g.x1, g.y0), at(g.x0, g.y0)};
-        push_quad(corners, color, g.u0, g.v1, g.u1, g.v0);
+    const float baseline = top - font.ascent(size);
+    use(cache_.alpha_texture(&font, font.atlas().data(), font.atlas_size(), font.atlas_size()), true, width, height);
+    const std::vector<GlyphQuad> glyphs = font.layout(text, x, 0, size);
+    // A soft shadow first, so light text reads over the bright 3D view.
+    const float drop = std::max(1.f, size * 0.06f);
+    const engine::Color shadow{0, 0, 0, 0.4f * color.a};
+    for (int pass = 0; pass < 2; ++pass) {
+        const float dx = pass == 0 ? drop : 0, dy = pass == 0 ? -drop : 0;
+        for (const GlyphQuad& g : glyphs) {
+            // Glyph y runs down from the baseline.
+            auto at = [&](float gx, float gy) {
+                const engine::Vec4 p = to_screen * engine::Vec4(gx + dx, baseline - gy + dy, 0, 1);
+                return engine::Vec2(p.x, p.y);
+            };
+            const engine::Vec2 corners[4] = {at(g.x0, g.y1), at(g.x1, g.y1), at(g.x1, g.y0), at(g.x0, g.y0)};
+            push_quad(corners, pass == 0 ? shadow : color, g.u0, g.v1, g.u1, g.v0);
+        }
     }
 }
 
@@ -165,7 +202,20 @@ void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     for (engine::Graphic* g : engine::UiModule::draw_list(scenes)) {
         engine::RectTransform* rect = g->rect();
         if (!rect) continue;
-        const auto geo = rect->geometry();
+        auto geo = rect->geometry();
+        const ControlLook look = control_look(g->game_object());
+        if (look.pressed && look.control) {
+            // Shrinks about the control's centre, with everything drawn for it.
+            if (const auto* crect = look.control->get_component<engine::RectTransform>()) {
+                const auto cgeo = crect->geometry();
+                const engine::Vec2 cc = (cgeo.min() + cgeo.max()) * 0.5f;
+                const engine::Vec4 centre = cgeo.to_screen * engine::Vec4(cc, 0, 1);
+                const engine::Vec3 pivot(centre.x, centre.y, 0);
+                geo.to_screen = glm::translate(engine::Mat4(1), pivot) *
+                                glm::scale(engine::Mat4(1), engine::Vec3(kPressedScale, kPressedScale, 1)) *
+                                glm::translate(engine::Mat4(1), -pivot) * geo.to_screen;
+            }
+        }
         const engine::Vec2 mn = geo.min(), mx = geo.max();
         auto at = [&](float x, float y) {
             const engine::Vec4 p = geo.to_screen * engine::Vec4(x, y, 0, 1);
@@ -179,14 +229,14 @@ void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
                 if (auto t = engine::Assets::shared().find<engine::Texture>(image->sprite->texture))
                     tex = cache_.texture(t);
             }
-            c = button_look(g->game_object(), c);
+            c = looked(c, look);
             if (c.a <= 0) continue;
             const engine::Vec2 corners[4] = {at(mn.x, mn.y), at(mx.x, mn.y), at(mx.x, mx.y), at(mn.x, mx.y)};
             use(tex, false, width, height);
             push_quad(corners, c);
         } else if (auto* text = dynamic_cast<engine::Text*>(g)) {
             draw_text(text->text, geo.to_screen, mn, mx, static_cast<float>(text->font_size),
-                      static_cast<int>(text->alignment), text->color, width, height);
+                      static_cast<int>(text->alignment), looked(text->color, look), width, height);
         }
     }
     flush(width, height);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the UI canvases over the 3D view (images, button looks, texts), then the ad
 // placeholders over everything.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,11 @@ private:
     void draw_text(const std::string& text, const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max,
                    float size, int alignment, const engine::Color& color, int width, int height);
 
+    const Font& font_for(float pixels);
+
     GpuCache& cache_;
-    Font font_;
+    Font font_;                  // the fallback
+    std::map<int, Font> fonts_;  // by pixel size
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
     std::vector<QuadVertex> batch_;

@@ -11,6 +11,7 @@ namespace engine {
 ENGINE_REFLECT(Canvas, Component) {
     r.field("reference_resolution", &Canvas::reference_resolution)
         .field("match", &Canvas::match)
+        .field("expand", &Canvas::expand)
         .field("sort_order", &Canvas::sort_order)
         .field("camera", &Canvas::camera);
 }
@@ -20,6 +21,7 @@ float Canvas::scale_factor() const {
     // Blending in log space keeps the scale the same whichever side the screen grows on.
     const float by_width = std::log2(Screen::width() / reference_resolution.x);
     const float by_height = std::log2(Screen::height() / reference_resolution.y);
+    if (expand) return std::exp2(std::min(by_width, by_height));
     const float t = std::clamp(match, 0.f, 1.f);
     return std::exp2(by_width + (by_height - by_width) * t);
 }

@@ -15,6 +15,9 @@ public:
     Vec2 reference_resolution{1280, 720};
     // 0 scales with the screen's width, 1 with its height, between them a blend of both.
     float match = 0.5f;
+    // Scales by the smaller of the two ratios instead, so the whole reference resolution is
+    // always on screen and corner-anchored controls never meet, whatever the window's shape.
+    bool expand = false;
     int sort_order = 0;
     // Empty for an overlay; otherwise the camera that pointer events report as theirs.
     Ref<Camera> camera;

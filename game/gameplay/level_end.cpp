@@ -7,6 +7,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/game_controller.h"
+#include "game/gameplay/rewards.h"
 #include "game/objectives/col_scrpt.h"
 #include "game/state/counters.h"
 #include "game/state/pref_keys.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 constexpr int kLastLevel = 10;
-constexpr int kCoinsPerLevel = 200;
 constexpr float kContinueThreshold = 15.f;
 constexpr float kContinueBonus = 40.f;
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "services/ads/banner_layout.h"
+
 #include "engine/platform/log.h"
 
 namespace services::ads {
-
-namespace {
-constexpr const char* kNoFill = "No fill";
 
 // Sizes in density-independent points; a 720-pixel-high screen draws them one to one.
 ScreenRect banner_rect(BannerSize size, AdPosition position, float screen_w, float screen_h) {
@@ -21,6 +20,9 @@ ScreenRect banner_rect(BannerSize size, AdPosition position, float screen_w, flo
     }
     return {0, 0, w, h};
 }
+
+namespace {
+constexpr const char* kNoFill = "No fill";
 
 std::string_view position_name(AdPosition p) {
     switch (p) {

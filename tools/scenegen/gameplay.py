@@ -8,8 +8,8 @@ import fleet
 from actors import TRUCKS, dog, monster_dog_entries, truck_template, trucks
 from dogwalk import BREEDS
 from levels import CITY_X, HELI_SPOT, build_route, countdown, level, level_table
-from scenelib import call, comp, obj
-from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
+from scenelib import call, comp, game_command, obj
+from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
                 group, image, panel, text)
 from world import box, far_ground, ground
 
@@ -45,8 +45,12 @@ ASSETS = {
     },
     "sprites": {
         # btnss: entry 0 shows button steering, entry 1 wheel steering.
-        "steer_buttons": {"color": [0.2, 0.45, 0.9, 1], "texture": "white", "size": [120, 120]},
-        "steer_wheel": {"color": [0.95, 0.7, 0.15, 1], "texture": "ui_ring", "size": [120, 120]},
+        "steer_buttons": {"texture": "toggle_arrows", "size": [100, 100]},
+        "steer_wheel": {"texture": "toggle_wheel", "size": [100, 100]},
+        "hud_pad": {"texture": "ui_rounded", "size": [100, 100]},
+        "hud_wheel": {"texture": "steering_wheel", "size": [240, 240]},
+        "hud_arrow": {"texture": "icon_arrow", "size": [84, 84]},
+        "hud_flag": {"texture": "icon_flag", "size": [44, 44]},
         **sound.SWITCH_SPRITES,
     },
 }
@@ -94,33 +98,70 @@ def city():
                                             *blocks])
 
 
+# The HUD keeps every control out of the top banner strips (up to 90 units high on any screen
+# shape with the canvas's expand mode) and out of the rectangle banner's corner, and anchors
+# each group to its corner: 16:9, 4:3, 19.5:9 and portrait windows keep them on screen and apart.
+HUD_TOP = -150  # centre line of the top controls
+PAD = [0.114, 0.153, 0.2, 0.85]  # the panels' colour
+
+
+def icon_button(name, icon, *, anchor, pos, size, color=PAD, id=None, extra=(), icon_color=None,
+                icon_scale=0.62):
+    """A rounded pad with a drawn icon on it; pressing it darkens and shrinks both."""
+    w, h = size
+    side = min(w, h) * icon_scale
+    return image(name, id=id, sprite="hud_pad", color=color, anchor=anchor, pos=pos, size=size,
+                 extra=list(extra), children=[
+                     image("Icon", sprite=icon, color=icon_color, size=(side, side), raycast=False)])
+
+
+def guidance():
+    """What a truck level tells the driver: its number, the clock, the checkpoints passed and
+    the speed, and an arrow towards the next checkpoint."""
+    return [
+        image("GuidanceBar", sprite="hud_pad", color=PAD, anchor=TOP, pos=(0, HUD_TOP), size=(640, 84),
+              raycast=False, children=[
+                  text("Level", "LEVEL", id="hud_level", pos=(-225, 0), size=(170, 60), font_size=28,
+                       color=[1, 0.8, 0.2, 1]),
+                  image("Flag", sprite="hud_flag", pos=(150, 0), size=(44, 44), raycast=False),
+                  text("Checkpoints", "0 / 0", id="hud_checkpoints", pos=(235, 0), size=(120, 60), font_size=30)]),
+        image("NextArrow", id="hud_arrow", sprite="hud_arrow", anchor=TOP, pos=(0, HUD_TOP - 100), size=(84, 84),
+              color=[1, 0.8, 0.2, 0.95], raycast=False),
+        image("Speedo", sprite="hud_pad", color=PAD, anchor=BOTTOM, pos=(0, 70), size=(220, 90), raycast=False,
+              children=[text("Speed", "0", id="hud_speed", pos=(-25, 0), size=(120, 70), font_size=48),
+                        text("Unit", "km/h", pos=(65, -8), size=(80, 40), font_size=22)]),
+    ]
+
+
 def hud():
     hud_group = group("HUD", id="hud", active=False, children=[
-        text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, -50), size=(260, 80), font_size=56),
-        image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(90, -90),
-              size=(120, 120), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
-        button("CameraButton", "CAM", [call("main_cam", "SmoothFollow", "ChangeCamera")],
-               anchor=TOP_LEFT, pos=(240, -90), size=(120, 120)),
-        command_button("II", command="Pause", name="Pause", anchor=TOP_RIGHT, pos=(-90, -90), size=(120, 120)),
-        image("Accelerate", anchor=BOTTOM_RIGHT, pos=(-110, 150), size=(160, 220), color=[0.2, 0.75, 0.3, 0.9],
-              extra=[comp("PedalButton", pedal=0)], children=[text("Label", "GO", font_size=40)]),
-        image("BrakePedal", anchor=BOTTOM_RIGHT, pos=(-290, 120), size=(150, 160), color=[0.85, 0.25, 0.2, 0.9],
-              extra=[comp("PedalButton", pedal=1)], children=[text("Label", "REV", font_size=34)]),
-        image("Handbrake", id="hud_brake", anchor=BOTTOM_RIGHT, pos=(-290, 300), size=(150, 100),
-              color=[0.9, 0.6, 0.1, 0.9], extra=[comp("BrakeButton")],
-              children=[text("Label", "BRAKE", font_size=30)]),
+        *guidance(),
+        text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52),
+        image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(80, HUD_TOP),
+              size=(100, 100), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
+        icon_button("CameraButton", "icon_camera", anchor=TOP_LEFT, pos=(200, HUD_TOP), size=(100, 100),
+                    extra=[comp("Button", on_click=[call("main_cam", "SmoothFollow", "ChangeCamera")])]),
+        icon_button("Pause", "icon_pause", anchor=TOP_RIGHT, pos=(-80, HUD_TOP), size=(100, 100),
+                    extra=[comp("Button", on_click=[game_command("Pause")])]),
+        icon_button("Accelerate", "icon_accelerate", anchor=BOTTOM_RIGHT, pos=(-110, 150), size=(160, 220),
+                    color=[0.2, 0.72, 0.3, 0.92], extra=[comp("PedalButton", pedal=0)]),
+        icon_button("BrakePedal", "icon_reverse", anchor=BOTTOM_RIGHT, pos=(-290, 120), size=(150, 160),
+                    color=[0.85, 0.25, 0.2, 0.92], extra=[comp("PedalButton", pedal=1)]),
+        icon_button("Handbrake", "icon_handbrake", id="hud_brake", anchor=BOTTOM_RIGHT, pos=(-290, 290),
+                    size=(150, 110), color=[0.95, 0.62, 0.12, 0.92], extra=[comp("BrakeButton")], icon_scale=0.8),
         # Only the steering control of the chosen mode is shown.
         group("SteerButtons", id="steer_buttons_group", children=[
-            image("SteerLeft", anchor=BOTTOM_LEFT, pos=(110, 120), size=(170, 170), color=[1, 1, 1, 0.8],
-                  extra=[comp("SteerButton", direction=0)],
-                  children=[text("Label", "<", font_size=72, color=[0, 0, 0, 1])]),
-            image("SteerRight", anchor=BOTTOM_LEFT, pos=(300, 120), size=(170, 170), color=[1, 1, 1, 0.8],
-                  extra=[comp("SteerButton", direction=1)],
-                  children=[text("Label", ">", font_size=72, color=[0, 0, 0, 1])])]),
-        image("SteeringWheel", id="steering_wheel", sprite="ring", anchor=BOTTOM_LEFT, pos=(205, 170),
-              size=(240, 240), color=[0.95, 0.95, 0.95, 0.9], active=False, extra=[comp("SteeringWheel")]),
+            icon_button("SteerLeft", "icon_left", anchor=BOTTOM_LEFT, pos=(110, 120), size=(170, 170),
+                        color=[1, 1, 1, 0.55], icon_color=[0.11, 0.15, 0.2, 1], extra=[comp("SteerButton", direction=0)]),
+            icon_button("SteerRight", "icon_right", anchor=BOTTOM_LEFT, pos=(300, 120), size=(170, 170),
+                        color=[1, 1, 1, 0.55], icon_color=[0.11, 0.15, 0.2, 1], extra=[comp("SteerButton", direction=1)])]),
+        image("SteeringWheel", id="steering_wheel", sprite="hud_wheel", anchor=BOTTOM_LEFT, pos=(205, 170),
+              size=(240, 240), color=[0.95, 0.95, 0.95, 0.92], active=False, extra=[comp("SteeringWheel")]),
     ])
-    hud_group["components"].append(comp("SteeringControls", buttons="steer_buttons_group", wheel="steering_wheel"))
+    hud_group["components"] += [
+        comp("SteeringControls", buttons="steer_buttons_group", wheel="steering_wheel"),
+        comp("HudGuidance", level_text="hud_level", checkpoint_text="hud_checkpoints", speed_text="hud_speed",
+             arrow="hud_arrow")]
     return hud_group
 
 
@@ -146,7 +187,11 @@ def panels():
         panel("CompletePanel", "complete_panel", "LEVEL COMPLETE",
               [place(command_button, label="Next", id="next_button"),
                place(command_button, label="Restart"), place(command_button, label="Home")],
-              notice="+200 coins"),
+              lines=[text("TimeLeft", "Time left", id="complete_time", pos=(0, 110), size=(700, 50), font_size=32),
+                     text("CoinsWon", "Coins won", id="complete_coins", pos=(0, 65), size=(700, 50), font_size=32),
+                     text("Total", "Total", id="complete_total", pos=(0, 20), size=(700, 50), font_size=32)],
+              extra=[comp("CompleteSummary", time_text="complete_time", coins_text="complete_coins",
+                          total_text="complete_total")]),
     ]
 
 
@@ -200,7 +245,7 @@ def scene():
             obj("DogTemplates", active=False, children=[
                 dogwalk.car_dog(f"Dog{i}", i, id=f"dog_template{i}") for i in range(BREEDS)]),
             obj("DogStartPositions", id="dog_start"),
-            ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), *panels(), fade()]),
+            ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), *panels(), fade()], expand=True),
         ],
     }
 

@@ -22,9 +22,10 @@ def rect(anchor=CENTER, pos=(0, 0), size=(100, 100), stretch=False):
                 anchored_position=vec(pos), size=vec(size))
 
 
-def canvas(name, children, *, id=None, sort_order=0, active=None):
+def canvas(name, children, *, id=None, sort_order=0, active=None, expand=None):
+    """A UI root; `expand` keeps the whole 1280 x 720 layout on screen on any window shape."""
     return obj(name, id=id, active=active,
-               components=[comp("RectTransform"), comp("Canvas", sort_order=sort_order)],
+               components=[comp("RectTransform"), comp("Canvas", sort_order=sort_order, expand=expand)],
                children=children)
 
 
@@ -63,13 +64,19 @@ def command_button(label, *, command=None, **kw):
     return button(kw.pop("name", label), label, [game_command(command)], **kw)
 
 
-def panel(name, id, title, buttons, *, notice=None, color=(0.05, 0.07, 0.12, 0.88)):
-    """A full-screen panel, hidden at the start: a dimmed backdrop, a title, an optional notice
-    and a row of buttons. `buttons` are functions of the button's position."""
-    spacing = 260
+ACCENT = [1, 0.8, 0.2, 1]
+
+
+def panel(name, id, title, buttons, *, notice=None, lines=(), extra=(), color=(0, 0, 0, 0.5)):
+    """A full-screen panel, hidden at the start: a dimmed backdrop with a rounded card holding
+    a title, an optional notice or lines of text, and a row of buttons. `buttons` are functions
+    of the button's position. The row sits above the bottom-right rectangle banner's corner."""
+    spacing = 250
     first = -spacing * (len(buttons) - 1) / 2
-    pieces = [text("Title", title, pos=(0, 140), size=(900, 90), font_size=64)]
+    pieces = [image("Card", sprite="panel", pos=(0, 50), size=(920, 440), raycast=False),
+              text("Title", title, pos=(0, 180), size=(900, 90), font_size=60, color=ACCENT)]
     if notice:
-        pieces.append(text("Notice", notice, pos=(0, 40), size=(900, 60), font_size=30))
-    pieces += [make((first + spacing * i, -80)) for i, make in enumerate(buttons)]
-    return image(name, id=id, active=False, color=list(color), stretch=True, children=pieces)
+        pieces.append(text("Notice", notice, pos=(0, 90), size=(900, 60), font_size=30))
+    pieces += list(lines)
+    pieces += [make((first + spacing * i, -60)) for i, make in enumerate(buttons)]
+    return image(name, id=id, active=False, color=list(color), stretch=True, extra=list(extra), children=pieces)

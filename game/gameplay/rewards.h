@@ -1,0 +1,7 @@
+#pragma once
+// What a finished level pays.
+namespace game {
+
+inline constexpr int kCoinsPerLevel = 200;
+
+}  // namespace game

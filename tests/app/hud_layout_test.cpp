@@ -1,0 +1,178 @@
+// The gameplay scene's controls on windows of every common shape: on screen, apart from each
+// other, and never under an ad banner (the two small top banners always; the rectangle banner
+// over the end panels, where it shows).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/automation/start_options.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/settings.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/gameplay/hud_guidance.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/vehicle/driving_controls.h"
+#include "game/state/shared_state.h"
+#include "services/ads/banner_layout.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace ads = services::ads;
+using engine::GameObject;
+using engine::Vec2;
+
+struct Box {
+    std::string name;
+    Vec2 min, max;  // screen pixels from the bottom-left
+};
+
+bool overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A banner's rectangle in the UI's screen space.
+Box banner(const char* name, ads::BannerSize size, ads::AdPosition where, int w, int h) {
+    const ads::ScreenRect r = ads::banner_rect(size, where, static_cast<float>(w), static_cast<float>(h));
+    return {name, {r.x, static_cast<float>(h) - r.y - r.h}, {r.x + r.w, static_cast<float>(h) - r.y}};
+}
+
+// Every control a finger can press under `root`, as it shows now.
+void controls_under(const GameObject& root, std::vector<Box>& out) {
+    if (!root.active_in_hierarchy()) return;
+    const bool control = root.get_component<engine::Button>() || root.get_component<engine::DrivingControl>();
+    if (const auto* rect = root.get_component<engine::RectTransform>(); rect && control) {
+        Box b{root.name, {}, {}};
+        rect->screen_bounds(b.min, b.max);
+        out.push_back(b);
+    }
+    for (size_t i = 0; i < root.child_count(); ++i) controls_under(*root.child(i), out);
+}
+
+class HudLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::state::reset();
+        ASSERT_TRUE(engine::settings::load(std::string(SIRENHOUND_ASSETS_DIR) + "/settings.json", ""));
+        engine::prefs::open((dir.path() / "prefs.db").string());
+        app::automation::StartOptions start;
+        start.scene = "GamePlay";
+        start.level = 3;
+        ASSERT_EQ(app::automation::start_game(engine_, start), "");
+        for (int i = 0; i < 5; ++i) engine_.run_frame(1.f / 60);
+    }
+    void TearDown() override {
+        engine::Screen::set_size(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+        engine::prefs::close();
+        game::state::reset();
+    }
+    GameObject& find(const char* path) {
+        GameObject* o = engine_.scenes().find_path(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+
+    testsupport::TempDir dir{"sirenhound-hud"};
+    engine::Engine engine_;
+};
+
+TEST_F(HudLayout, ControlsStayOnScreenApartAndClearOfTheBanners) {
+    struct Shape {
+        const char* name;
+        int w, h;
+    };
+    const Shape shapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"19.5:9", 1560, 720}, {"portrait", 720, 1280},
+                            {"large 16:9", 2560, 1440}};
+    GameObject& hud = find("Canvas/HUD");
+    const char* panels[] = {"Canvas/PausePanel", "Canvas/FailPanel", "Canvas/CompletePanel", "Canvas/OfferPanel"};
+    for (const Shape& s : shapes) {
+        engine::Screen::set_size(s.w, s.h);
+        const Box top_left = banner("top-left banner", ads::BannerSize::Banner, ads::AdPosition::TopLeft, s.w, s.h);
+        const Box top_right = banner("top-right banner", ads::BannerSize::Banner, ads::AdPosition::TopRight, s.w, s.h);
+        const Box rectangle =
+            banner("rectangle banner", ads::BannerSize::MediumRectangle, ads::AdPosition::BottomRight, s.w, s.h);
+        auto check = [&](GameObject& root, std::vector<Box> banners, const char* what) {
+            std::vector<Box> controls;
+            controls_under(root, controls);
+            ASSERT_FALSE(controls.empty()) << what;
+            for (size_t i = 0; i < controls.size(); ++i) {
+                const Box& c = controls[i];
+                EXPECT_TRUE(c.min.x >= 0 && c.min.y >= 0 && c.max.x <= s.w && c.max.y <= s.h)
+                    << s.name << ": " << c.name << " leaves the screen";
+                for (const Box& b : banners) EXPECT_FALSE(overlap(c, b)) << s.name << ": " << c.name << " under the " << b.name;
+                for (size_t j = i + 1; j < controls.size(); ++j)
+                    EXPECT_FALSE(overlap(c, controls[j])) << s.name << ": " << c.name << " meets " << controls[j].name;
+            }
+        };
+        // The drive, in both steering modes.
+        hud.set_active(true);
+        for (const char* mode : {"Canvas/HUD/SteerButtons", "Canvas/HUD/SteeringWheel"}) {
+            find("Canvas/HUD/SteerButtons").set_active(false);
+            find("Canvas/HUD/SteeringWheel").set_active(false);
+            find(mode).set_active(true);
+            check(hud, {top_left, top_right}, mode);
+        }
+        hud.set_active(false);
+        for (const char* path : panels) {
+            GameObject& panel = find(path);
+            panel.set_active(true);
+            check(panel, {top_left, top_right, rectangle}, path);
+            panel.set_active(false);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string text_of(engine::Engine& e, const char* path) {
+    const GameObject* o = e.scenes().find_path(path);
+    const auto* t = o ? o->get_component<engine::Text>() : nullptr;
+    return t ? t->text : "<none>";
+}
+
+// The guidance counts the level's checkpoints as they are passed, and the complete panel
+// sums the level up.
+TEST_F(HudLayout, GuidanceCountsCheckpointsAndTheCompletePanelSumsUp) {
+    find("Canvas/HUD").set_active(true);
+    engine_.run_frame(1.f / 60);
+    EXPECT_EQ(text_of(engine_, "Canvas/HUD/GuidanceBar/Level"), "LEVEL 3");
+    EXPECT_EQ(text_of(engine_, "Canvas/HUD/GuidanceBar/Checkpoints"), "0 / 5");
+    EXPECT_EQ(text_of(engine_, "Canvas/HUD/Speedo/Speed"), "0");
+    find("Levels/Level3/Checkpoint1").set_active(false);  // as the truck's trigger does
+    find("Levels/Level3/Checkpoint2").set_active(false);
+    engine_.run_frame(1.f / 60);
+    EXPECT_EQ(text_of(engine_, "Canvas/HUD/GuidanceBar/Checkpoints"), "2 / 5");
+    EXPECT_TRUE(find("Canvas/HUD/NextArrow").active_self());
+
+    engine::prefs::set_int("gamecoins", 1200);
+    find("Canvas/CompletePanel").set_active(true);
+    engine_.run_frame(1.f / 60);
+    EXPECT_EQ(text_of(engine_, "Canvas/CompletePanel/CoinsWon"), "Coins won  +200");
+    EXPECT_EQ(text_of(engine_, "Canvas/CompletePanel/Total"), "Total  1200");
+    EXPECT_EQ(text_of(engine_, "Canvas/CompletePanel/TimeLeft").rfind("Time left  0", 0), 0u);
+}
+
+TEST(HudGuidanceBearing, AnglesFromTheTrucksHeading) {
+    engine::Engine e;
+    e.scenes().set_build_list({{"B", [](engine::Scene&) { return std::string(); }}});
+    e.scenes().load_now(0);
+    GameObject& truck = e.scenes().current()->create_object("Truck");
+    struct Case {
+        float yaw;
+        engine::Vec3 target;
+        float bearing;
+    } cases[] = {{0, {10, 0, 10}, 45}, {0, {-10, 0, 0}, -90}, {90, {0, 5, 10}, -90}, {0, {0, 0, 0}, 0}};
+    for (const Case& c : cases) {
+        truck.transform().set_rotation(engine::euler({0, c.yaw, 0}));
+        EXPECT_NEAR(game::HudGuidance::bearing(truck.transform(), c.target), c.bearing, 1e-3f);
+    }
+}
+
+}  // namespace
