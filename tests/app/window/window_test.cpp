@@ -84,9 +84,9 @@ TEST_F(WindowRun, LevelThreeShowsTheRoadAndTheCountdown) {
         }
     EXPECT_GT(colours.size(), 40u);
 
-    // The countdown at the top centre: white glyph pixels among the sky.
+    // The countdown at the top centre, below the banner strip: white glyph pixels on its bar.
     int bright = 0, total = 0;
-    for (int y = 15; y < 90; ++y)
+    for (int y = 115; y < 185; ++y)
         for (int x = 540; x < 740; ++x, ++total) {
             const unsigned char* c = p.at(x, y);
             bright += c[0] > 230 && c[1] > 230 && c[2] > 230;
