@@ -2,6 +2,7 @@
 the environments, the cameras and the whole UI."""
 import dogwalk
 import props
+import scenery
 import sound
 import ui
 import fleet
@@ -42,6 +43,7 @@ ASSETS = {
         "yard": {"color": [0.56, 0.57, 0.6]},
         "building": {"color": [0.86, 0.79, 0.67]},
         "station": {"color": [0.2, 0.3, 0.6]},
+        "props": {"color": [1, 1, 1]},
     },
     "sprites": {
         # btnss: entry 0 shows button steering, entry 1 wheel steering.
@@ -92,10 +94,13 @@ def city():
     for i, bx in enumerate((-90, -60, 90, 130)):
         for j, bz in enumerate(range(-120, 200, 45)):
             h = 10 + ((i * 7 + j * 5) % 4) * 6
-            blocks.append(box(f"Block{i}_{j}", (22, h, 30), (CITY_X + bx, h / 2, bz), material="building"))
+            blocks.append((f"Block{i}_{j}", CITY_X + bx, bz, (22, h, 30)))
+    # Each block is its collider; the buildings with their windows are drawn as one mesh.
     return obj("City", id="city", children=[ground("Streets", (400, 500), -0.05, "concrete", centre=(CITY_X, 40)),
                                             far_ground("Countryside", -0.3, "fields", centre=(CITY_X, 40)),
-                                            *blocks])
+                                            scenery.buildings("Buildings", [(x, z, size) for _, x, z, size in blocks]),
+                                            *(box(name, size, (x, size[1] / 2, z), material=None)
+                                              for name, x, z, size in blocks)])
 
 
 # The HUD keeps every control out of the top banner strips (up to 90 units high on any screen

@@ -2,6 +2,7 @@
 the truck missions. Each level is a course (a turtle path) and a table of features placed by
 their distance along it."""
 import props
+import scenery as scenery_props
 from citydrive import CITY_DRIVES
 from missions import MISSIONS
 from route import Route
@@ -143,6 +144,8 @@ def level(n, kutta=None):
         scenery.append(ramp("ShowRamp", (rx, rz), yaw, width=6, height=1.5, length=10))
     if n in MISSIONS:
         scenery.append(props.road_end(route, w))
+    if n >= 3:
+        scenery.append(roadside_props(route, table))
     if table.get("ground") == "cliff":
         scenery += props.ridge(route)
     if final.get("children") is None:
@@ -187,6 +190,11 @@ def mission_feature(n, kind, s, opt, route, final, checkpoint_at):
     if kind == "beacon":
         return [props.beacon(f"Beacon{int(s)}", beside)]
     raise ValueError(f"level {n}: unknown feature {kind!r}")
+
+
+def roadside_props(route, table):
+    ground = table.get("ground") or ("water" if table["water"] else "land")
+    return scenery_props.level_scenery(route, ground)
 
 
 def centre_line(route, spacing=20):

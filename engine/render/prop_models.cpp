@@ -1,0 +1,113 @@
+#include "engine/render/prop_models.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+namespace {
+Color shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// 0..1 from a variant and a salt, the same each run.
+float hash01(unsigned v, unsigned salt) {
+    unsigned h = v * 2654435761u ^ salt * 40503u;
+    h = (h ^ (h >> 15)) * 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffff) / 65535.f;
+}
+
+Mat4 at(const Vec3& p, const Vec3& s = Vec3(1)) { return glm::scale(glm::translate(Mat4(1), p), s); }
+
+// A cone along y from its base at y = 0, with flat facets.
+std::shared_ptr<Mesh> cone(float radius, float height, int segments) {
+    auto m = std::make_shared<Mesh>();
+    const float step = 6.2831853f / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        const Vec3 a(std::sin(step * i) * radius, 0, std::cos(step * i) * radius);
+        const Vec3 b(std::sin(step * (i + 1)) * radius, 0, std::cos(step * (i + 1)) * radius);
+        const Vec3 top(0, height, 0);
+        const Vec3 n = glm::normalize(glm::cross(b - a, top - a));
+        const auto base = static_cast<std::uint32_t>(m->vertices.size());
+        m->vertices.push_back({a, n, {0, 0}, {}});
+        m->vertices.push_back({b, n, {1, 0}, {}});
+        m->vertices.push_back({top, n, {0.5f, 1}, {}});
+        m->indices.insert(m->indices.end(), {base, base + 1, base + 2});
+    }
+    return m;
+}
+
+const Color kBark{0.45f, 0.3f, 0.18f, 1};
+const Color kLeaf{0.36f, 0.62f, 0.27f, 1};
+const Color kPine{0.2f, 0.45f, 0.28f, 1};
+const Color kRock{0.55f, 0.54f, 0.52f, 1};
+const Color kMetal{0.35f, 0.37f, 0.4f, 1};
+const Color kLight{1, 0.93f, 0.7f, 1};
+const Color kWindow{0.2f, 0.3f, 0.42f, 1};
+const Color kTyre{0.08f, 0.08f, 0.08f, 1};
+
+void tree(MeshBuilder& b, unsigned v) {
+    const float h = 3.5f + 2.5f * hash01(v, 1);
+    b.add(*Mesh::cylinder("", 0.25f, h * 0.5f, 6), at({0, h * 0.25f, 0}), kBark);
+    b.add(*Mesh::sphere("", 1, 4, 7), at({0, h * 0.62f, 0}, Vec3(1.6f + hash01(v, 2), h * 0.38f, 1.6f + hash01(v, 3))),
+          shade(kLeaf, 0.85f + 0.3f * hash01(v, 4)));
+}
+
+void pine(MeshBuilder& b, unsigned v) {
+    const float h = 5 + 4 * hash01(v, 1);
+    b.add(*Mesh::cylinder("", 0.22f, h * 0.3f, 6), at({0, h * 0.15f, 0}), kBark);
+    const Color leaf = shade(kPine, 0.85f + 0.3f * hash01(v, 4));
+    b.add(*cone(1.7f, h * 0.55f, 7), at({0, h * 0.2f, 0}), leaf);
+    b.add(*cone(1.3f, h * 0.5f, 7), at({0, h * 0.45f, 0}), shade(leaf, 1.08f));
+}
+
+void rock(MeshBuilder& b, unsigned v) {
+    const Vec3 s(1.2f + hash01(v, 1), 0.7f + 0.8f * hash01(v, 2), 1.1f + hash01(v, 3));
+    b.add(*Mesh::sphere("", 1, 3, 6), at({0, s.y * 0.35f, 0}, s), shade(kRock, 0.85f + 0.3f * hash01(v, 4)));
+}
+
+void lamp(MeshBuilder& b, unsigned) {
+    b.add(*Mesh::cylinder("", 0.12f, 7, 6), at({0, 3.5f, 0}), kMetal);
+    b.add(*Mesh::box("", {0.15f, 0.15f, 1.6f}), at({0, 6.9f, 0.75f}), kMetal);
+    b.add(*Mesh::box("", {0.45f, 0.2f, 0.7f}), at({0, 6.75f, 1.4f}), kLight);
+}
+
+// A building of `size`, standing on y = 0, with a row of windows on every side of each floor.
+void block(MeshBuilder& b, const Vec3& size, unsigned v) {
+    const Color wall = Color{0.78f + 0.15f * hash01(v, 1), 0.7f + 0.15f * hash01(v, 2), 0.6f + 0.2f * hash01(v, 3), 1};
+    b.add(*Mesh::box("", size), at({0, size.y * 0.5f, 0}), wall);
+    b.add(*Mesh::box("", {size.x + 0.4f, 0.5f, size.z + 0.4f}), at({0, size.y, 0}), shade(wall, 0.8f));  // roof edge
+    const int floors = std::max(1, static_cast<int>(size.y / 3.2f));
+    for (int f = 0; f < floors; ++f) {
+        const float y = 2.f + f * (size.y - 2.f) / floors;
+        b.add(*Mesh::box("", {size.x * 0.86f, 1.2f, size.z + 0.1f}), at({0, y, 0}), kWindow);
+        b.add(*Mesh::box("", {size.x + 0.1f, 1.2f, size.z * 0.86f}), at({0, y, 0}), kWindow);
+    }
+}
+
+void car(MeshBuilder& b, unsigned v) {
+    const Color paint[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.8f, 1}, {0.9f, 0.85f, 0.3f, 1}, {0.9f, 0.9f, 0.9f, 1}};
+    const Color c = paint[static_cast<int>(hash01(v, 1) * 3.99f)];
+    b.add(*Mesh::box("", {1.8f, 0.7f, 4}), at({0, 0.7f, 0}), c);
+    b.add(*Mesh::box("", {1.6f, 0.6f, 2}), at({0, 1.35f, -0.2f}), kWindow);
+    for (float x : {-0.85f, 0.85f})
+        for (float z : {-1.3f, 1.3f})
+            b.add(*Mesh::cylinder("", 0.35f, 0.3f, 8), glm::rotate(at({x, 0.35f, z}), 1.5707963f, Vec3(0, 0, 1)), kTyre);
+}
+}  // namespace
+
+std::shared_ptr<Mesh> make_prop(const std::string& kind, const Vec3& size, unsigned variant) {
+    MeshBuilder b(kind);
+    if (kind == "tree") tree(b, variant);
+    else if (kind == "pine") pine(b, variant);
+    else if (kind == "rock") rock(b, variant);
+    else if (kind == "lamp") lamp(b, variant);
+    else if (kind == "block") block(b, size, variant);
+    else if (kind == "car") car(b, variant);
+    else return nullptr;
+    return b.build();
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Scenery models made from a few primitives, each in a handful of colours, standing on y = 0:
+// "tree" (round crown), "pine", "rock", "lamp", "block" (a building with rows of windows,
+// sized by its scale), "car". `variant` shifts sizes and shades, so rows of them differ.
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Mesh;
+
+// Null for an unknown kind.
+std::shared_ptr<Mesh> make_prop(const std::string& kind, const Vec3& size, unsigned variant);
+
+}  // namespace engine

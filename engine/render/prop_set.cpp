@@ -1,0 +1,37 @@
+#include "engine/render/prop_set.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/render/prop_models.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+ENGINE_REFLECT(PropSet, Behaviour) {
+    r.field("kinds", &PropSet::kinds)
+        .field("positions", &PropSet::positions)
+        .field("yaws", &PropSet::yaws)
+        .field("sizes", &PropSet::sizes);
+}
+
+void PropSet::scene_loaded() {
+    Renderer* renderer = game_object().get_component<Renderer>();
+    if (!renderer || renderer->mesh) return;
+    MeshBuilder merged(game_object().name);
+    for (size_t i = 0; i < kinds.size() && i < positions.size(); ++i) {
+        const Vec3 size = i < sizes.size() ? sizes[i] : Vec3(1);
+        auto model = make_prop(kinds[i], size, static_cast<unsigned>(i));
+        if (!model) {
+            log::error("PropSet on " + game_object().name + ": unknown prop '" + kinds[i] + "'");
+            continue;
+        }
+        const float yaw = i < yaws.size() ? yaws[i] : 0.f;
+        merged.add(*model, glm::rotate(glm::translate(Mat4(1), positions[i]), glm::radians(yaw), Vec3(0, 1, 0)));
+    }
+    renderer->mesh = merged.build();
+    renderer->mesh->box_like = false;
+}
+
+}  // namespace engine
