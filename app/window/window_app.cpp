@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -95,6 +96,14 @@ void log_frame_rate(std::vector<float> times, double seconds) {
     std::snprintf(line, sizeof line, "Window: %zu frames in %.2f s; after the first %zu, %.1f fps on average, steady %.0f fps",
                   times.size() + kWarmUp, seconds, kWarmUp, static_cast<double>(times.size()) / total,
                   worst_kept > 0 ? 1.0 / worst_kept : 0.0);
+    engine::log::debug(line);
+}
+
+void log_peak_memory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    char line[80];
+    std::snprintf(line, sizeof line, "Window: peak memory %.1f MB", static_cast<double>(usage.ru_maxrss) / 1024);
     engine::log::debug(line);
 }
 
@@ -198,9 +207,11 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
                 break;
             }
             window.swap();
+            if (frame == 1) engine::log::debug("Window: first frame on screen");
             if (wopt.screenshot.empty() && wopt.frames >= 0 && frame >= wopt.frames) break;
         }
         log_frame_rate(frame_times, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        log_peak_memory();
     }
     window.close();
     engine::prefs::close();

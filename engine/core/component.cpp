@@ -43,7 +43,7 @@ void Component::notify_activity() {
     const bool now = active_and_enabled();
     if (now == last_active_) return;
     last_active_ = now;
-    if (owner_) owner_->scene().running_changed();
+    if (owner_) owner_->scene().running_changed(*this);
     activity_changed(now);
 }
 

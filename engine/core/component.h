@@ -56,6 +56,7 @@ private:
     bool destroyed_ = false;
     bool last_active_ = false;
     bool attached_ = false;
+    int running_slot_ = -1;  // where the scene's list of running scripts holds it, if it does
 };
 
 }  // namespace engine

@@ -222,12 +222,27 @@ void Scene::refresh_running() {
         groups[it->second].push_back(b);
     }
     running_.clear();
-    for (const auto& group : groups) running_.insert(running_.end(), group.begin(), group.end());
+    for (const auto& group : groups)
+        for (Behaviour* b : group) {
+            b->running_slot_ = static_cast<int>(running_.size());
+            running_.push_back(b);
+        }
+}
+
+void Scene::running_changed(Component& changed) {
+    running_stale_ = true;
+    // Hidden, disabled or destroyed during a phase: out of the list at once, so the phase's
+    // loop never has to look at the script itself.
+    const auto slot = static_cast<size_t>(changed.running_slot_);
+    if (!changed.last_active_ && changed.running_slot_ >= 0 && slot < running_.size() && running_[slot] == &changed) {
+        running_[slot] = nullptr;
+        has_holes_ = true;
+    }
 }
 
 // The hot loop of the frame: a dense list, so each step costs about one indirect call. A script
-// hidden or destroyed by an earlier one in the same phase is skipped by its flag; scripts
-// started during the phase wait for the next one.
+// hidden or destroyed by an earlier one in the same phase has left a hole; scripts started or
+// shown during the phase wait for the next one.
 template <class Hook>
 void Scene::run_running(Hook hook) {
     refresh_running();
@@ -236,7 +251,7 @@ void Scene::run_running(Hook hook) {
     Behaviour* const* list = running_.data();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (!b || !b->last_active_) continue;
+        if (!b) continue;
         try {
             hook(*b);
         } catch (const std::exception& e) {

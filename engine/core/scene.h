@@ -83,7 +83,7 @@ public:
 
     // A script started, stopped, was shown or hidden: the list of running scripts is rebuilt
     // before the next per-frame phase.
-    void running_changed() { running_stale_ = true; }
+    void running_changed(Component& changed);
 
 private:
     friend class GameObject;

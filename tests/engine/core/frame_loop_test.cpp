@@ -87,6 +87,26 @@ TEST_F(CoreTest, AScriptDestroyedByAnEarlierOneDoesNotRunAndIsGoneAfterTheFrame)
     EXPECT_EQ(scene().find("b"), nullptr);
 }
 
+TEST_F(CoreTest, AScriptHiddenByAnEarlierOneSkipsThePhaseAndOneShownJoinsTheNextPhase) {
+    Recorder& a = script("a");
+    Recorder& b = script("b");
+    Recorder& c = script("c");
+    step();  // all three started
+    journal.clear();
+    a.on_frame = [&](Recorder&) {
+        b.game_object().set_active(false);
+        c.game_object().set_active(false);
+        c.game_object().set_active(true);
+    };
+    step();
+    EXPECT_TRUE(only("b.").empty());
+    EXPECT_EQ(only("c."), (Strings{"c.late_frame"}));  // back before the late phase began
+    a.on_frame = nullptr;
+    b.game_object().set_active(true);
+    step();
+    EXPECT_EQ(only("b."), (Strings{"b.frame", "b.late_frame"}));
+}
+
 TEST_F(CoreTest, ScriptsAddedDuringAFrameStartInTheNextOne) {
     Recorder& a = script("a");
     a.on_frame = [this](Recorder&) {

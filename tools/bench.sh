@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the release benchmarks and prints each of our figures beside its twin's: physics
+# against bare Bullet, script dispatch against a plain virtual-call loop, delayed calls by
+# count, and the window's start, memory and frame rate against a blank GLES window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target sirenhound twin_blank_window bench_physics_step bench_core_frame
+exec xvfb-run -a -s "-screen 0 1280x720x24" python3 tools/bench_ratios.py build/release "$@"

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Runs our benchmarks and their twins and prints each ratio against its goal.
+
+    bench_ratios.py BUILD_DIR [--quick]
+
+Run it through tools/bench.sh, which builds the targets and gives it a virtual X server.
+"""
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+GOALS = {"physics": 1.15, "dispatch": 1.2, "window start": 1.3}
+MEMORY_HEADROOM_MB = 30
+STEADY_FPS_GOAL = 60
+
+
+def benchmark(binary, filt, repetitions):
+    out = subprocess.run([binary, f"--benchmark_filter={filt}", "--benchmark_format=json",
+                          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"],
+                         check=True, capture_output=True, text=True).stdout
+    medians = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            medians[b["run_name"]] = b
+    return medians
+
+
+def ratio_line(name, ours, twin, unit):
+    r = ours / twin
+    goal = GOALS[name]
+    print(f"{name:14} ours {ours:9.3f} {unit}  twin {twin:9.3f} {unit}  ratio {r:5.2f}  (goal <= {goal})"
+          f"  {'ok' if r <= goal else 'OVER'}")
+
+
+def game_run(build, args, prefs):
+    """Starts the game's window; returns (seconds to the first frame, its stderr lines)."""
+    cmd = [f"{build}/app/sirenhound", "--prefs", prefs] + args
+    return timed_window(cmd)
+
+
+def timed_window(cmd):
+    start = time.monotonic()
+    proc = subprocess.Popen(cmd, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    first = None
+    lines = []
+    for line in proc.stderr:
+        lines.append(line.rstrip())
+        if first is None and "Window: first frame on screen" in line:
+            first = time.monotonic() - start
+    proc.wait()
+    return first, lines
+
+
+def find(lines, pattern):
+    for line in lines:
+        m = re.search(pattern, line)
+        if m:
+            return float(m.group(1))
+    return None
+
+
+def main():
+    build = sys.argv[1]
+    quick = "--quick" in sys.argv
+    reps = 3
+
+    phys = benchmark(f"{build}/bench/bench_physics_step", "PhysicsStep|BareBulletStep", reps)
+    ours = next(v for k, v in phys.items() if k.startswith("BM_PhysicsStep"))
+    twin = next(v for k, v in phys.items() if k.startswith("BM_BareBulletStep"))
+    ratio_line("physics", ours["real_time"], twin["real_time"], ours["time_unit"])
+
+    core = benchmark(f"{build}/bench/bench_core_frame", "SceneFramePhase|PlainVirtualCalls", reps)
+    ratio_line("dispatch", core["BM_SceneFramePhase"]["real_time"], core["BM_PlainVirtualCalls"]["real_time"],
+               core["BM_SceneFramePhase"]["time_unit"])
+
+    calls = subprocess.run([f"{build}/bench/bench_core_frame", "--benchmark_filter=DelayedCalls",
+                            "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+    for b in json.loads(calls)["benchmarks"]:
+        if b.get("run_type") == "iteration":
+            n = int(b["run_name"].split("/")[1])
+            print(f"delayed calls  {n:6} pending: {b['real_time'] / n:7.1f} {b['time_unit']} per call")
+        elif b.get("aggregate_name") == "BigO":
+            print(f"delayed calls  total time fitted as {b.get('big_o', '?')} ({b.get('real_coefficient', 0):.1f} ns per unit)")
+        elif b.get("aggregate_name") == "RMS":
+            print(f"delayed calls  fit RMS {100 * b.get('rms', 0):.0f} %")
+
+    with tempfile.TemporaryDirectory() as tmp:
+        prefs = os.path.join(tmp, "prefs.db")
+        ours_start = statistics.median(game_run(build, ["--frames", "1"], prefs)[0] for _ in range(reps))
+        blank = [timed_window([f"{build}/bench/twin_blank_window", "1"]) for _ in range(reps)]
+        twin_start = statistics.median(b[0] for b in blank)
+        ratio_line("window start", ours_start, twin_start, "s")
+
+        _, lines = timed_window([f"{build}/bench/twin_blank_window", "300"])
+        blank_mb = find(lines, r"peak memory ([0-9.]+) MB")
+        print(f"window memory  blank window {blank_mb:.1f} MB; goal: every scene at most {blank_mb + MEMORY_HEADROOM_MB:.1f} MB")
+        runs = [("menu", ["--scene", "newsp"])] + [(f"level {n}", ["--scene", "GamePlay", "--level", str(n)])
+                                                   for n in range(1, 11)]
+        if quick:
+            runs = runs[:1] + runs[3:4]
+        frames = "300" if quick else "900"
+        for name, args in runs:
+            _, lines = game_run(build, args + ["--frames", frames], prefs)
+            mb = find(lines, r"peak memory ([0-9.]+) MB")
+            steady = find(lines, r"steady ([0-9.]+) fps")
+            average = find(lines, r"([0-9.]+) fps on average")
+            mem_ok = mb is not None and mb <= blank_mb + MEMORY_HEADROOM_MB
+            fps_ok = steady is not None and steady >= STEADY_FPS_GOAL
+            print(f"{name:9} memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
+                  f"  frame rate {average or 0:5.0f} average, steady {steady or 0:4.0f} ({'ok' if fps_ok else 'UNDER'})")
+
+
+if __name__ == "__main__":
+    main()
