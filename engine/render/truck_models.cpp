@@ -24,7 +24,7 @@ Mat4 at(const Vec3& offset, float degrees = 0, const Vec3& axis = {0, 1, 0}) {
     return glm::rotate(glm::translate(Mat4(1), offset), glm::radians(degrees), axis);
 }
 
-// Sorts parts into the painted body and the trim by their tint.
+// Sorts parts into the painted body (those tinted with kBody itself) and the trim.
 class Parts {
 public:
     explicit Parts(const std::string& name) : body_(name), trim_(name + "_trim") {}

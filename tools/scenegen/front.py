@@ -1,6 +1,5 @@
-"""The menu "newsp" (main menu,
-garage, kennel, paint, level list, settings, quit confirmation, loading notice) over a
-showroom where the truck or dog being browsed stands."""
+"""The menu "newsp": main menu, garage, kennel, paint, level list, settings, quit confirmation
+and loading notice, over a showroom where the truck or dog being browsed stands."""
 import fleet
 import sound
 import ui
