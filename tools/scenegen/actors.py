@@ -22,9 +22,11 @@ def truck_template():
         comp("Levelfailed"),
     ], children=[
         obj("Trim", id="trim", components=[comp("Renderer", mesh=fleet.trim_mesh(0), material="default")]),
-        obj("Siren", id="siren", pos=(0, 2.45, 0.4), components=[comp("rotatescript2")], children=[
-            box("Red", (0.5, 0.25, 0.3), (-0.35, 0, 0), material="siren_red", solid=False),
-            box("Blue", (0.5, 0.25, 0.3), (0.35, 0, 0), material="siren_blue", solid=False),
+        # The light bar's two lights take turns, twice a second each.
+        obj("Siren", id="siren", pos=(0, 2.45, 0.4),
+            components=[comp("rotatescript2"), comp("Flasher", lights=["siren_red", "siren_blue"], rate=4)], children=[
+            box("Red", (0.5, 0.25, 0.3), (-0.35, 0, 0), material="siren_red", solid=False, id="siren_red"),
+            box("Blue", (0.5, 0.25, 0.3), (0.35, 0, 0), material="siren_blue", solid=False, id="siren_blue"),
         ]),
         # Child 1: the body-camera show; child 2: the final approach. Child 0 is not used.
         obj("BodyCam", id="bodycam", children=[

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/flasher.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -94,6 +95,24 @@ TEST_F(RendererTest, CameraProjectsWhatItFacesToTheScreenCentre) {
     engine::Vec3 origin, dir;
     cam.screen_point_to_ray({640, 360}, origin, dir);
     EXPECT_NEAR(dir.z, 1, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// The light bar's lights take turns at its rate, and only the light whose turn it is glows.
+TEST(FlasherTest, LightsTakeTurnsAtTheirRate) {
+    engine::Flasher f;
+    f.rate = 4;
+    f.lights.resize(2);
+    const struct {
+        double at;
+        size_t lit;
+    } cases[] = {{0, 0}, {0.2, 0}, {0.26, 1}, {0.49, 1}, {0.5, 0}, {10.3, 1}};
+    for (const auto& c : cases) EXPECT_EQ(f.lit_at(c.at), c.lit) << c.at;
+    f.rate = 0;
+    EXPECT_EQ(f.lit_at(3), 0u) << "no rate: the first stays lit";
 }
 
 }  // namespace
