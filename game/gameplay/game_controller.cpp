@@ -63,6 +63,8 @@ void GameController::setup_level2() {
 }
 
 void GameController::setup_intro() {
+    show(child_of(Levels, Menucontroller::Current_level - 1), true);
+    show(child_at(intros, Menucontroller::Current_level - 1), true);
     if (engine::GameObject* t = truck()) {
         show(t, true);
         if (StartPos) {
@@ -165,6 +167,7 @@ ENGINE_REFLECT(GameController, engine::Behaviour) {
         .field("Levels", &GameController::Levels)
         .field("positions", &GameController::positions)
         .field("StartPos", &GameController::StartPos)
+        .field("intros", &GameController::intros)
         .field("player", &GameController::player)
         .field("playerDog", &GameController::playerDog)
         .field("monsterdog", &GameController::monsterdog)

@@ -30,6 +30,9 @@ public:
     ObjectRef canvas3, HUD, Dogcanvas, nextbutton;
     // Level and actors.
     ObjectRef Levels, positions, StartPos;
+    // Child i: the intro of level i + 1 (levels 3 and above), shown with the level's road for
+    // its move along the road ahead. It lies inside police_envoirn, so START_game ends it.
+    ObjectRef intros;
     std::vector<ObjectRef> player, playerDog, monsterdog;
     ObjectRef dummyCar, police_envoirn, city, main_cam, dog_cam;
     engine::Ref<dogspawn> dog_spawner;

@@ -1,5 +1,6 @@
 """The gameplay scene "GamePlay": the level controller, the ten levels, the trucks and dogs,
 the environments, the cameras and the whole UI."""
+import briefings
 import dogwalk
 import props
 import scenery
@@ -8,6 +9,7 @@ import ui
 import fleet
 from actors import TRUCKS, dog, monster_dog_entries, truck_template, trucks
 from dogwalk import BREEDS
+from intros import intro
 from levels import CITY_X, HELI_SPOT, build_route, countdown, level, level_table
 from scenelib import call, comp, game_command, obj
 from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
@@ -64,7 +66,7 @@ def controller(level_timing):
         Pause_panel="pause_panel", Fail_panel="fail_panel", Complete_panel="complete_panel",
         rewarded_panel="offer_panel", nointernetconnection="no_connection", canvas3="skip_overlay",
         HUD="hud", Dogcanvas="dog_canvas", nextbutton="next_button",
-        Levels="levels", positions="positions", StartPos="start_pos",
+        Levels="levels", positions="positions", StartPos="start_pos", intros="intros",
         player=[f"truck{i}" for i in range(TRUCKS)], playerDog=[f"player_dog{i}" for i in range(BREEDS)],
         monsterdog=monster_dog_entries(), dummyCar="dummy_car", police_envoirn="police_env",
         city="city", main_cam="main_cam", dog_cam="dog_cam", dog_spawner="dog_spawner",
@@ -72,7 +74,7 @@ def controller(level_timing):
         btnss=["steer_buttons", "steer_wheel"])])
 
 
-def police_yard():
+def police_yard(routes):
     x, _, z = YARD
     return obj("PoliceEnvironment", id="police_env", children=[
         ground("Yard", (160, 160), -0.05, "yard", centre=(x, z)),
@@ -85,6 +87,7 @@ def police_yard():
         dog("WaitingDog", id="monster_dog0", pos=(x + 3, 0, z + 6), yaw=200),
         obj("DogCam", id="dog_cam", pos=(x - 6, 5, z - 16), rot=(12, 20, 0),
             components=[comp("Camera"), comp("camera_look", target="monster_dog0")]),
+        obj("Intros", id="intros", children=[intro(n, route) for n, route in enumerate(routes, 1)]),
     ])
 
 
@@ -142,6 +145,8 @@ def hud():
     hud_group = group("HUD", id="hud", active=False, children=[
         *guidance(),
         text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52),
+        text("LevelLabel", "LEVEL", anchor=TOP, pos=(0, HUD_TOP - 55), size=(240, 36), font_size=26,
+             extra=[comp("LevelText", lines=briefings.hud_labels(LEVELS))]),
         image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(80, HUD_TOP),
               size=(100, 100), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
         icon_button("CameraButton", "icon_camera", anchor=TOP_LEFT, pos=(200, HUD_TOP), size=(100, 100),
@@ -202,8 +207,10 @@ def panels():
 
 def skip_overlay():
     return group("SkipOverlay", id="skip_overlay", active=False, children=[
-        text("Briefing", "Dispatch: a suspect is heading for the lake road", anchor=TOP, pos=(0, -60),
-             size=(1000, 60), font_size=34),
+        text("Title", "", anchor=TOP, pos=(0, -60), size=(1000, 60), font_size=40,
+             extra=[comp("LevelText", lines=briefings.titles(LEVELS))]),
+        text("Briefing", "", anchor=TOP, pos=(0, -115), size=(1200, 50), font_size=28,
+             extra=[comp("LevelText", lines=briefings.dispatches(LEVELS))]),
         command_button("Skip", anchor=BOTTOM_RIGHT, pos=(-150, 90)),
     ])
 
@@ -221,6 +228,11 @@ def city_walk():
     return obj("DogMission", children=[dogwalk.level2_walk(), *dogwalk.level2_meeting(((x, 0, z), yaw))])
 
 
+def level_spot(kind):
+    """Placed where each level's Spots/<kind> marker says."""
+    return comp("LevelSpot", spots=[f"l{n}_{kind}_spot" for n in range(1, LEVELS + 1)])
+
+
 def scene():
     built = [level(n, kutta=city_walk() if n == 2 else None) for n in range(1, LEVELS + 1)]
     yard_x, _, yard_z = YARD
@@ -235,16 +247,17 @@ def scene():
             obj("StartPos", id="start_pos", pos=(yard_x, 0.6, yard_z)),
             obj("Trucks", children=trucks(((yard_x, 0.6, yard_z), 0))),
             dogwalk.player_dogs(YARD),
-            police_yard(),
+            police_yard([b[2] for b in built]),
             city(),
             obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
                 comp("Camera", far_plane=1500),
                 comp("AudioListener"),
                 comp("SmoothFollow", target=[f"truck{i}" for i in range(TRUCKS)], a=0, distance=13, height=5.2, routationX=8),
                 comp("FollowChosenTruck")]),
-            obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False)],
+            obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False), level_spot("heli")],
                 children=[obj("HeliView", active=False, components=[comp("Camera", fov=50, far_plane=1500)])]),
             obj("DogSpawner", id="dog_spawner", pos=(8, 0, -36), rot=(0, -90, 0), components=[
+                level_spot("dog"),
                 comp("dogspawn", enabled=False, DogsPlayers=[f"dog_template{i}" for i in range(BREEDS)],
                      Dogstartpositions="dog_start")]),
             obj("DogTemplates", active=False, children=[

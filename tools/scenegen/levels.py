@@ -6,12 +6,12 @@ import scenery as scenery_props
 from citydrive import CITY_DRIVES
 from missions import MISSIONS
 from route import Route
-from scenelib import obj, vec
+from scenelib import num, obj, vec
 from world import (box, brick_wall, checkpoint, far_ground, goal, ground, marker, marker_point,
                    ramp, road_volume, trigger, zone)
 
 CITY_X = 600  # levels 1 and 2 open in the city; the others have their own ground at the origin
-HELI_SPOT = (140, 30, 760)  # the helicopter rig hovers here; the shows are laid out around it
+HELI_SPOT = (140, 30, 760)  # where the rig waits; the missions' shows are laid out around it
 HELI_SIDE = 70  # how far to the left of the road the rig hovers at a show
 FAIR_SPEED = 20  # units a second over a whole drive, curves and shows included
 SPARE = 20  # seconds left on the clock after a fair drive
@@ -151,10 +151,25 @@ def level(n, kutta=None):
     if final.get("children") is None:
         (ex, ez), _ = route.at(route.length)
         final["transform"] = {"position": vec((ex, 0, ez))}
-    children = [obj("Road", children=route.pieces()), centre_line(route), *parts, *scenery, final]
+    children = [obj("Road", children=route.pieces()), centre_line(route), *parts, *scenery, final,
+                spots(n, table, route)]
     if kutta:
         children.append(kutta)
     return obj(f"Level{n}", id=f"level{n}", active=False, children=children), start, route
+
+
+def spots(n, table, route):
+    """Where the helicopter rig hovers and the dog copy starts in this level (LevelSpot): the
+    rig to the left of the road at the show, the dog beside the truck's start, facing the road."""
+    heli = next((s for s, kind, *_ in table["features"] if kind == "Heli"), None)
+    if heli is None:
+        rig = HELI_SPOT
+    else:
+        (x, z), _ = route.at(heli, -HELI_SIDE)
+        rig = (x, HELI_SPOT[1], z)
+    (dx, dz), yaw = route.at(4, 8)
+    return obj("Spots", children=[obj("HeliSpot", id=f"l{n}_heli_spot", pos=rig),
+                                  obj("DogSpot", id=f"l{n}_dog_spot", pos=(dx, 0, dz), rot=(0, num(yaw - 90), 0))])
 
 
 def mission_feature(n, kind, s, opt, route, final, checkpoint_at):

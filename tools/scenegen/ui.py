@@ -44,10 +44,10 @@ def image(name, *, sprite="white", color=None, anchor=CENTER, pos=(0, 0), size=(
 
 
 def text(name, content, *, anchor=CENTER, pos=(0, 0), size=(400, 60), font_size=32,
-         color=LABEL, id=None):
+         color=LABEL, id=None, extra=()):
     return obj(name, id=id, components=[
         rect(anchor, pos, size),
-        comp("Text", text=content, font_size=font_size, color=color, raycast_target=False)])
+        comp("Text", text=content, font_size=font_size, color=color, raycast_target=False), *extra])
 
 
 def button(name, label, bindings, *, anchor=CENTER, pos=(0, 0), size=(220, 70),

@@ -20,7 +20,8 @@ TEST_P(EveryLevel, BuildsStartsAndFinishesAtItsGoal) {
     EXPECT_EQ(game.state()["gc"], "GameManager");
     // The skip overlay belongs to the intro of the truck levels only.
     EXPECT_EQ(game.active("Canvas/SkipOverlay"), n >= 3);
-    EXPECT_EQ(game.active(level), n == 2);  // level 2 opens in its own streets
+    // Level 2 opens in its own streets, the intros of the truck levels move along their roads.
+    EXPECT_EQ(game.active(level), n != 1);
 
     game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "START_game"}});
     game.step_frames(30);

@@ -1,0 +1,18 @@
+#include "game/gameplay/level_text.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game/frontend/menucontroller.h"
+
+namespace game {
+
+void LevelText::first_frame() {
+    const int index = Menucontroller::Current_level - 1;
+    auto* text = game_object().get_component<engine::Text>();
+    if (!text || index < 0 || index >= static_cast<int>(lines.size())) return;
+    text->text = lines[static_cast<size_t>(index)];
+}
+
+ENGINE_REFLECT(LevelText, engine::Behaviour) { r.field("lines", &LevelText::lines); }
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// What a new player meets in each level before and as the drive starts: the level's own title
+// and number, the intro's move along the road ahead that starts the drive by itself, and the
+// helicopter rig and the dog copy placed for this level.
+#include <gtest/gtest.h>
+
+#include "tests/app/e2e/game_session.h"
+
+namespace {
+
+using e2e::GameSession;
+using e2e::json;
+
+const char* const kNames[] = {"Police Yard",   "City Streets", "Lake Causeway", "Harbour",           "Canyon",
+                              "Roadworks",     "Reservoir",    "Mountain Pass", "Industrial Estate", "Lake Finale"};
+
+class LevelOpening : public testing::TestWithParam<int> {};
+
+TEST_P(LevelOpening, TellsTheLevelStartsTheDriveAndPlacesTheRigAndTheDog) {
+    const int n = GetParam();
+    const std::string level = "Levels/Level" + std::to_string(n), truck = "Trucks/Truck0";
+    GameSession game({"--scene", "GamePlay", "--level", std::to_string(n)});
+    game.step_frames(3);
+    if (n >= 3) {
+        EXPECT_EQ(game.get("Canvas/SkipOverlay/Title", "text"),
+                  "Level " + std::to_string(n) + " - " + kNames[n - 1]);
+        EXPECT_NE(game.get("Canvas/SkipOverlay/Briefing", "text"), "");
+        // The intro's camera moves for 5 to 12 seconds, then the drive starts on its own.
+        const std::string camera = "PoliceEnvironment/Intros/Intro" + std::to_string(n) + "/IntroCamera";
+        const std::vector<float> from = game.position(camera);
+        game.step_seconds(4.9);
+        EXPECT_FALSE(game.field("GameManager", "GameController", "starttime")) << "the intro is shorter than 5 s";
+        EXPECT_GT(e2e::distance(game.position(camera), from), 40.f);
+        game.step_seconds(12.2 - 4.9);
+        EXPECT_EQ(game.field("GameManager", "GameController", "starttime"), true) << "the intro never ends";
+        EXPECT_TRUE(game.active("Canvas/HUD"));
+        EXPECT_FALSE(game.active("Canvas/SkipOverlay"));
+        EXPECT_LT(e2e::distance(game.position(truck), game.position("positions/Level" + std::to_string(n) + "Start")),
+                  1.5f);
+    } else {
+        game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "START_game"}});
+    }
+    game.step_frames(10);
+    EXPECT_EQ(game.get("Canvas/HUD/LevelLabel", "text"), "LEVEL " + std::to_string(n));
+    // The dog copy lands beside the truck; the helicopter hovers near the level's show.
+    std::string dog;
+    for (const json& name : game.must({{"cmd", "find"}, {"object", "DogStartPositions"}}).value("children", json::array()))
+        dog = "DogStartPositions/" + name.get<std::string>();
+    ASSERT_FALSE(dog.empty()) << "no dog copy";
+    EXPECT_LT(e2e::distance(game.position(dog), game.position(truck)), 15.f);
+    if (game.ask({{"cmd", "find"}, {"object", level + "/HeliShow"}}).value("exists", false)) {
+        EXPECT_LT(e2e::distance(game.position("HeliRig"), game.position(level + "/HeliShow")), 100.f);
+    }
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelOpening, testing::Range(1, 11),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// "Skip" cuts the intro short, and the move does not start the drive a second time later.
+TEST(LevelOpening, SkipEndsTheIntroForGood) {
+    GameSession game({"--scene", "GamePlay", "--level", "6"});
+    game.step_seconds(1);
+    game.click("Canvas/SkipOverlay/Skip");
+    game.step_frames(2);
+    EXPECT_EQ(game.field("GameManager", "GameController", "starttime"), true);
+    EXPECT_EQ(game.must({{"cmd", "find"}, {"object", "PoliceEnvironment/Intros/Intro6/IntroCamera"}})["active_in_hierarchy"],
+              false);
+    const std::vector<float> away = {30, 1, 30};
+    game.teleport("Trucks/Truck0", away);
+    game.step_seconds(12);
+    EXPECT_GT(e2e::distance(game.position("Trucks/Truck0"), game.position("positions/Level6Start")), 20.f)
+        << "the truck was put back at the start";
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+"""What the player is told about each level: its number and name on the intro overlay and the
+HUD, and the dispatch line of the intro (levels 1 and 2 open with the dog and have none)."""
+
+NAMES = {
+    1: "Police Yard", 2: "City Streets", 3: "Lake Causeway", 4: "Harbour", 5: "Canyon", 6: "Roadworks",
+    7: "Reservoir", 8: "Mountain Pass", 9: "Industrial Estate", 10: "Lake Finale",
+}
+
+DISPATCH = {
+    3: "A suspect is heading for the lake road. Stop him before the far shore.",
+    4: "A smuggler is loose in the harbour. Corner him at the pier.",
+    5: "The suspect fled into the canyon. Follow the helicopter to the dog unit.",
+    6: "A getaway car tore through the roadworks. The road straight on is closed.",
+    7: "A thief is running along the dam road. Stop him at the far end.",
+    8: "The gang is crossing the mountain pass. Take the arrow at the fork.",
+    9: "A stolen van is hiding in the industrial estate. Mind the traffic.",
+    10: "The ringleader is running across the lake. One last arrest.",
+}
+
+
+def title(n):
+    return f"Level {n} - {NAMES[n]}"  # the UI font has ASCII only
+
+
+def titles(levels):
+    return [title(n) for n in range(1, levels + 1)]
+
+
+def dispatches(levels):
+    return [DISPATCH.get(n, "") for n in range(1, levels + 1)]
+
+
+def hud_labels(levels):
+    return [f"LEVEL {n}" for n in range(1, levels + 1)]
