@@ -19,7 +19,7 @@ int run_cli(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window or audio device");
     auto* frames = cli.add_option("--frames", opt.frames, "Frames to run (headless)")
                        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
-    auto* seconds = cli.add_option("--seconds", opt.seconds, "Seconds of unscaled time to run (headless)")
+    auto* seconds = cli.add_option("--seconds", opt.seconds, "Seconds of unscaled time to run (headless; a window runs them in real time)")
                         ->check(CLI::Range(0.0, 1e7));
     frames->excludes(seconds);
     cli.add_option("--fixed-dt", opt.fixed_dt, "Frame time in seconds (headless)")->check(CLI::Range(1e-4, 1.0));
@@ -37,6 +37,7 @@ int run_cli(int argc, char** argv) {
         if (start.automation) return automation::run_automation(opt, start, std::cin, std::cout);
         if (headless) return run_headless(opt, start);
         window.frames = opt.frames;
+        window.seconds = opt.seconds;
         return run_window(opt, start, window);
     } catch (const std::exception& e) {
         engine::log::error(std::string("The run stopped: ") + e.what());

@@ -1,4 +1,5 @@
-// One device buffer (1024 stereo frames at 48 kHz) mixed from the built-in clips.
+// One device buffer (1024 stereo frames at 48 kHz) mixed from the built-in clips, through the
+// master limiter.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -14,9 +15,13 @@ void BM_MixBuffer(benchmark::State& state) {
     engine::ensure_builtin_clips(assets);
     engine::Mixer mixer;
     const int voices = static_cast<int>(state.range(0));
-    const char* names[] = {"music", "engine", "bark", "step", "click", "checkpoint"};
+    const char* names[] = {"drive_music", "engine", "bark", "step", "click", "checkpoint"};
+    for (const char* name : names) assets.find<engine::AudioClip>(name)->render();
     for (int v = 0; v < voices; ++v) {
-        mixer.set_source(v, {0.8f, false, true});
+        engine::Mixer::SourceSettings s;
+        s.volume = 0.8f;
+        s.loop = true;
+        mixer.set_source(v, s);
         mixer.play(v, assets.find<engine::AudioClip>(names[v % 6]));
     }
     std::vector<float> out(2 * 1024);

@@ -20,6 +20,8 @@
 #include "app/window/ui_renderer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/synth/clips.h"
+#include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
@@ -155,10 +157,15 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
     int code = 0;
     {
         engine::Engine engine;
-        // A screenshot run stays silent; otherwise the speakers, falling back to none.
-        std::unique_ptr<engine::AudioDevice> device;
-        if (wopt.screenshot.empty()) device = engine::open_sdl_audio_device();
-        engine.add_module<engine::Mixer>(std::move(device));
+        // A screenshot run stays silent; otherwise the speakers, falling back to none. The card
+        // opens and the clips render on worker threads, so the first frame waits for neither.
+        auto& mixer = engine.add_module<engine::Mixer>();
+        if (wopt.screenshot.empty()) {
+            mixer.open_device_async([] { return engine::open_sdl_audio_device(); });
+            engine::ensure_builtin_clips(engine::Assets::shared());
+            for (const std::string& name : engine::synth::clip_names())
+                mixer.prepare(engine::Assets::shared().find<engine::AudioClip>(name));
+        }
         if (std::string err = automation::start_game(engine, start); !err.empty()) {
             engine::log::error("The game cannot start: " + err);
             return 2;
@@ -209,6 +216,8 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
             window.swap();
             if (frame == 1) engine::log::debug("Window: first frame on screen");
             if (wopt.screenshot.empty() && wopt.frames >= 0 && frame >= wopt.frames) break;
+            if (wopt.seconds >= 0 && std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(wopt.seconds))
+                break;
         }
         log_frame_rate(frame_times, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         log_peak_memory();

@@ -11,6 +11,7 @@ namespace app {
 struct WindowOptions {
     std::string screenshot;  // write this frame as a PNG, then stop
     int frames = -1;         // with a screenshot: the frame to write; alone: frames to run
+    double seconds = -1;     // or seconds of real time, at the real frame time
     // Scripted mouse clicks for tests, as "FRAME:X:Y" (window pixels from the top-left): they
     // go through SDL's own event queue like a real click.
     std::vector<std::string> clicks;

@@ -1,6 +1,13 @@
 #pragma once
 // A sound in memory: float samples, mono or stereo (interleaved), at a sample rate.
+//
+// A clip made in code may be rendered later, the first time its samples are needed: its length
+// is known at once, so a run without a sound card (headless, tests) never renders it, and the
+// window renders the long ones on a worker thread instead of in the first frame.
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,12 +21,26 @@ struct AudioClip {
     int channels = 1;  // 1 or 2
     std::vector<float> samples;
 
-    size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    // Fills `samples` with the clip's frames; called once, on any thread.
+    using Render = std::function<void(AudioClip&)>;
+    static std::shared_ptr<AudioClip> deferred(std::string name, int sample_rate, int channels, size_t frames,
+                                               Render render);
+
+    size_t frames() const;
     double length() const { return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0; }
+    // The samples may be read: always for a clip made from samples.
+    bool ready() const { return !render_ || rendered_.load(std::memory_order_acquire); }
+    // Renders a deferred clip now if it is not yet; a second caller waits for the first.
+    void render();
+
+private:
+    Render render_;
+    size_t declared_frames_ = 0;
+    std::atomic<bool> rendered_{false};
+    std::mutex render_mutex_;
 };
 
-// Clips made in code, added under their names: "click", "bark", "step", "checkpoint", and the
-// loops "engine" and "music".
+// Clips made in code, added under their names (audio/clip_names.h lists them).
 void ensure_builtin_clips(Assets& assets);
 
 template <>

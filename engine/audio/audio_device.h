@@ -12,6 +12,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual const char* name() const = 0;
+    // Plays what it mixes, so clips must be rendered for it (the null device only keeps time).
+    virtual bool renders() const { return false; }
     // The mixer is ready: start pulling from it.
     virtual void start(Mixer& mixer) = 0;
     // After every frame on the main thread, with the frame's unscaled time.

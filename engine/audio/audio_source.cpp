@@ -15,12 +15,16 @@ ENGINE_REFLECT(AudioSource, Component) {
         .property("volume", &AudioSource::volume, &AudioSource::set_volume)
         .property("mute", &AudioSource::mute, &AudioSource::set_mute)
         .property("loop", &AudioSource::loop, &AudioSource::set_loop)
+        .property("gain", &AudioSource::gain, &AudioSource::set_gain)
+        .property("pitch", &AudioSource::pitch, &AudioSource::set_pitch)
+        .property("ignore_listener_volume", &AudioSource::ignore_listener_volume,
+                  &AudioSource::set_ignore_listener_volume)
         .operation("play", &AudioSource::play)
         .operation("stop", &AudioSource::stop);
 }
 
 void AudioSource::push_settings() const {
-    if (Mixer* m = Mixer::current()) m->set_source(id(), {volume_, mute_, loop_});
+    if (Mixer* m = Mixer::current()) m->set_source(id(), {volume_, gain_, pitch_, mute_, loop_, ignore_listener_});
 }
 
 bool AudioSource::can_play() const {
@@ -54,6 +58,21 @@ bool AudioSource::is_playing() const {
 
 void AudioSource::set_volume(float v) {
     volume_ = std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f);
+    push_settings();
+}
+
+void AudioSource::set_gain(float g) {
+    gain_ = std::isnan(g) ? 0.f : std::clamp(g, 0.f, 1.f);
+    push_settings();
+}
+
+void AudioSource::set_pitch(float p) {
+    pitch_ = std::isnan(p) ? 1.f : std::clamp(p, 0.05f, 4.f);
+    push_settings();
+}
+
+void AudioSource::set_ignore_listener_volume(bool on) {
+    ignore_listener_ = on;
     push_settings();
 }
 

@@ -5,6 +5,8 @@
 // play; one with play_on_awake starts its clip whenever it becomes active.
 //
 // Sounds run in real time: through a time scale of 0, not through the listener pause.
+// Output = listener volume (unless ignored) x volume x gain. `volume` is the player's setting
+// (the sound switch holds it); `gain` is a script's own level (an engine's load, a tyre's slip).
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -29,6 +31,14 @@ public:
     void set_mute(bool on);
     bool loop() const { return loop_; }
     void set_loop(bool on);
+    float gain() const { return gain_; }
+    void set_gain(float g);  // clamped into 0..1
+    float pitch() const { return pitch_; }
+    void set_pitch(float p);  // playback rate, clamped into 0.05..4
+    // Plays on while the listener is turned down (the panels' clicks and stings over a muted
+    // level); the source's own volume still applies.
+    bool ignore_listener_volume() const { return ignore_listener_; }
+    void set_ignore_listener_volume(bool on);
 
 private:
     void activity_changed(bool active) override;
@@ -39,6 +49,9 @@ private:
     float volume_ = 1;
     bool mute_ = false;
     bool loop_ = false;
+    float gain_ = 1;
+    float pitch_ = 1;
+    bool ignore_listener_ = false;
 };
 
 }  // namespace engine

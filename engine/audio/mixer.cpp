@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/audio_listener.h"
@@ -13,16 +14,50 @@ void NullAudioDevice::end_frame(Mixer& mixer, float unscaled_dt) { mixer.advance
 Mixer::Mixer(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
     if (!device_) device_ = std::make_unique<NullAudioDevice>();
     AudioListener::reset();
+    if (device_->renders()) worker_ = std::make_unique<ClipWorker>();
     device_->start(*this);
 }
 
 Mixer::~Mixer() {
+    if (opening_.valid()) opening_.wait();  // the opener holds no reference to the mixer
     device_.reset();  // the device thread stops before the voices go
+    worker_.reset();
 }
 
 Mixer* Mixer::current() { return Engine::exists() ? Engine::get().module<Mixer>() : nullptr; }
 
-void Mixer::end_frame(Engine&) { device_->end_frame(*this, Time::unscaled_delta()); }
+void Mixer::end_frame(Engine&) {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (auto device = opening_.get()) attach_device(std::move(device));
+    device_->end_frame(*this, Time::unscaled_delta());
+}
+
+void Mixer::open_device_async(std::function<std::unique_ptr<AudioDevice>()> open) {
+    if (!worker_) worker_ = std::make_unique<ClipWorker>();
+    opening_ = std::async(std::launch::async, std::move(open));
+}
+
+void Mixer::attach_device(std::unique_ptr<AudioDevice> device) {
+    if (!device) return;
+    if (device->renders() && !worker_) worker_ = std::make_unique<ClipWorker>();
+    device_.reset();  // the old device's thread stops first
+    device_ = std::move(device);
+    std::vector<std::shared_ptr<const AudioClip>> playing;
+    {
+        std::lock_guard lock(mutex_);
+        for (const Voice& v : voices_) playing.push_back(v.clip);
+    }
+    for (const auto& clip : playing) prepare(clip, true);
+    device_->start(*this);
+}
+
+void Mixer::prepare(const std::shared_ptr<const AudioClip>& clip, bool urgent) {
+    if (worker_ && clip && !clip->ready()) worker_->add(std::const_pointer_cast<AudioClip>(clip), urgent);
+}
+
+void Mixer::wait_for_clips() {
+    if (worker_) worker_->wait_idle();
+}
 
 const Mixer::SourceSettings& Mixer::settings_of(std::uint64_t source) const {
     static const SourceSettings defaults;
@@ -35,17 +70,21 @@ void Mixer::set_source(std::uint64_t source, const SourceSettings& settings) {
     sources_[source] = settings;
 }
 
+void Mixer::add_voice(Voice v) {
+    prepare(v.clip, true);
+    std::lock_guard lock(mutex_);
+    if (v.main) std::erase_if(voices_, [&](const Voice& o) { return o.source == v.source && o.main; });
+    voices_.push_back(std::move(v));
+}
+
 void Mixer::play(std::uint64_t source, std::shared_ptr<const AudioClip> clip) {
     if (!clip || clip->frames() == 0) return;
-    std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == source && v.main; });
-    voices_.push_back(Voice{source, std::move(clip), 0.0, 1.f, true});
+    add_voice(Voice{source, std::move(clip), 0.0, 1.f, true});
 }
 
 void Mixer::play_one_shot(std::uint64_t source, std::shared_ptr<const AudioClip> clip, float volume_scale) {
     if (!clip || clip->frames() == 0) return;
-    std::lock_guard lock(mutex_);
-    voices_.push_back(Voice{source, std::move(clip), 0.0, std::max(0.f, volume_scale), false});
+    add_voice(Voice{source, std::move(clip), 0.0, std::max(0.f, volume_scale), false});
 }
 
 void Mixer::stop(std::uint64_t source) {
@@ -90,37 +129,47 @@ bool Mixer::step(Voice& v, double frames, const SourceSettings& s) const {
 void Mixer::advance(double seconds) {
     if (AudioListener::paused() || seconds <= 0) return;
     std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](Voice& v) { return !step(v, seconds * v.clip->sample_rate, settings_of(v.source)); });
+    std::erase_if(voices_, [&](Voice& v) {
+        const SourceSettings& s = settings_of(v.source);
+        return !step(v, seconds * v.clip->sample_rate * s.pitch, s);
+    });
 }
 
 void Mixer::mix(float* out, int frames, int sample_rate) {
-    std::fill(out, out + static_cast<size_t>(frames) * 2, 0.f);
+    std::fill(out, out + static_cast<size_t>(std::max(frames, 0)) * 2, 0.f);
     if (AudioListener::paused() || frames <= 0 || sample_rate <= 0) return;
     const float listener = AudioListener::volume();
-    std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](Voice& v) {
-        const SourceSettings& s = settings_of(v.source);
-        const AudioClip& clip = *v.clip;
-        const float gain = s.mute ? 0.f : listener * s.volume * v.volume_scale;
-        const double rate_step = static_cast<double>(clip.sample_rate) / sample_rate;
-        const size_t length = clip.frames();
-        for (int i = 0; i < frames; ++i) {
-            // Linear interpolation between neighbouring frames; a looping voice wraps.
-            const auto at = static_cast<size_t>(v.position);
-            const float frac = static_cast<float>(v.position - static_cast<double>(at));
-            size_t next = at + 1;
-            if (next >= length) next = (v.main && s.loop) ? 0 : at;
-            for (int ch = 0; ch < 2; ++ch) {
-                const int src_ch = clip.channels == 2 ? ch : 0;
-                const float a = clip.samples[at * clip.channels + src_ch];
-                const float b = clip.samples[next * clip.channels + src_ch];
-                out[i * 2 + ch] += gain * (a + (b - a) * frac);
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(voices_, [&](Voice& v) {
+            const SourceSettings& s = settings_of(v.source);
+            const AudioClip& clip = *v.clip;
+            const double rate_step = static_cast<double>(clip.sample_rate) / sample_rate * s.pitch;
+            if (!clip.ready()) return !step(v, rate_step * frames, s);
+            const float gain = s.mute ? 0.f : (s.ignore_listener_volume ? 1.f : listener) * s.volume * s.gain * v.volume_scale;
+            const size_t length = clip.frames();
+            for (int i = 0; i < frames; ++i) {
+                // Linear interpolation between neighbouring frames; a looping voice wraps.
+                const auto at = std::min(static_cast<size_t>(v.position), length - 1);
+                const float frac = static_cast<float>(v.position - static_cast<double>(at));
+                size_t next = at + 1;
+                if (next >= length) next = (v.main && s.loop) ? 0 : at;
+                for (int ch = 0; ch < 2; ++ch) {
+                    const int src_ch = clip.channels == 2 ? ch : 0;
+                    const float a = clip.samples[at * clip.channels + src_ch];
+                    const float b = clip.samples[next * clip.channels + src_ch];
+                    out[i * 2 + ch] += gain * (a + (b - a) * frac);
+                }
+                if (!step(v, rate_step, s)) return true;
             }
-            if (!step(v, rate_step, s)) return true;
-        }
-        return false;
-    });
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+            return false;
+        });
+    }
+    if (limiter_rate_ != sample_rate) {
+        limiter_.set_sample_rate(sample_rate);
+        limiter_rate_ = sample_rate;
+    }
+    limiter_.process(out, frames);
 }
 
 }  // namespace engine

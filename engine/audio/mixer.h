@@ -4,8 +4,11 @@
 // main voice (play) and any number of one-shot voices over it (play_one_shot).
 //
 // Playback runs in real time, not game time: a sound goes on through a time scale of 0 (the
-// pause panel) and stops only for the listener pause.
+// pause panel) and stops only for the listener pause. The sum goes through the master
+// limiter (engine/audio/limiter.h), so it never clips.
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +16,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/clip_worker.h"
+#include "engine/audio/limiter.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -28,10 +33,25 @@ public:
     static Mixer* current();
     AudioDevice& device() { return *device_; }
 
+    // Opens the sound card on a worker thread; the null device keeps time until it is there
+    // (taken at the end of the first frame after it opened). A null result keeps the null
+    // device. Clips asked for are rendered in the background from now on.
+    void open_device_async(std::function<std::unique_ptr<AudioDevice>()> open);
+    // Replaces the device at once (main thread).
+    void attach_device(std::unique_ptr<AudioDevice> device);
+    // Renders a deferred clip on the worker when a sound card is (or is being) attached; a
+    // silent run never renders. play() asks for its clips itself, ahead of those prepared for
+    // later.
+    void prepare(const std::shared_ptr<const AudioClip>& clip, bool urgent = false);
+    void wait_for_clips();
+
     struct SourceSettings {
         float volume = 1;
+        float gain = 1;   // a script's own level on top of the volume
+        float pitch = 1;  // playback rate
         bool mute = false;
         bool loop = false;  // the main voice starts again at its end
+        bool ignore_listener_volume = false;
     };
     void set_source(std::uint64_t source, const SourceSettings& settings);
     // The main voice starts the clip from its beginning, replacing the one before.
@@ -45,7 +65,8 @@ public:
 
     // Moves every voice on without producing sound (the null device).
     void advance(double seconds);
-    // Fills `frames` stereo frames at `sample_rate`, moving the voices on by as much.
+    // Fills `frames` stereo frames at `sample_rate`, moving the voices on by as much. A clip
+    // not yet rendered plays as silence for as long as it lasts.
     void mix(float* out, int frames, int sample_rate);
 
 private:
@@ -59,10 +80,15 @@ private:
     // Moves one voice on; false when it has ended.
     bool step(Voice& v, double frames, const SourceSettings& s) const;
     const SourceSettings& settings_of(std::uint64_t source) const;
+    void add_voice(Voice v);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::map<std::uint64_t, SourceSettings> sources_;
+    Limiter limiter_;  // device thread only
+    int limiter_rate_ = 0;
+    std::unique_ptr<ClipWorker> worker_;  // made when sound is wanted
+    std::future<std::unique_ptr<AudioDevice>> opening_;
     std::unique_ptr<AudioDevice> device_;
 };
 

@@ -37,6 +37,7 @@ public:
     }
 
     const char* name() const override { return "sdl"; }
+    bool renders() const override { return true; }
     void start(Mixer& mixer) override {
         mixer_.store(&mixer);
         SDL_PauseAudioDevice(id_, 0);

@@ -1,5 +1,6 @@
 """The trucks, the dogs and the truck's own cameras."""
 import fleet
+import sound
 from scenelib import comp, copy, obj
 from world import box
 
@@ -34,7 +35,8 @@ def truck_template():
             obj("BodyView", active=False, pos=(1.3, 2.2, -1.5), rot=(8, -8, 0), components=[comp("Camera", fov=70)]),
             obj("FinalView", active=False, pos=(4, 3, 14), rot=(8, 195, 0), components=[comp("Camera")]),
         ]),
-        obj("CheckpointSound", id="checkpoint_sound", components=[comp("AudioSource", clip="checkpoint")]),
+        sound.effect("CheckpointSound", "checkpoint", id="checkpoint_sound"),
+        *sound.truck_sounds(),
         dog("MonsterDog", id="monster_dog", pos=(0, 1.1, -1.6), active=False),
     ])
 

@@ -6,6 +6,7 @@ A walk is a list of course points the dog follows, in order; the inactive `DogRo
 walk holds them as bare objects (named "JumpK" where a hurdle lies just ahead) for whatever has
 to follow the walk, the completion bot for one."""
 import math
+import sound
 
 import fleet
 from scenelib import call, comp, obj, vec
@@ -73,7 +74,7 @@ def dog_body(breed, prefix, *, tag, joystick, components=(), children=()):
     return dict(tag=tag, components=[
         comp("CapsuleCollider", radius=r, height=1.2 * size, direction=2, center=[0, r, 0]),
         comp("Rigidbody", mass=30, drag=0.5, freeze_rotation=True),
-        comp("AudioSource", clip="bark"),
+        *sound.effect_parts("bark"),
         comp("PlayerMovement", joystick=joystick, animationObject=f"{prefix}_model", bark_sound="bark",
              walk_sound="step"),
         *components,

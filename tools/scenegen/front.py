@@ -18,6 +18,7 @@ SETTINGS_EXTRAS = []    # rows of the settings panel (the music and sound switch
 EXTRA_OBJECTS = []      # functions of no argument: more scene objects (controllers, sounds)
 SETTINGS_EXTRAS.append(sound.menu_switches)
 EXTRA_OBJECTS.append(sound.menu_music)
+EXTRA_OBJECTS.append(sound.ui_clicks)
 
 PANEL = [0.11, 0.15, 0.2, 0.85]
 ACCENT = [1, 0.8, 0.2, 1]

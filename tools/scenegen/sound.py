@@ -29,6 +29,7 @@ def effect_parts(clip=None, *, play_on_awake=None, loop=None, volume=None, liste
 
 
 def effect(name, clip=None, *, id=None, pos=None, children=(), extra=(), **source):
+    """An object that plays effects: the switch, the source, then `extra`."""
     return obj(name, id=id, pos=pos, components=[*effect_parts(clip, **source), *extra], children=children)
 
 
@@ -63,4 +64,37 @@ def menu_switches(pos):
 
 
 def menu_music():
-    return music("MenuMusic", "music")
+    return music("MenuMusic", "menu_music")
+
+
+def ui_clicks():
+    """Every button of the scene clicks through this source, also over a muted level."""
+    return effect("UiClicks", "click", listener=True, volume=None, extra=[comp("UiClicks")])
+
+
+def gameplay_objects():
+    """The level's theme, its button clicks and the countdown's last ten seconds."""
+    return [music("DriveMusic", "drive_music"), ui_clicks(),
+            effect("CountdownTicks", extra=[comp("CountdownTicks", tick="tick", tick_high="tick_high")])]
+
+
+def with_sting(panel, clip):
+    """The panel plays `clip` each time it is shown, over the muted level."""
+    panel["components"] += effect_parts(clip, play_on_awake=True, listener=True)
+    return panel
+
+
+def truck_sounds():
+    """Children of the truck template: its engine, its tyres and its siren. "truck" names the
+    truck itself."""
+    return [effect("EngineSound", "engine", play_on_awake=True, loop=True,
+                   extra=[comp("EngineSound", vehicle="truck")]),
+            effect("TyreSound", "tyres", play_on_awake=True, loop=True, extra=[comp("TyreSound", body="truck")]),
+            effect("SirenSound", "siren", pos=(0, 2.45, 0.4), play_on_awake=True, loop=True,
+                   extra=[comp("SirenSound")])]
+
+
+def break_sound(width, at):
+    """Bricks giving way as the truck reaches the wall (`at`: the bricks' line, along z)."""
+    return effect("BreakSound", "wall_break", pos=(0, 1, at - 1), extra=[
+        comp("BoxCollider", is_trigger=True, size=[width + 2, 3, 2]), comp("PlayOnContact")])

@@ -2,6 +2,7 @@
 
 Positions are world units, x right, y up, z forward; a yaw turns +z towards +x. The road's
 top is at y = 0 everywhere, so pieces meet without steps."""
+import sound
 from scenelib import comp, num, obj, vec
 
 ROAD_THICKNESS = 1.0
@@ -122,7 +123,7 @@ def brick_wall(name, place, width, *, id, trigger_ahead=14, rows=4, brick=(1.5, 
     return trigger(name, "Walltrigger", (x, 0.6, z), (width + 2, TRIGGER_HEIGHT, 4), yaw=yaw, id=id,
                    center=(0, TRIGGER_HEIGHT / 2 - 0.6, 0),
                    components=[comp("Wallsetup", Allbricks=[b["id"] for b in bricks])],
-                   children=bricks)
+                   children=[*bricks, sound.break_sound(width, trigger_ahead)])
 
 
 def zone(name, script, place, width, length, material):

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_synth.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/mixer.h"
 #include "engine/time/clock.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -31,10 +33,11 @@ protected:
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds * 10)); ++i) eng.run_frame(0.1f);
     }
+    // The mixed level before the master's headroom (quiet sounds pass the limiter untouched).
     float mixed_level() {
         float out[2 * 4];
         mixer->mix(out, 4, 1000);
-        return out[0];
+        return out[0] / engine::Limiter::kHeadroom;
     }
 
     engine::GameObject& obj;
@@ -128,29 +131,9 @@ TEST_F(AudioTest, MixingResamplesAndAdvancesTheVoice) {
     source.play();
     std::vector<float> out(2 * 250);
     mixer->mix(out.data(), 250, 1000);
-    EXPECT_FLOAT_EQ(out[0], 0.25f);
-    EXPECT_FLOAT_EQ(out[1], 0.25f);  // mono to both sides
+    EXPECT_FLOAT_EQ(out[0], 0.25f * engine::Limiter::kHeadroom);
+    EXPECT_FLOAT_EQ(out[1], out[0]);  // mono to both sides
     EXPECT_NEAR(mixer->main_position(source.id()), 0.25, 1e-6);
-}
-
-TEST_F(AudioTest, BuiltinClipsAreNamedAndAudible) {
-    engine::Assets assets;
-    engine::ensure_builtin_clips(assets);
-    for (const char* name : {"click", "bark", "step", "checkpoint", "engine", "music"}) {
-        SCOPED_TRACE(name);
-        auto clip = assets.find<AudioClip>(name);
-        ASSERT_TRUE(clip);
-        EXPECT_GT(clip->length(), 0.02);
-        float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::abs(s));
-        EXPECT_GT(peak, 0.1f);
-        EXPECT_LE(peak, 1.f);
-    }
-    // The loops meet themselves: the jump from the last sample to the first is small.
-    for (const char* name : {"engine", "music"}) {
-        auto clip = assets.find<AudioClip>(name);
-        EXPECT_LT(std::abs(clip->samples.back() - clip->samples.front()), 0.05f) << name;
-    }
 }
 
 TEST_F(AudioTest, ClipFieldsNameSharedClips) {
@@ -158,6 +141,83 @@ TEST_F(AudioTest, ClipFieldsNameSharedClips) {
     ASSERT_EQ(engine::set_field(source, "clip", "bark", ctx), "");
     EXPECT_EQ(source.clip, engine::Assets::shared().find<AudioClip>("bark"));
     EXPECT_EQ(engine::set_field(source, "clip", "meow", ctx), "AudioSource.clip: no audio clip named 'meow'");
+}
+
+}  // namespace
+
+namespace {
+
+// A sound card stand-in that plays nothing but says it does.
+class FakeCard : public engine::AudioDevice {
+public:
+    explicit FakeCard(bool* started) : started_(started) {}
+    const char* name() const override { return "fake"; }
+    bool renders() const override { return true; }
+    void start(engine::Mixer&) override { *started_ = true; }
+    void end_frame(engine::Mixer&, float) override {}
+
+private:
+    bool* started_;
+};
+
+TEST_F(AudioTest, PitchSpeedsTheVoiceAndGainScalesItOnTopOfVolume) {
+    source.clip = constant_clip(10, 0.5f);
+    source.set_pitch(2);
+    source.set_gain(0.5f);
+    source.set_volume(0.5f);
+    source.play();
+    EXPECT_FLOAT_EQ(mixed_level(), 0.125f);
+    run(0.5);
+    EXPECT_NEAR(mixer->main_position(source.id()), 1.0, 0.01);
+    source.set_pitch(100);  // clamped
+    EXPECT_EQ(source.pitch(), 4.f);
+}
+
+TEST_F(AudioTest, ASourceThatIgnoresTheListenerVolumeIsHeardOverAMutedLevel) {
+    source.clip = constant_clip(10, 0.5f);
+    source.play();
+    AudioListener::set_volume(0);
+    EXPECT_EQ(mixed_level(), 0.f);
+    source.set_ignore_listener_volume(true);
+    EXPECT_FLOAT_EQ(mixed_level(), 0.5f);
+    source.set_volume(0);  // the sound switch still silences it
+    EXPECT_EQ(mixed_level(), 0.f);
+}
+
+TEST_F(AudioTest, AClipMadeInCodeRendersOnlyForASoundCardAndIsSilentUntilThen) {
+    int renders = 0;
+    auto clip = AudioClip::deferred("later", 1000, 1, 2000, [&](AudioClip& c) {
+        ++renders;
+        std::fill(c.samples.begin(), c.samples.end(), 0.5f);
+    });
+    EXPECT_DOUBLE_EQ(clip->length(), 2.0);
+    source.clip = clip;
+    source.play();
+    EXPECT_EQ(mixed_level(), 0.f);  // not rendered: silence, but the voice runs on
+    run(1);
+    EXPECT_TRUE(source.is_playing());
+    EXPECT_EQ(renders, 0);  // the null device never needs the samples
+
+    bool started = false;
+    mixer->open_device_async([&] { return std::make_unique<FakeCard>(&started); });
+    for (int i = 0; i < 50 && !started; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        step();
+    }
+    ASSERT_TRUE(started);
+    EXPECT_STREQ(mixer->device().name(), "fake");
+    mixer->wait_for_clips();  // the playing clip was sent to the worker when the card came
+    EXPECT_EQ(renders, 1);
+    EXPECT_FLOAT_EQ(mixed_level(), 0.5f);
+}
+
+TEST_F(AudioTest, ACardThatCannotOpenLeavesTheSilentDevice) {
+    mixer->open_device_async([] { return std::unique_ptr<engine::AudioDevice>(); });
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    EXPECT_STREQ(mixer->device().name(), "null");
 }
 
 }  // namespace

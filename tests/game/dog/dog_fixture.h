@@ -6,7 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_synth.h"
+#include "engine/audio/synth/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"

@@ -10,7 +10,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_synth.h"
+#include "engine/audio/synth/effects.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"

@@ -1,0 +1,131 @@
+#include "engine/audio/synth/sequencer.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/audio/synth/dsp.h"
+
+namespace engine::synth {
+
+namespace {
+
+// One note of a voice, from its start, tail included.
+std::vector<float> play(Voice voice, double hz, double held, float velocity, std::uint32_t seed) {
+    Noise noise(seed);
+    std::vector<float> out;
+    auto fill = [&](double seconds, auto&& sample) {
+        out.resize(frames_of(seconds));
+        for (size_t i = 0; i < out.size(); ++i) out[i] = velocity * sample(static_cast<double>(i) / kRate);
+    };
+    // Held for `held` seconds, then released over `release`.
+    auto gate = [held](double t, double attack, double release) {
+        const double a = attack > 0 ? std::min(1.0, t / attack) : 1.0;
+        return static_cast<float>(t < held ? a : a * std::max(0.0, 1 - (t - held) / release));
+    };
+    switch (voice) {
+        case Voice::Bass: {
+            Osc saw, sub;
+            Svf lp;
+            fill(held + 0.05, [&](double t) {
+                lp.set(220 + 1400 * std::exp(-t * 14), 1.1);
+                const float x = 0.6f * saw.saw(hz) + 0.6f * sub.sine(hz / 2);
+                return lp.process(x).low * gate(t, 0.004, 0.05);
+            });
+            break;
+        }
+        case Voice::Pad: {
+            Osc a(0.1), b(0.6), c(0.3);
+            Svf lp(1500, 0.8);
+            fill(held + 0.35, [&](double t) {
+                const float x = 0.35f * a.saw(hz * 1.004) + 0.35f * b.saw(hz * 0.996) + 0.4f * c.triangle(hz);
+                return lp.process(x).low * gate(t, 0.09, 0.35);
+            });
+            break;
+        }
+        case Voice::Pluck: {
+            Osc a, b;
+            fill(held + 0.25, [&](double t) {
+                return (0.7f * a.triangle(hz) + 0.3f * b.sine(hz * 2)) * strike(t, 0.003, 5) * gate(t, 0, 0.25);
+            });
+            break;
+        }
+        case Voice::Lead: {
+            Osc osc, vib;
+            Svf lp(3200, 0.9);
+            fill(held + 0.15, [&](double t) {
+                const double depth = t > 0.12 ? 0.009 : 0.0;  // vibrato comes in once the note sits
+                const float x = osc.pulse(hz * (1 + depth * vib.sine(5.5)), 0.35);
+                return 0.5f * lp.process(x).low * gate(t, 0.01, 0.15);
+            });
+            break;
+        }
+        case Voice::Kick: {
+            Osc body;
+            fill(0.35, [&](double t) {
+                const float tone = body.sine(45 + 110 * std::exp(-t * 32));
+                const float click = t < 0.002 ? 0.4f * noise.next() : 0.f;
+                return (tone + click) * strike(t, 0.001, 9);
+            });
+            break;
+        }
+        case Voice::Snare: {
+            Osc tone;
+            Svf bp(1900, 0.8);
+            fill(0.25, [&](double t) {
+                return 0.8f * bp.process(noise.next()).band * strike(t, 0.001, 20) +
+                       0.4f * tone.sine(190) * strike(t, 0.001, 30);
+            });
+            break;
+        }
+        case Voice::Hat:
+        case Voice::OpenHat: {
+            Svf hp(7500, 0.7);
+            const double decay = voice == Voice::Hat ? 55 : 11;
+            fill(voice == Voice::Hat ? 0.08 : 0.4,
+                 [&](double t) { return 0.6f * hp.process(noise.next()).high * strike(t, 0.0005, decay); });
+            break;
+        }
+        case Voice::Shaker: {
+            Svf bp(5200, 1.2);
+            fill(0.09, [&](double t) { return 0.7f * bp.process(noise.next()).band * strike(t, 0.006, 38); });
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+size_t song_frames(const Song& song) { return frames_of(song.seconds()); }
+
+void render_song(const Song& song, AudioClip& clip) {
+    const size_t length = song_frames(song);
+    clip.sample_rate = kRate;
+    clip.channels = 2;
+    clip.samples.assign(length * 2, 0.f);
+    // A note played again sounds the same, as on a drum machine: each one is made once.
+    std::map<std::tuple<int, int, double, float>, std::vector<float>> made;
+    for (const Track& track : song.tracks) {
+        // Constant-power pan.
+        const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
+        const float left = track.gain * static_cast<float>(std::cos(angle)) * 1.41421356f;
+        const float right = track.gain * static_cast<float>(std::sin(angle)) * 1.41421356f;
+        for (const Note& n : track.notes) {
+            const auto key = std::make_tuple(static_cast<int>(track.voice), n.pitch, n.length, n.velocity);
+            auto found = made.find(key);
+            if (found == made.end())
+                found = made.emplace(key, play(track.voice, midi_hz(n.pitch), n.length * song.step_seconds(), n.velocity,
+                                               static_cast<std::uint32_t>(track.voice) + 1)).first;
+            const std::vector<float>& voice = found->second;
+            size_t at = frames_of(n.step * song.step_seconds()) % length;
+            for (float s : voice) {
+                clip.samples[at * 2] += left * s;
+                clip.samples[at * 2 + 1] += right * s;
+                if (++at == length) at = 0;  // the tail rings on into the loop's start
+            }
+        }
+    }
+}
+
+}  // namespace engine::synth
