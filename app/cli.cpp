@@ -34,7 +34,7 @@ int run_cli(int argc, char** argv) {
     if (*seed_option) opt.seed = seed;
 
     try {
-        if (start.automation) return automation::run_automation(opt, start, std::cin, std::cout);
+        if (start.automation && headless) return automation::run_automation(opt, start, std::cin, std::cout);
         if (headless) return run_headless(opt, start);
         window.frames = opt.frames;
         window.seconds = opt.seconds;

@@ -12,7 +12,7 @@ namespace app::automation {
 
 class Console {
 public:
-    Console(engine::Engine& engine, float fixed_dt) : session_{engine, fixed_dt} {}
+    Console(engine::Engine& engine, float fixed_dt, FrameHost* host = nullptr) : session_{engine, fixed_dt, host} {}
 
     // One request line; the answer line, without its newline. Never throws.
     std::string handle(std::string_view line);

@@ -17,9 +17,21 @@ namespace app::automation {
 
 using nlohmann::json;
 
+// The window a console run drives, when it has one: a step there also takes the window's
+// events, draws the frame and shows it.
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+    // Runs one frame of dt seconds; false when the window has been closed.
+    virtual bool run_frame(float dt) = 0;
+    // Writes the frame now on screen as a PNG; the reason when it cannot, else empty.
+    virtual std::string screenshot(const std::string& path) = 0;
+};
+
 struct Session {
     engine::Engine& engine;
     float fixed_dt;
+    FrameHost* host = nullptr;  // null in a headless run
     bool quit = false;
 };
 

@@ -17,7 +17,7 @@ inline constexpr int kLevels = 10;
 void add_start_options(CLI::App& cli, StartOptions& opt) {
     cli.add_option("--scene", opt.scene, "Scene of the build list to start at (default: index 0)");
     cli.add_option("--level", opt.level, "Level to play in the gameplay scene")->check(CLI::Range(1, kLevels));
-    cli.add_flag("--automation", opt.automation, "With --headless: JSON commands on stdin, answers on stdout");
+    cli.add_flag("--automation", opt.automation, "JSON commands on stdin, answers on stdout; frames run only under step (window or --headless)");
     cli.add_option("--assets", opt.assets_dir, "Assets folder")->check(CLI::ExistingDirectory);
 }
 

@@ -76,8 +76,24 @@ json cmd_step(Session& s, const json& req) {
         throw CommandError("frames must be from 0 to " + std::to_string(kMaxStepFrames));
     const long long frames = std::llround(wanted);
     long long ran = 0;
-    for (; ran < frames && !s.engine.quit_requested(); ++ran) s.engine.run_frame(s.fixed_dt);
+    for (; ran < frames && !s.engine.quit_requested(); ++ran) {
+        if (!s.host) {
+            s.engine.run_frame(s.fixed_dt);
+        } else if (!s.host->run_frame(s.fixed_dt)) {
+            s.quit = true;  // the window was closed
+            break;
+        }
+    }
     return {{"frames", ran}, {"time", engine::Time::now()}, {"frame", engine::Time::frame()}};
+}
+
+// {"file": "shot.png"}: the window's current frame as a PNG.
+json cmd_screenshot(Session& s, const json& req) {
+    const std::string file = need_string(req, "file");
+    if (file.empty()) throw CommandError("\"file\" names the PNG to write");
+    if (!s.host) throw CommandError("a headless run has no window to capture; run without --headless");
+    if (std::string err = s.host->screenshot(file); !err.empty()) throw CommandError(err);
+    return {{"file", file}};
 }
 
 json cmd_scene(Session& s, const json& req) {

@@ -9,8 +9,10 @@
 #include <numeric>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
+#include "app/automation/console.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
 #include "app/window/save_notice.h"
@@ -135,6 +137,38 @@ void push_click(const ScriptedClick& c) {
         SDL_PushEvent(&e);
     }
 }
+
+// The console's steps in the window: each takes SDL's events, runs one fixed frame, draws it and
+// shows it, so a console run in the window is the same run as headless.
+class WindowSteps final : public automation::FrameHost {
+public:
+    using Draw = std::function<void(float dt)>;
+    WindowSteps(engine::Engine& engine, SdlInput& input, GlWindow& window, Draw draw)
+        : engine_(engine), input_(input), window_(window), draw_(std::move(draw)) {}
+
+    bool run_frame(float dt) override {
+        if (!input_.pump()) return false;
+        engine::Screen::set_size(window_.width(), window_.height());
+        engine_.run_frame(dt);
+        draw_(dt);
+        window_.swap();
+        return true;
+    }
+
+    // The back buffer is undefined after a swap: the same frame is drawn again, not shown.
+    std::string screenshot(const std::string& path) override {
+        draw_(0);
+        glFinish();
+        if (!write_screenshot(path, window_.width(), window_.height())) return "the screenshot " + path + " cannot be written";
+        return "";
+    }
+
+private:
+    engine::Engine& engine_;
+    SdlInput& input_;
+    GlWindow& window_;
+    Draw draw_;
+};
 }  // namespace
 
 int run_window(const HeadlessOptions& opt, const automation::StartOptions& start, const WindowOptions& wopt) {
@@ -178,14 +212,29 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
             return 1;
         }
         SdlInput input(*engine.module<engine::Input>(), window);
+        SaveNotice save_notice;
+        int drawn = 0;
+        auto draw = [&](float dt) {
+            const int w = window.width(), h = window.height();
+            scene_renderer.draw(engine.scenes(), w, h);
+            ui_renderer.draw(engine.scenes(), w, h);
+            std::vector<OverlayRect> overlays = ad_overlays(w, h);
+            save_notice.update(dt);
+            save_notice.add_to(overlays, w, h);
+            ui_renderer.draw_overlays(overlays, w, h);
+            if (++drawn % 300 == 0) cache.collect();
+        };
+        if (start.automation) {
+            WindowSteps steps(engine, input, window, draw);
+            automation::Console(engine, static_cast<float>(opt.fixed_dt), &steps).run(std::cin, std::cout);
+        }
         // A screenshot is of a known frame: fixed frame time, so it repeats exactly.
         const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
         auto last = std::chrono::steady_clock::now();
         const auto started = last;
         std::vector<float> frame_times;
         const std::vector<ScriptedClick> clicks = parse_clicks(wopt.clicks);
-        SaveNotice save_notice;
-        for (int frame = 1; !engine.quit_requested(); ++frame) {
+        for (int frame = 1; !start.automation && !engine.quit_requested(); ++frame) {
             for (const ScriptedClick& c : clicks)
                 if (c.frame == frame) push_click(c);
             if (!input.pump()) break;
@@ -198,13 +247,7 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
             if (fixed) dt = static_cast<float>(opt.fixed_dt);
             engine.run_frame(std::min(dt, kMaxFrameTime));
 
-            scene_renderer.draw(engine.scenes(), w, h);
-            ui_renderer.draw(engine.scenes(), w, h);
-            std::vector<OverlayRect> overlays = ad_overlays(w, h);
-            save_notice.update(dt);
-            save_notice.add_to(overlays, w, h);
-            ui_renderer.draw_overlays(overlays, w, h);
-            if (frame % 300 == 0) cache.collect();
+            draw(dt);
             if (!wopt.screenshot.empty() && frame >= std::max(wopt.frames, 1)) {
                 glFinish();
                 if (!write_screenshot(wopt.screenshot, w, h)) {
