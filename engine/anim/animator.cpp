@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ENGINE_REFLECT(Animator, Behaviour) { r.field("speed", &Animator::speed).field("controller", &Animator::controller); }
+ENGINE_REFLECT(Animator, Behaviour) {
+    r.field("speed", &Animator::speed).range(NumberRange::not_negative()).field("controller", &Animator::controller);
+}
 
 bool Animator::get_bool(const std::string& name) const {
     auto it = bools_.find(name);

@@ -13,6 +13,7 @@ ENGINE_REFLECT(AudioSource, Component) {
     r.field("clip", &AudioSource::clip)
         .field("play_on_awake", &AudioSource::play_on_awake)
         .property("volume", &AudioSource::volume, &AudioSource::set_volume)
+        .range(NumberRange::from(0, 1))
         .property("mute", &AudioSource::mute, &AudioSource::set_mute)
         .property("loop", &AudioSource::loop, &AudioSource::set_loop)
         .property("gain", &AudioSource::gain, &AudioSource::set_gain)

@@ -1,6 +1,8 @@
 #include "engine/core/field_codec.h"
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -41,6 +43,18 @@ bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long&
     return true;
 }
 
+std::string json_finite_number(const nlohmann::json& v, double max, double& out) {
+    if (!v.is_number()) return json_type_error("a number", v);
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > max) {
+        std::ostringstream text;
+        text << "expected a finite number within +-" << max << ", got " << d;
+        return text.str();
+    }
+    out = d;
+    return {};
+}
+
 std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, size_t max_count) {
     if (!v.is_array() || v.size() < min_count || v.size() > max_count) {
         const std::string n = min_count == max_count ? std::to_string(min_count)
@@ -48,8 +62,10 @@ std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, s
         return "expected a list of " + n + " numbers";
     }
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return item_error(i, json_type_error("a number", v[i]));
-        out[i] = v[i].get<float>();
+        double d = 0;
+        std::string err = json_finite_number(v[i], std::numeric_limits<float>::max(), d);
+        if (!err.empty()) return item_error(i, err);
+        out[i] = static_cast<float>(d);
     }
     return {};
 }

@@ -66,12 +66,17 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static nlohmann::json write(T v, FieldContext&) { return v; }
 };
 
+// A JSON number that is finite and within +-max, the range of the field's type (1e39 is a fine
+// double but no float). Returns an error text, "" when it fits.
+std::string json_finite_number(const nlohmann::json& v, double max, double& out);
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
-        if (!v.is_number()) return json_type_error("a number", v);
-        out = v.get<T>();
-        return {};
+        double d = 0;
+        std::string err = json_finite_number(v, static_cast<double>(std::numeric_limits<T>::max()), d);
+        if (err.empty()) out = static_cast<T>(d);
+        return err;
     }
     static nlohmann::json write(T v, FieldContext&) { return v; }
 };

@@ -48,9 +48,11 @@ std::optional<Arg> arg_from_json(const nlohmann::json& v, ArgKind kind) {
                 return Arg{static_cast<int>(whole)};
             return std::nullopt;
         }
-        case ArgKind::Float:
-            if (v.is_number()) return Arg{v.get<float>()};
+        case ArgKind::Float: {
+            double d = 0;
+            if (json_finite_number(v, std::numeric_limits<float>::max(), d).empty()) return Arg{static_cast<float>(d)};
             return std::nullopt;
+        }
         case ArgKind::String:
             if (v.is_string()) return Arg{v.get<std::string>()};
             return std::nullopt;
@@ -69,6 +71,28 @@ std::string OperationInfo::invoke(Object& self, const Arg& a) const {
         return "operation '" + name + "' takes " + std::string(arg_kind_name(arg)) + ", not " +
                std::string(arg_kind_name(given));
     call(self, a);
+    return {};
+}
+
+std::string NumberRange::check(const nlohmann::json& value) const {
+    auto one = [&](const nlohmann::json& v) -> std::string {
+        if (!v.is_number()) return {};  // the field's own reader names the wrong kind
+        const double d = v.get<double>();
+        const bool low = lo_open ? !(d > lo) : !(d >= lo);
+        const bool high = hi_open ? !(d < hi) : !(d <= hi);
+        if (!low && !high) return {};
+        std::ostringstream text;
+        text << "expected a number ";
+        if (lo_open && hi_open) text << "between " << lo << " and " << hi;
+        else if (lo_open) text << "above " << lo << " and at most " << hi;
+        else if (hi_open) text << "from " << lo << " and below " << hi;
+        else text << "from " << lo << " to " << hi;
+        text << ", got " << d;
+        return text.str();
+    };
+    if (!value.is_array()) return one(value);
+    for (size_t i = 0; i < value.size(); ++i)  // vectors, and lists of vectors
+        if (std::string err = check(value[i]); !err.empty()) return item_error(i, err);
     return {};
 }
 

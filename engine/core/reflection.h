@@ -4,6 +4,7 @@
 // the automation console reads, writes and calls through it, and copies of templates are made
 // by reading every field of the original into the copy.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -25,6 +26,23 @@ enum class ArgKind { None, Int, Float, String };
 std::string_view arg_kind_name(ArgKind kind);
 // Converts a JSON value (null, number, string) into an argument of the wanted kind.
 std::optional<Arg> arg_from_json(const nlohmann::json& value, ArgKind kind);
+
+// What the numbers of a field may be where values outside mean nothing: a mass of 0, a field
+// of view of 200 degrees, a negative drag. Every number of the value (each item of a vector)
+// is checked, whoever sets it: scene files, template copies, the automation console.
+struct NumberRange {
+    double lo = 0, hi = 0;
+    bool lo_open = false, hi_open = false;  // the bound itself is refused
+
+    static NumberRange above(double lo, double hi) { return {lo, hi, true, false}; }
+    static NumberRange from(double lo, double hi) { return {lo, hi, false, false}; }
+    static NumberRange between(double lo, double hi) { return {lo, hi, true, true}; }
+    // Anything a float holds above 0, or from 0: sizes, and speeds or drags.
+    static NumberRange positive() { return above(0, std::numeric_limits<float>::max()); }
+    static NumberRange not_negative() { return from(0, std::numeric_limits<float>::max()); }
+    // An error text for the first number outside, "" when all are within.
+    std::string check(const nlohmann::json& value) const;
+};
 
 struct FieldInfo {
     std::string name;
@@ -96,6 +114,16 @@ public:
             [member](const Object& self, FieldContext& ctx) {
                 return FieldCodec<F>::write(static_cast<const T&>(self).*member, ctx);
             }});
+        return *this;
+    }
+    // Limits the numbers of the field added last; they are checked before the field is set.
+    ClassBuilder& range(NumberRange limits) {
+        if (info_.fields.empty()) return *this;
+        auto set = std::move(info_.fields.back().set);
+        info_.fields.back().set = [limits, set](Object& self, const nlohmann::json& value, FieldContext& ctx) {
+            std::string err = limits.check(value);
+            return err.empty() ? set(self, value, ctx) : err;
+        };
         return *this;
     }
     // Marks the field added last as one every scene file must set.

@@ -17,7 +17,9 @@ using namespace physics_detail;
 GameObject& Collision::game_object() const { return other->game_object(); }
 
 ENGINE_REFLECT(Collider, engine::Component) {
-    r.field("is_trigger", &Collider::is_trigger).field("center", &Collider::center);
+    r.field("is_trigger", &Collider::is_trigger)
+        .field("center", &Collider::center)
+        .range(NumberRange::from(-kMaxColliderExtent, kMaxColliderExtent));
 }
 
 Collider::Collider() = default;
@@ -72,14 +74,18 @@ namespace {
 Vec3 abs_scale(const Vec3& s) { return glm::abs(s); }
 }  // namespace
 
-ENGINE_REFLECT(BoxCollider, engine::Collider) { r.field("size", &BoxCollider::size); }
+ENGINE_REFLECT(BoxCollider, engine::Collider) {
+    r.field("size", &BoxCollider::size).range(NumberRange::above(0, kMaxColliderExtent));
+}
 
 std::unique_ptr<btCollisionShape> BoxCollider::make_shape(const Vec3& scale) const {
     const Vec3 half = glm::max(abs_scale(size * scale) * 0.5f, Vec3(0.001f));
     return std::make_unique<btBoxShape>(to_bt(half));
 }
 
-ENGINE_REFLECT(SphereCollider, engine::Collider) { r.field("radius", &SphereCollider::radius); }
+ENGINE_REFLECT(SphereCollider, engine::Collider) {
+    r.field("radius", &SphereCollider::radius).range(NumberRange::above(0, kMaxColliderExtent));
+}
 
 Collider::ShapeParams BoxCollider::shape_params() const { return {size.x, size.y, size.z, 0}; }
 
@@ -90,7 +96,9 @@ std::unique_ptr<btCollisionShape> SphereCollider::make_shape(const Vec3& scale) 
 
 ENGINE_REFLECT(CapsuleCollider, engine::Collider) {
     r.field("radius", &CapsuleCollider::radius)
+        .range(NumberRange::above(0, kMaxColliderExtent))
         .field("height", &CapsuleCollider::height)
+        .range(NumberRange::from(0, kMaxColliderExtent))
         .field("direction", &CapsuleCollider::direction);
 }
 
@@ -111,7 +119,8 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::make_shape(const Vec3& scale)
 }
 
 ENGINE_REFLECT(MeshCollider, engine::Collider) {
-    r.field("mesh", &MeshCollider::mesh).field("vertices", &MeshCollider::vertices).field("indices", &MeshCollider::indices);
+    r.field("mesh", &MeshCollider::mesh).field("vertices", &MeshCollider::vertices)
+        .range(NumberRange::from(-kMaxColliderExtent, kMaxColliderExtent)).field("indices", &MeshCollider::indices);
 }
 
 namespace {

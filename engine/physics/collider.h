@@ -21,6 +21,9 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody;
 
+// Shapes past this are no part of a level, and their inertia overflows a float.
+inline constexpr float kMaxColliderExtent = 1e5f;  // world units
+
 class Collider : public Component {
     ENGINE_CLASS(Collider)
 public:

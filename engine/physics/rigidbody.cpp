@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -16,12 +17,17 @@ namespace engine {
 using namespace physics_detail;
 
 ENGINE_REFLECT(Rigidbody, engine::Component) {
-    r.field("mass", &Rigidbody::mass_)
-        .field("drag", &Rigidbody::drag_)
-        .field("angular_drag", &Rigidbody::angular_drag_)
+    // Numbers through the setters, and refused outside what the setters keep to.
+    r.property("mass", &Rigidbody::mass, &Rigidbody::set_mass)
+        .range(NumberRange::from(kMinMass, kMaxMass))
+        .property("drag", &Rigidbody::drag, &Rigidbody::set_drag)
+        .range(NumberRange::from(0, kMaxDrag))
+        .property("angular_drag", &Rigidbody::angular_drag, &Rigidbody::set_angular_drag)
+        .range(NumberRange::from(0, kMaxDrag))
         .field("is_kinematic", &Rigidbody::is_kinematic_)
         .field("use_gravity", &Rigidbody::use_gravity_)
-        .field("center_of_mass", &Rigidbody::center_of_mass_)
+        .property("center_of_mass", &Rigidbody::center_of_mass, &Rigidbody::set_center_of_mass)
+        .range(NumberRange::from(-kMaxCenterOffset, kMaxCenterOffset))
         .field("freeze_rotation", &Rigidbody::freeze_rotation_);
 }
 
@@ -53,12 +59,19 @@ void Rigidbody::detaching() {
 
 btRigidBody& Rigidbody::bt_body() { return *body_; }
 
+namespace {
+// A value no physics can hold (NaN, infinity) leaves the old one; others are kept in range.
+void keep_in(float& field, float value, float lo, float hi) {
+    if (std::isfinite(value)) field = std::clamp(value, lo, hi);
+}
+}  // namespace
+
 void Rigidbody::set_mass(float mass) {
-    mass_ = std::max(mass, 0.f);
+    keep_in(mass_, mass, kMinMass, kMaxMass);
     apply_settings();
 }
-void Rigidbody::set_drag(float drag) { drag_ = std::max(drag, 0.f); }
-void Rigidbody::set_angular_drag(float drag) { angular_drag_ = std::max(drag, 0.f); }
+void Rigidbody::set_drag(float drag) { keep_in(drag_, drag, 0, kMaxDrag); }
+void Rigidbody::set_angular_drag(float drag) { keep_in(angular_drag_, drag, 0, kMaxDrag); }
 void Rigidbody::set_kinematic(bool kinematic) {
     is_kinematic_ = kinematic;
     apply_settings();
@@ -72,7 +85,7 @@ void Rigidbody::set_freeze_rotation(bool on) {
     apply_settings();
 }
 void Rigidbody::set_center_of_mass(const Vec3& offset) {
-    center_of_mass_ = offset;
+    for (int i = 0; i < 3; ++i) keep_in(center_of_mass_[i], offset[i], -kMaxCenterOffset, kMaxCenterOffset);
     if (PhysicsWorld* world = world_) {  // the parts sit relative to it: put them back
         const Vec3 v = velocity(), w = angular_velocity();
         world->remove_body(*this);

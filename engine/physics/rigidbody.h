@@ -23,6 +23,12 @@ enum class ForceMode {
     VelocityChange,  // instant change of velocity, ignores mass
 };
 
+// What a body's numbers may be: past these Bullet's sums overflow or lose all precision, and
+// the pose turns to NaN.
+inline constexpr float kMinMass = 1e-3f, kMaxMass = 1e6f;  // kg
+inline constexpr float kMaxDrag = 1e4f;
+inline constexpr float kMaxCenterOffset = 1e4f;  // world units
+
 class Rigidbody : public Component {
     ENGINE_CLASS(Rigidbody)
 public:
@@ -30,6 +36,7 @@ public:
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
+    // The setters keep each number within the limits above and ignore NaN and infinity.
     void set_mass(float mass);
     // Linear and angular drag: the velocity loses drag x velocity per second.
     float drag() const { return drag_; }

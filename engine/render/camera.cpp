@@ -10,8 +10,11 @@ namespace engine {
 
 ENGINE_REFLECT(Camera, Component) {
     r.field("fov", &Camera::fov)
+        .range(NumberRange::between(0, 180))
         .field("near_plane", &Camera::near_plane)
+        .range(NumberRange::positive())
         .field("far_plane", &Camera::far_plane)
+        .range(NumberRange::positive())
         .field("clear_color", &Camera::clear_color)
         .field("depth", &Camera::depth);
 }

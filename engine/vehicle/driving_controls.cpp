@@ -76,8 +76,11 @@ void BrakeButton::contribute(DrivingActions& actions, SteeringSource) const {
 
 ENGINE_REFLECT(SteeringWheel, engine::DrivingControl) {
     r.field("max_angle", &SteeringWheel::max_angle)
+        .range(NumberRange::positive())
         .field("degrees_per_pixel", &SteeringWheel::degrees_per_pixel)
-        .field("return_speed", &SteeringWheel::return_speed);
+        .range(NumberRange::not_negative())
+        .field("return_speed", &SteeringWheel::return_speed)
+        .range(NumberRange::not_negative());
 }
 
 float SteeringWheel::angle() const {
