@@ -240,6 +240,20 @@ void Scene::running_changed(Component& changed) {
     }
 }
 
+namespace {
+// A hook that throws is logged and the phase goes on.
+template <class Fn>
+void run_hook(Behaviour& b, Fn& fn) {
+    try {
+        fn(b);
+    } catch (const std::exception& e) {
+        log::error(b.class_info().name + " on '" + b.game_object().path() + "' failed: " + e.what());
+    } catch (...) {
+        log::error(b.class_info().name + " on '" + b.game_object().path() + "' failed");
+    }
+}
+}  // namespace
+
 // The hot loop of the frame: a dense list, so each step costs about one indirect call. A script
 // hidden or destroyed by an earlier one in the same phase has left a hole; scripts started or
 // shown during the phase wait for the next one.
@@ -252,13 +266,7 @@ void Scene::run_running(Hook hook) {
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
         if (!b) continue;
-        try {
-            hook(*b);
-        } catch (const std::exception& e) {
-            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed: " + e.what());
-        } catch (...) {
-            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed");
-        }
+        run_hook(*b, hook);
     }
     --iterating_;
     compact_lists();
@@ -285,13 +293,7 @@ void Scene::each(std::vector<Behaviour*>& list, Fn fn) {
     for (size_t i = 0; i < count && i < list.size(); ++i) {
         Behaviour* b = list[i];
         if (!b) continue;
-        try {
-            fn(*b);
-        } catch (const std::exception& e) {
-            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed: " + e.what());
-        } catch (...) {
-            log::error(b->class_info().name + " on '" + b->game_object().path() + "' failed");
-        }
+        run_hook(*b, fn);
     }
     --iterating_;
     compact_lists();
