@@ -19,6 +19,8 @@ MEMORY_HEADROOM_MB = 30
 STEADY_FPS_GOAL = 60
 
 
+# Benchmarks compare CPU time: both sides are single-threaded, and CPU time does not count the
+# moments a busy machine gives the core to someone else.
 def benchmark(binary, filt, repetitions):
     out = subprocess.run([binary, f"--benchmark_filter={filt}", "--benchmark_format=json",
                           f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"],
@@ -72,10 +74,10 @@ def main():
     phys = benchmark(f"{build}/bench/bench_physics_step", "PhysicsStep|BareBulletStep", reps)
     ours = next(v for k, v in phys.items() if k.startswith("BM_PhysicsStep"))
     twin = next(v for k, v in phys.items() if k.startswith("BM_BareBulletStep"))
-    ratio_line("physics", ours["real_time"], twin["real_time"], ours["time_unit"])
+    ratio_line("physics", ours["cpu_time"], twin["cpu_time"], ours["time_unit"])
 
     core = benchmark(f"{build}/bench/bench_core_frame", "SceneFramePhase|PlainVirtualCalls", reps)
-    ratio_line("dispatch", core["BM_SceneFramePhase"]["real_time"], core["BM_PlainVirtualCalls"]["real_time"],
+    ratio_line("dispatch", core["BM_SceneFramePhase"]["cpu_time"], core["BM_PlainVirtualCalls"]["cpu_time"],
                core["BM_SceneFramePhase"]["time_unit"])
 
     calls = subprocess.run([f"{build}/bench/bench_core_frame", "--benchmark_filter=DelayedCalls",
