@@ -22,7 +22,7 @@ void ensure_builtin_render_assets(Assets& assets) {
             assets.add<Mesh>(dog_part_name(breed, part), make_dog_part(breed, part));
     }
     for (auto& truck : make_truck_models())
-        for (auto& mesh : {truck.body, truck.trim}) assets.add<Mesh>(mesh->name, mesh);
+        for (auto& mesh : {truck.body, truck.trim, truck.wheel}) assets.add<Mesh>(mesh->name, mesh);
 
     const Color white{1, 1, 1, 1};
     auto tex_white = Texture::solid("white", 4, 4, white);

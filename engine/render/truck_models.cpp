@@ -1,7 +1,8 @@
 // The six trucks of the garage, merged from primitives: each its own silhouette over the same
-// footprint (about 2 x 4.8 units, wheels on y = 0, nose along +z), so they all sit on the same
-// wheels and collider. Each comes as two meshes: the body, which the truck's body material
-// paints, and the trim (glass, tyres, lamps, bumpers, stripes), which keeps its own colours.
+// footprint (about 2 x 4.8 units, ground at y = 0, nose along +z), so they all share one
+// collider. Each comes as three meshes: the body, which the truck's body material paints, the
+// trim (glass, lamps, bumpers, stripes), which keeps its own colours, and one wheel, drawn four
+// times where the suspension holds each wheel, so the wheels spin, steer and ride up and down.
 // The light bar is the scene's: it sits on the roof and turns.
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -24,33 +25,44 @@ Mat4 at(const Vec3& offset, float degrees = 0, const Vec3& axis = {0, 1, 0}) {
     return glm::rotate(glm::translate(Mat4(1), offset), glm::radians(degrees), axis);
 }
 
+// A wheel of radius 1 and width 1, its axle along x: the scene scales it to the truck's tyre
+// size. Dark spokes across a light rim show it turning.
+struct WheelLook {
+    Color rim;
+    int spokes;  // bars across the rim, each two spokes
+    float rim_size;  // of the radius
+};
+
+std::shared_ptr<Mesh> wheel(const std::string& name, const WheelLook& look) {
+    MeshBuilder b(name);
+    const Mat4 axle = at({0, 0, 0}, 90, {0, 0, 1});
+    b.add(*Mesh::cylinder("", 1, 1, 18), axle, kTyre);
+    b.add(*Mesh::cylinder("", look.rim_size, 1.06f, 18), axle, look.rim);
+    b.add(*Mesh::cylinder("", 0.2f, 1.14f, 8), axle, kTrim);  // hub
+    const Color spoke{look.rim.r * 0.45f, look.rim.g * 0.45f, look.rim.b * 0.45f, 1};
+    for (int k = 0; k < look.spokes; ++k)
+        b.add(*Mesh::box("", {1.1f, 0.13f, look.rim_size * 1.9f}), at({0, 0, 0}, 180.f * k / look.spokes, {1, 0, 0}),
+              spoke);
+    return b.build();
+}
+
 // Sorts parts into the painted body (those tinted with kBody itself) and the trim.
 class Parts {
 public:
-    explicit Parts(const std::string& name) : body_(name), trim_(name + "_trim") {}
+    explicit Parts(const std::string& name) : name_(name), body_(name), trim_(name + "_trim") {}
     void add(const Mesh& part, const Mat4& placement, const Color& tint) {
         (&tint == &kBody ? body_ : trim_).add(part, placement, tint);
     }
-    TruckModel build() { return {body_.build(), trim_.build()}; }
+    TruckModel build(const WheelLook& look) { return {body_.build(), trim_.build(), wheel(name_ + "_wheel", look)}; }
 
 private:
+    std::string name_;
     MeshBuilder body_, trim_;
 };
 
 // A box centred at `centre`.
 void block(Parts& b, const Vec3& size, const Vec3& centre, const Color& tint) {
     b.add(*Mesh::box("", size), at(centre), tint);
-}
-
-// Four wheels at the vehicle's axles (x = +-1, z = +-1.5), tyre and rim.
-void wheels(Parts& b, float radius, float width) {
-    auto tyre = Mesh::cylinder("", radius, width, 16);
-    auto rim = Mesh::cylinder("", radius * 0.5f, width + 0.02f, 12);
-    for (float x : {-1.0f, 1.0f})
-        for (float z : {-1.5f, 1.5f}) {
-            b.add(*tyre, at({x, radius, z}, 90, {0, 0, 1}), kTyre);
-            b.add(*rim, at({x, radius, z}, 90, {0, 0, 1}), kRim);
-        }
 }
 
 // Headlamps on the nose at z, tail lamps on the back at -z_back.
@@ -79,8 +91,7 @@ TruckModel patrol(const std::string& name) {
     block(b, {2.1f, 0.25f, 0.2f}, {0, 0.6f, -2.35f}, kTrim);
     stripes(b, 1.0f, 4.4f, 0);
     lamps(b, 0.95f, 2.31f, 2.31f);
-    wheels(b, 0.45f, 0.35f);
-    return b.build();
+    return b.build({kRim, 3, 0.6f});
 }
 
 // Interceptor: a low estate with a long bonnet, quick and light.
@@ -94,8 +105,7 @@ TruckModel interceptor(const std::string& name) {
     block(b, {2.0f, 0.2f, 0.25f}, {0, 0.55f, 2.38f}, kTrim);              // push bar
     stripes(b, 0.85f, 4.4f, 0);
     lamps(b, 0.82f, 2.36f, 2.36f);
-    wheels(b, 0.45f, 0.32f);
-    return b.build();
+    return b.build({{0.25f, 0.26f, 0.3f, 1}, 3, 0.68f});
 }
 
 // K9 van: a tall box body with a dog compartment and vents.
@@ -114,8 +124,7 @@ TruckModel k9_van(const std::string& name) {
     block(b, {2.1f, 0.25f, 0.2f}, {0, 0.6f, -2.35f}, kTrim);
     stripes(b, 1.3f, 4.6f, 0);
     lamps(b, 1.0f, 2.31f, 2.31f);
-    wheels(b, 0.45f, 0.35f);
-    return b.build();
+    return b.build({{0.9f, 0.9f, 0.92f, 1}, 2, 0.55f});
 }
 
 // Ranger: a lifted off-roader with big tyres, a roof rack and a spare wheel.
@@ -132,8 +141,7 @@ TruckModel ranger(const std::string& name) {
     for (float x : {-1.0f, 1.0f}) block(b, {0.25f, 0.08f, 3.0f}, {x, 0.68f, 0}, kTrim);  // side steps
     stripes(b, 1.15f, 4.0f, 0, 0.985f);
     lamps(b, 1.15f, 2.16f, 2.16f);
-    wheels(b, 0.5f, 0.42f);
-    return b.build();
+    return b.build({{0.35f, 0.33f, 0.28f, 1}, 3, 0.55f});
 }
 
 // Armoured: a heavy tactical truck with a sloped nose, slit windows and a ram.
@@ -148,8 +156,7 @@ TruckModel armoured(const std::string& name) {
     block(b, {1.2f, 0.3f, 0.8f}, {0, 2.7f, -1.2f}, kTrim);                // roof hatch
     stripes(b, 1.25f, 4.6f, 0, 1.035f);
     lamps(b, 1.2f, 2.41f, 2.41f);
-    wheels(b, 0.48f, 0.42f);
-    return b.build();
+    return b.build({{0.3f, 0.32f, 0.26f, 1}, 4, 0.5f});
 }
 
 // Pursuit special: wide and low with a wing, the fastest of the fleet.
@@ -165,8 +172,7 @@ TruckModel pursuit(const std::string& name) {
     block(b, {2.1f, 0.12f, 0.3f}, {0, 0.45f, 2.4f}, kTrim);               // splitter
     stripes(b, 0.75f, 4.6f, 0, 1.03f);
     lamps(b, 0.75f, 2.41f, 2.41f);
-    wheels(b, 0.45f, 0.38f);
-    return b.build();
+    return b.build({{0.85f, 0.68f, 0.2f, 1}, 5, 0.72f});
 }
 }  // namespace
 

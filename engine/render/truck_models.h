@@ -1,7 +1,9 @@
 #pragma once
 // The six trucks of the garage: truck N is the mesh "truckN", its body, which the truck's body
-// material paints, and "truckN_trim", the parts that keep their own colours. Truck 0 is the
-// patrol truck. Each roof carries the scene's light bar (its height: scene content).
+// material paints, "truckN_trim", the parts that keep their own colours, and "truckN_wheel", one
+// wheel of radius 1 and width 1 with its axle along x, which the scene scales to the tyre and
+// places at each wheel. Truck 0 is the patrol truck. Each roof carries the scene's light bar
+// (its height: scene content).
 #include <memory>
 #include <vector>
 
@@ -10,7 +12,7 @@
 namespace engine {
 
 struct TruckModel {
-    std::shared_ptr<Mesh> body, trim;
+    std::shared_ptr<Mesh> body, trim, wheel;
 };
 
 std::vector<TruckModel> make_truck_models();

@@ -14,7 +14,10 @@ def truck_template():
     return obj("Truck", id="truck", tag="Player", active=False, components=[
         comp("Rigidbody", mass=1400, drag=0.05, angular_drag=8, center_of_mass=[0, 0.3, 0]),
         comp("BoxCollider", size=[2, 1.2, 4.6], center=[0, 1.1, 0]),
-        comp("VehicleController"),
+        comp("VehicleController", half_track=fleet.HALF_TRACK, front_axle=fleet.FRONT_AXLE,
+             rear_axle=fleet.REAR_AXLE, mount_height=fleet.MOUNT_HEIGHT,
+             suspension_rest_length=fleet.REST_LENGTH, suspension_stiffness=fleet.SPRING,
+             wheels=[wid for _, wid, _, _ in fleet.WHEELS]),
         comp("TruckHandling"),
         comp("Renderer", mesh=fleet.truck_mesh(0), material=fleet.body_material(0)),
         comp("colScrpt", Main_cam="main_cam", BodyCam="bodycam", Checkpoint_Sound="checkpoint_sound",
@@ -23,6 +26,7 @@ def truck_template():
         comp("Levelfailed"),
     ], children=[
         obj("Trim", id="trim", components=[comp("Renderer", mesh=fleet.trim_mesh(0), material="default")]),
+        *fleet.wheel_objects(0, with_ids=True),
         # The light bar's two lights take turns, twice a second each.
         obj("Siren", id="siren", pos=(0, 2.45, 0.4),
             components=[comp("rotatescript2"), comp("Flasher", lights=["siren_red", "siren_blue"], rate=4)], children=[

@@ -1,22 +1,23 @@
 """The trucks of the garage and the dogs of the kennel: names, prices, paint and handling.
 One table for the menu scene (models, boards, price labels, what a purchase costs) and the
 gameplay scene (the truck the player drives)."""
+from scenelib import comp, obj
 
-# name, blurb, price, own body colour, handling (top speed value, mass, grip, acceleration) and
-# where its light bar sits on the roof (height, and how far forward).
+# name, blurb, price, own body colour, handling (top speed value, mass, grip, acceleration),
+# where its light bar sits on the roof (height, and how far forward) and its tyres (radius, width).
 TRUCKS = [
     {"name": "Patrol", "blurb": "The station's trusty pickup", "price": 0,
-     "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9, "siren": [2.2, 0.9]},
+     "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9, "siren": [2.2, 0.9], "wheel": [0.45, 0.35]},
     {"name": "Interceptor", "blurb": "Light, low and quick off the line", "price": 1000,
-     "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10, "siren": [1.75, -0.3]},
+     "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10, "siren": [1.75, -0.3], "wheel": [0.45, 0.32]},
     {"name": "K9 Van", "blurb": "Room for the whole unit", "price": 2000,
-     "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5, "siren": [2.7, 0.2]},
+     "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5, "siren": [2.7, 0.2], "wheel": [0.45, 0.35]},
     {"name": "Ranger", "blurb": "Big tyres that bite on any road", "price": 3000,
-     "color": [0.3, 0.42, 0.3], "speed": 290, "mass": 1500, "grip": 2.6, "accel": 11, "siren": [2.48, 0.5]},
+     "color": [0.3, 0.42, 0.3], "speed": 290, "mass": 1500, "grip": 2.6, "accel": 11, "siren": [2.48, 0.5], "wheel": [0.5, 0.42]},
     {"name": "Armoured", "blurb": "Heavy, planted and hard to stop", "price": 3500,
-     "color": [0.22, 0.24, 0.27], "speed": 300, "mass": 1900, "grip": 2.8, "accel": 11.5, "siren": [2.68, 0.2]},
+     "color": [0.22, 0.24, 0.27], "speed": 300, "mass": 1900, "grip": 2.8, "accel": 11.5, "siren": [2.68, 0.2], "wheel": [0.48, 0.42]},
     {"name": "Pursuit", "blurb": "The fastest thing the force owns", "price": 6000,
-     "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13, "siren": [1.53, -0.4]},
+     "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13, "siren": [1.53, -0.4], "wheel": [0.45, 0.38]},
 ]
 
 # The breeds follow the models "dog0" to "dog4"; vertex colours carry their coats.
@@ -54,6 +55,41 @@ def dog_mesh(i):
 RUN_MATERIALS = {body_material(i): {"color": t["color"]} for i, t in enumerate(TRUCKS)}
 
 
+# Where the wheels hang, in the truck's own axes: the vehicle's suspension mounts (left and right,
+# front and rear axle, mount height) and the spring's length at rest. The drawn wheels start where
+# a truck at rest holds them; once it drives, the suspension moves them.
+HALF_TRACK, FRONT_AXLE, REAR_AXLE, MOUNT_HEIGHT, REST_LENGTH = 0.85, 1.4, -1.4, 0.5, 0.35
+SPRING = 20  # suspension stiffness: the spring's force per unit of mass and of compression
+SAG = 9.81 / (4 * SPRING)  # how far a truck at rest presses its springs in
+WHEELS = [("WheelFL", "wheel_fl", -1, FRONT_AXLE), ("WheelFR", "wheel_fr", 1, FRONT_AXLE),
+          ("WheelRL", "wheel_rl", -1, REAR_AXLE), ("WheelRR", "wheel_rr", 1, REAR_AXLE)]
+
+
+def wheel_mesh(i):
+    return f"truck{i}_wheel"
+
+
+def wheel_centre_y():
+    return MOUNT_HEIGHT - (REST_LENGTH - SAG)
+
+
+def ride_height(i):
+    """How high a truck at rest holds its own origin over the ground."""
+    return TRUCKS[i]["wheel"][0] - wheel_centre_y()
+
+
+def wheel_scale(i):
+    radius, width = TRUCKS[i]["wheel"]
+    return (width, radius, radius)
+
+
+def wheel_objects(i, *, with_ids=False):
+    """Truck i's four drawn wheels at rest, front left, front right, rear left, rear right."""
+    return [obj(name, id=wid if with_ids else None, pos=(side * HALF_TRACK, wheel_centre_y(), axle),
+                scale=wheel_scale(i), components=[comp("Renderer", mesh=wheel_mesh(i), material="default")])
+            for name, wid, side, axle in WHEELS]
+
+
 def price_text(price):
     return "FREE" if price == 0 else f"{price} coins"
 
@@ -70,7 +106,10 @@ def truck_overrides(i):
     return {"truck": {"fields": {
                 "Rigidbody": {"mass": t["mass"]},
                 "TruckHandling": {"mass": t["mass"], "speed": t["speed"]},
-                "VehicleController": {"speed": t["speed"], "friction_slip": t["grip"], "acceleration": t["accel"]},
+                "VehicleController": {"speed": t["speed"], "friction_slip": t["grip"], "acceleration": t["accel"],
+                                      "wheel_radius": t["wheel"][0]},
                 "Renderer": {"mesh": truck_mesh(i), "material": body_material(i)}}},
             "trim": {"fields": {"Renderer": {"mesh": trim_mesh(i)}}},
-            "siren": {"transform": {"position": list(siren_position(i))}}}
+            "siren": {"transform": {"position": list(siren_position(i))}},
+            **{wid: {"transform": {"scale": list(wheel_scale(i))}, "fields": {"Renderer": {"mesh": wheel_mesh(i)}}}
+               for _, wid, _, _ in WHEELS}}

@@ -188,10 +188,10 @@ def showroom():
     """The floor the models stand on, the trucks and the dogs, all hidden until the menu
     shows the one being browsed."""
     x, y, z = SHOWROOM
-    trucks = [obj(f"Truck{i}", id=f"car{i}", active=False, pos=(x, y, z), rot=(0, 215, 0),
+    trucks = [obj(f"Truck{i}", id=f"car{i}", active=False, pos=(x, y + fleet.ride_height(i), z), rot=(0, 215, 0),
                   components=[comp("Renderer", mesh=fleet.truck_mesh(i), material=fleet.body_material(i))],
                   children=[obj("Trim", components=[comp("Renderer", mesh=fleet.trim_mesh(i), material="default")]),
-                            light_bar(fleet.siren_position(i))])
+                            *fleet.wheel_objects(i), light_bar(fleet.siren_position(i))])
               for i in range(len(fleet.TRUCKS))]
     dogs = [obj(f"Dog{i}", id=f"dog{i}", active=False, pos=(x, y, z), rot=(0, 215, 0), scale=(2.6, 2.6, 2.6),
                 components=[comp("Renderer", mesh=fleet.dog_mesh(i), material="default")])

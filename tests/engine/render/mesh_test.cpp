@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/road_mesh.h"
 #include "engine/render/texture.h"
+#include "engine/render/truck_models.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
         for (auto part : {engine::DogPart::Body, engine::DogPart::Head, engine::DogPart::Tail, engine::DogPart::Leg})
             all.push_back({engine::make_dog_part(breed, part), false});
     }
+    for (const auto& truck : engine::make_truck_models())
+        for (const auto& mesh : {truck.body, truck.trim, truck.wheel}) all.push_back({mesh, false});
     for (const Case& c : all) {
         SCOPED_TRACE(c.mesh->name);
         expect_well_formed(*c.mesh, c.convex);
@@ -64,6 +67,21 @@ TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
     auto truck = engine::make_truck_mesh();
     EXPECT_NEAR(truck->bounds_min().y, 0, 1e-4);
     EXPECT_GT(truck->bounds_max().z - truck->bounds_min().z, truck->bounds_max().x - truck->bounds_min().x);
+}
+
+// The scene scales each truck's wheel by its tyre's radius and width and spins it about x: it
+// must be one unit round and wide, centred on its axle.
+TEST(MeshTest, TruckWheelsAreUnitSizedOnTheirAxle) {
+    for (const auto& truck : engine::make_truck_models()) {
+        SCOPED_TRACE(truck.wheel->name);
+        const Vec3 lo = truck.wheel->bounds_min(), hi = truck.wheel->bounds_max();
+        for (int axis : {1, 2}) {
+            EXPECT_NEAR(lo[axis], -1, 0.02f);
+            EXPECT_NEAR(hi[axis], 1, 0.02f);
+        }
+        EXPECT_NEAR(lo.x + hi.x, 0, 1e-4);
+        EXPECT_LT(hi.x - lo.x, 1.2f) << "hub and spokes stand only a little proud of the tyre";
+    }
 }
 
 TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {

@@ -106,6 +106,40 @@ TEST_F(VehicleTest, KeepsWorkingAfterAFreezeAndMassChanges) {
     EXPECT_GT(body->transform().position().y, -0.2f) << "never sank into the road";
 }
 
+// The drawn wheels follow the simulated ones: they spin with the road, the front pair steers
+// while the rear pair keeps straight, and each rides its suspension with its tyre on the road.
+TEST_F(VehicleTest, DrawnWheelsSpinSteerAndRideTheSuspension) {
+    std::vector<engine::GameObject*> drawn;
+    for (const char* name : {"FL", "FR", "RL", "RR"}) {
+        engine::GameObject& w = scene().create_object(name);
+        w.set_parent(&body->game_object());
+        drawn.push_back(&w);
+        truck->wheels.push_back(engine::weak(&w));
+    }
+    keys(true, false, false, true);
+    run(0.6f);
+    const engine::Quat body_turn = body->transform().rotation();
+    std::vector<Vec3> spokes;
+    for (int i = 0; i < 4; ++i) {
+        const engine::Transform& w = drawn[size_t(i)]->transform();
+        SCOPED_TRACE(i);
+        // Where the wheel rolls: square to its axle (a spinning wheel's own forward tumbles).
+        const Vec3 rolls = glm::cross(w.rotation() * Vec3(1, 0, 0), engine::kWorldUp);
+        const float steer = engine::delta_angle(engine::yaw_of(body_turn), glm::degrees(std::atan2(rolls.x, rolls.z)));
+        if (i < 2) EXPECT_GT(steer, 5.f) << "front wheels steer right";
+        else EXPECT_NEAR(steer, 0.f, 0.5f) << "rear wheels keep straight";
+        const Vec3 local = glm::inverse(body_turn) * (w.position() - body->transform().position());
+        EXPECT_NEAR(std::abs(local.x), truck->half_track, 0.01f);
+        EXPECT_LT(local.y, truck->mount_height);
+        EXPECT_GT(local.y, truck->mount_height - truck->suspension_rest_length - 0.01f);
+        EXPECT_NEAR(w.position().y, truck->wheel_radius, 0.08f) << "the tyre stands on the road";
+        spokes.push_back(w.up());
+    }
+    run(kFrame * 3);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT(glm::dot(spokes[size_t(i)], drawn[size_t(i)]->transform().up()), 0.999f) << "wheel " << i << " spins";
+}
+
 TEST_F(VehicleTest, PlaceStopsItAtThePose) {
     keys(true);
     run(4);
