@@ -79,9 +79,7 @@ def police_yard(routes):
     return obj("PoliceEnvironment", id="police_env", children=[
         ground("Yard", (160, 160), -0.05, "yard", centre=(x, z)),
         far_ground("Countryside", -0.3, "fields", centre=(x, z)),
-        box("Station", (40, 12, 16), (x, 6, z + 40), material="station"),
-        box("Garage", (20, 7, 14), (x - 35, 3.5, z + 10), material="building"),
-        box("Fence", (160, 2, 0.5), (x, 1, z - 80), material="rail"),
+        *yard_buildings(x, z),
         # The opening of level 1 round the yard, with the truck model waiting at its end.
         dogwalk.level1_opening(YARD),
         dog("WaitingDog", id="monster_dog0", pos=(x + 3, 0, z + 6), yaw=200),
@@ -89,6 +87,51 @@ def police_yard(routes):
             components=[comp("Camera"), comp("camera_look", target="monster_dog0")]),
         obj("Intros", id="intros", children=[intro(n, route) for n, route in enumerate(routes, 1)]),
     ])
+
+
+YARD_HALF = 79  # the fence stands just inside the yard's ground
+GATE_WIDTH = 14
+STATION = ((0, 40), (40, 12, 16))
+GARAGE = ((-35, 10), (20, 7, 14))
+# Parked in front of the station, clear of the dog's walk (yard coordinates, yaw).
+YARD_CARS = [((14 + 4.5 * k, 26), 180) for k in range(4)] + [((-50, -6), 90), ((-50, -12), 90)]
+YARD_CONES = [((-GATE_WIDTH / 2 + 2 + 2.5 * k, -73), 0) for k in range(5)] + \
+             [((-20, -20 + 3 * k), 0) for k in range(3)] + [((30, 18 + 3 * k), 0) for k in range(3)]
+
+
+def yard_buildings(x, z):
+    """The station, its garage, the fence round the yard with the gate on its south side, the
+    patrol cars parked in front and cones: drawn as one mesh, each with a collider of its own."""
+    props, solid = [], []
+    (sx, sz), size = STATION
+    props.append(("station", (x + sx, 0, z + sz), 0, size))
+    solid.append(("Station", size, (sx, sz)))
+    (gx, gz), gsize = GARAGE
+    props.append(("block", (x + gx, 0, z + gz), 0, gsize))
+    solid.append(("Garage", gsize, (gx, gz)))
+    h, section = YARD_HALF, 19.75
+    for k in range(8):
+        along = -h + section * (k + 0.5)
+        props.append(("fence", (x - h, 0, z + along), 0, (1, 1, section)))
+        props.append(("fence", (x + h, 0, z + along), 0, (1, 1, section)))
+        props.append(("fence", (x + along, 0, z + h), 90, (1, 1, section)))
+        if abs(along) > section:  # the middle two sections are the gate's
+            props.append(("fence", (x + along, 0, z - h), 90, (1, 1, section)))
+    # Either side of the gate, up to the whole sections.
+    stub = section * 1 - GATE_WIDTH / 2
+    for sign in (-1, 1):
+        props.append(("fence", (x + sign * (GATE_WIDTH / 2 + stub / 2), 0, z - h), 90, (1, 1, stub)))
+    props.append(("gate", (x, 0, z - h), 0, (GATE_WIDTH, 1, 1)))
+    for name, (w, d), (cx, cz) in (("FenceW", (0.5, 2 * h), (-h, 0)), ("FenceE", (0.5, 2 * h), (h, 0)),
+                                   ("FenceN", (2 * h, 0.5), (0, h)), ("FenceS", (2 * h, 0.5), (0, -h))):
+        solid.append((name, (w, 2.4, d), (cx, cz)))
+    for k, ((cx, cz), yaw) in enumerate(YARD_CARS):
+        props.append(("patrol_car", (x + cx, 0, z + cz), yaw, None))
+        solid.append((f"Car{k}", (1.8, 1.4, 4), (cx, cz), yaw))
+    props += [("cone", (x + cx, 0, z + cz), yaw, None) for (cx, cz), yaw in YARD_CONES]
+    return [scenery.prop_set("YardProps", props),
+            *(box(name, size, (x + cx, size[1] / 2, z + cz), yaw=rest[0] if rest else 0, material=None)
+              for name, size, (cx, cz), *rest in solid)]
 
 
 def city():

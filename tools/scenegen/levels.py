@@ -1,6 +1,7 @@
 """The ten levels: levels 1 and 2 are short city roads after the dog openings, levels 3 to 10
 the truck missions. Each level is a course (a turtle path) and a table of features placed by
 their distance along it."""
+import bridges
 import props
 import scenery as scenery_props
 from citydrive import CITY_DRIVES
@@ -15,6 +16,8 @@ HELI_SPOT = (140, 30, 760)  # where the rig waits; the missions' shows are laid 
 HELI_SIDE = 70  # how far to the left of the road the rig hovers at a show
 FAIR_SPEED = 20  # units a second over a whole drive, curves and shows included
 SPARE = 20  # seconds left on the clock after a fair drive
+ISLAND = 30  # half the side of the islands a lake road starts and ends on
+MESA = 25  # half the side of the rocks a ridge road starts and ends on
 
 # Level 3: out along the causeway over the lake, through the shows, the wall and the skid pad.
 LEVEL3 = {
@@ -146,8 +149,12 @@ def level(n, kutta=None):
         scenery.append(props.road_end(route, w))
     if n >= 3:
         scenery.append(roadside_props(route, table))
+        scenery.append(scenery_props.start_post(route))
     if table.get("ground") == "cliff":
         scenery += props.ridge(route)
+        scenery.append(bridges.railings("Railings", route, start=MESA, end=route.length - MESA))
+    elif n >= 3 and table["water"]:
+        scenery.append(bridges.railings("Railings", route, start=ISLAND, end=route.length - ISLAND))
     if final.get("children") is None:
         (ex, ez), _ = route.at(route.length)
         final["transform"] = {"position": vec((ex, 0, ez))}
@@ -241,7 +248,7 @@ def ground_and_water(n, route, table):
             far_ground("Valley", -45.5, "ground", centre=(cx, cz)),
             # A truck or a barrel that goes over the edge falls into this.
             trigger("ValleyFail", "Fail", (cx, -30, cz), (sx + 200, 20, sz + 200), id=f"l{n}_fail"),
-            *(box(name, (50, 46, 50), (x, -23.05, z), yaw=yaw, material="rock")
+            *(box(name, (2 * MESA, 46, 2 * MESA), (x, -23.05, z), yaw=yaw, material="rock")
               for name, ((x, z), yaw) in (("StartMesa", route.at(0)), ("FinishMesa", route.at(route.length)))),
         ]
     if not table["water"]:
@@ -254,7 +261,7 @@ def ground_and_water(n, route, table):
     ]
     for name, s in (("StartIsland", 0), ("FinishIsland", route.length)):
         (x, z), yaw = route.at(s)
-        out.append(box(name, (60, 4, 60), (x, -2.05, z), yaw=yaw, material="ground"))
+        out.append(box(name, (2 * ISLAND, 4, 2 * ISLAND), (x, -2.05, z), yaw=yaw, material="ground"))
         # A beach round the island, and foam where it meets the lake.
         out.append(box(f"{name}Beach", (68, 1, 68), (x, -2.85, z), yaw=yaw, material="sand", solid=False))
         out.append(box(f"{name}Foam", (72, 1, 72), (x, -2.97, z), yaw=yaw, material="foam", solid=False))

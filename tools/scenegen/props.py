@@ -1,5 +1,6 @@
 """Roadside pieces of the later truck missions: hills, hazards, traffic, spinners, the arrow
 guide, the closed road and the suspect's last stand. Places are ((x, z), yaw) on the road."""
+import bridges
 from route import Route, heading
 from scenelib import comp, obj
 from world import TRIGGER_HEIGHT, box, gate_posts, ramp, road_volume, trigger
@@ -163,6 +164,7 @@ def closed_road(name, place, width, *, length=70):
     (gx, gz), _ = stub.at(length + 10)
     return obj(name, children=[
         *stub.pieces(prefix="Stub"),
+        bridges.railings("Railings", stub, start=length - 40),
         box("Barrier", (width, 1.2, 0.6), (bx, 0.6, bz), yaw=yaw, material="hazard", solid=False),
         box("Sign", (4, 2.5, 0.3), (bx, 2.8, bz), yaw=yaw, material="hazard", solid=False),
         trigger("BrokenBridge", "Fail", (gx, -6, gz), (width + 20, 12, 20), yaw=yaw)])

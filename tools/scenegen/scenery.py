@@ -70,3 +70,17 @@ def level_scenery(route, ground):
 def buildings(name, blocks):
     """Buildings with windows in place of plain blocks: (x, z, size)."""
     return prop_set(name, [("block", (x, 0, z), 0, size) for x, z, size in blocks])
+
+
+def start_post(route):
+    """Where a truck level starts: two patrol cars pulled over beside the road and a line of
+    cones along its edge."""
+    half = route.width / 2
+    props = []
+    for k, s in enumerate((4, 11)):
+        (x, z), yaw = route.at(s, half + 4)
+        props.append(("patrol_car", (x, 0, z), yaw + 15, None))
+    for k in range(5):
+        (x, z), yaw = route.at(2 + 5 * k, -(half + 1.2))
+        props.append(("cone", (x, 0, z), yaw, None))
+    return prop_set("StartPost", [p for p in props if _clear_of(route, p[1][0], p[1][2], 0.5)])

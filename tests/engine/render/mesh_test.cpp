@@ -5,6 +5,7 @@
 #include "engine/content/scene_assets.h"
 #include "engine/render/dog_models.h"
 #include "engine/render/material.h"
+#include "engine/render/prop_models.h"
 #include "engine/render/road_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/truck_models.h"
@@ -82,6 +83,34 @@ TEST(MeshTest, TruckWheelsAreUnitSizedOnTheirAxle) {
         EXPECT_NEAR(lo.x + hi.x, 0, 1e-4);
         EXPECT_LT(hi.x - lo.x, 1.2f) << "hub and spokes stand only a little proud of the tyre";
     }
+}
+
+// Scenery stands on the ground, and the pieces laid in runs (railings, fences, the gate) are as
+// long as they are asked to be, so runs of them meet without gaps.
+TEST(MeshTest, PropsStandOnTheGroundAndRunsKeepTheirLength) {
+    struct Case {
+        const char* kind;
+        Vec3 size;
+        int axis = -1;  // the axis that follows the size, if any
+    };
+    const Case cases[] = {{"tree", Vec3(1)},        {"pine", Vec3(1)},          {"rock", Vec3(1)},
+                          {"lamp", Vec3(1)},        {"car", Vec3(1)},           {"patrol_car", Vec3(1)},
+                          {"cone", Vec3(1)},        {"block", {20, 9, 14}, 0},  {"station", {40, 12, 16}, 0},
+                          {"railing", {1, 1, 18}, 2}, {"fence", {1, 1, 7.5f}, 2}, {"gate", {14, 1, 1}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto prop = engine::make_prop(c.kind, c.size, 3);
+        ASSERT_TRUE(prop);
+        expect_well_formed(*prop, false);
+        EXPECT_LT(prop->bounds_min().y, 0.05f) << "floats";
+        const bool buried = std::string(c.kind) == "rock";  // rocks lie half in the ground
+        EXPECT_TRUE(buried || prop->bounds_min().y > -0.05f) << "sinks";
+        if (c.axis < 0) continue;
+        // Runs along z meet end to end: within their posts' width of the length.
+        const float slack = c.axis == 2 ? 0.2f : 0.2f * c.size[c.axis];
+        EXPECT_NEAR(prop->bounds_max()[c.axis] - prop->bounds_min()[c.axis], c.size[c.axis], slack);
+    }
+    EXPECT_FALSE(engine::make_prop("spaceship", Vec3(1), 0));
 }
 
 TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {
