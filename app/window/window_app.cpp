@@ -27,7 +27,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/setting_table.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "services/ads/ad_simulation.h"
@@ -182,9 +182,7 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
     }
     GlWindow window;
     std::string error;
-    const int width = static_cast<int>(engine::settings::get_number("window.width", 1280));
-    const int height = static_cast<int>(engine::settings::get_number("window.height", 720));
-    if (!window.open("Sirenhound", width, height, error)) {
+    if (!window.open("Sirenhound", engine::settings::window_width(), engine::settings::window_height(), error)) {
         explain_headless(error);
         return 1;
     }

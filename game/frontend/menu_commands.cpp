@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/setting_table.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "game/ads/ads_manager.h"
@@ -15,11 +15,6 @@
 namespace game {
 
 namespace {
-// Where the three outside pages are, in the settings file.
-constexpr const char* kStorePage = "links.store_page";
-constexpr const char* kDeveloperPage = "links.developer_page";
-constexpr const char* kPrivacyPage = "links.privacy_policy";
-
 bool owned(const std::string& key) { return engine::prefs::get_int(key) == 1; }
 
 // The price of item `i`; none for an item the list does not price.
@@ -71,11 +66,11 @@ void Menucontroller::Button_string(const std::string& command) {
     } else if (command == "yes") {
         engine::system::quit();
     } else if (command == "RateUs") {
-        open_page(kStorePage);
+        open_page(engine::settings::store_page());
     } else if (command == "more") {
-        open_page(kDeveloperPage);
+        open_page(engine::settings::developer_page());
     } else if (command == "privacypolicy") {
-        open_page(kPrivacyPage);
+        open_page(engine::settings::privacy_policy());
     } else if (command == "Back") {
         back();
     }
@@ -211,9 +206,9 @@ void Menucontroller::back() {
     }
 }
 
-void Menucontroller::open_page(const char* setting) {
+void Menucontroller::open_page(const std::string& address) {
     // Only http and https addresses are handed on, and never through a shell.
-    engine::system::open_url(engine::settings::get_string(setting));
+    engine::system::open_url(address);
 }
 
 }  // namespace game

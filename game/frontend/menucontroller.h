@@ -86,7 +86,7 @@ private:
     void show_ownership(const Shelf& shelf);
     void buy(const Shelf& shelf);
     void back();
-    void open_page(const char* setting);
+    void open_page(const std::string& address);
 
     int index = 0;
     int dogindex = 0;

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/setting_table.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
@@ -23,9 +23,6 @@ constexpr const char* kGameplayScene = "GamePlay";
 constexpr const char* kAdLine = "Ad";
 constexpr const char* kLoadStartLine = "lllllllllllllllllll";
 constexpr const char* kLoadRoutineLine = "salam0000000000000000000";
-// Settings that hold the two store addresses.
-constexpr const char* kDeveloperPage = "links.developer_page";
-constexpr const char* kStorePage = "links.store_page";
 
 constexpr int kSoundOn = 1;
 constexpr int kSoundOff = 2;
@@ -211,12 +208,12 @@ void ManMenueManager::no_quit() {
 
 void ManMenueManager::more() {
     click();
-    engine::system::open_url(engine::settings::get_string(kDeveloperPage));
+    engine::system::open_url(engine::settings::developer_page());
 }
 
 void ManMenueManager::rateUS() {
     click();
-    engine::system::open_url(engine::settings::get_string(kStorePage));
+    engine::system::open_url(engine::settings::store_page());
 }
 
 void ManMenueManager::newTRuck() {

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/setting_table.h"
 
 namespace services::ads {
+
+namespace settings = engine::settings;
 
 namespace {
 constexpr std::array<std::pair<Outcome, std::string_view>, 4> kOutcomes{{
@@ -17,42 +19,17 @@ constexpr std::array<std::pair<Outcome, std::string_view>, 4> kOutcomes{{
     {Outcome::ClosedNoReward, "closed_no_reward"},
 }};
 
-constexpr const char* kRoot = "ads.simulation";
-
-std::string key(std::string_view suffix) { return std::string(kRoot) + "." + std::string(suffix); }
-
-double non_negative(std::string_view path, double fallback) {
-    const double v = engine::settings::get_number(key(path), fallback);
+double non_negative(const settings::Setting<double>& setting) {
+    const double v = setting();
     if (v >= 0) return v;
-    engine::log::warning("Setting " + key(path) + " must not be negative; using " + std::to_string(fallback));
-    return fallback;
+    engine::log::warning("Setting " + setting.path() + " must not be negative; using " + std::to_string(setting.fallback()));
+    return setting.fallback();
 }
 
-std::vector<std::string> strings_at(std::string_view path) {
-    std::vector<std::string> out;
-    const nlohmann::json* list = engine::settings::find(key(path));
-    if (!list) return out;
-    if (!list->is_array()) {
-        engine::log::warning("Setting " + key(path) + " must be a list of names");
-        return out;
-    }
-    for (const auto& item : *list)
-        if (item.is_string()) out.push_back(item.get<std::string>());
-    return out;
-}
-
-ProviderSim provider_from_settings(std::string_view name) {
-    ProviderSim p;
-    const std::string base(name);
-    p.latency_seconds = non_negative(base + ".latency", p.latency_seconds);
-    p.fill = std::clamp(engine::settings::get_number(key(base + ".fill"), p.fill), 0.0, 1.0);
-    p.video_seconds = non_negative(base + ".video_seconds", p.video_seconds);
-    const std::string outcome = engine::settings::get_string(key(base + ".outcome"));
-    if (!outcome.empty()) {
-        if (auto parsed = parse_outcome(outcome)) p.outcome = *parsed;
-        else engine::log::warning("Setting " + key(base + ".outcome") + " has an unknown outcome '" + outcome + "'");
-    }
-    return p;
+Outcome outcome_of(const settings::Setting<std::string>& setting) {
+    if (auto parsed = parse_outcome(setting())) return *parsed;
+    engine::log::warning("Setting " + setting.path() + " has an unknown outcome '" + setting() + "'");
+    return *parse_outcome(setting.fallback());
 }
 }  // namespace
 
@@ -68,6 +45,20 @@ std::string_view outcome_name(Outcome outcome) {
     return "finished";
 }
 
+ProviderSim ProviderSim::declared(const settings::SimulatedNetwork& network) {
+    return {.latency_seconds = network.latency.fallback(),
+            .fill = network.fill.fallback(),
+            .outcome = *parse_outcome(network.outcome.fallback()),
+            .video_seconds = network.video_seconds.fallback()};
+}
+
+ProviderSim ProviderSim::from_settings(const settings::SimulatedNetwork& network) {
+    return {.latency_seconds = non_negative(network.latency),
+            .fill = std::clamp(network.fill(), 0.0, 1.0),
+            .outcome = outcome_of(network.outcome),
+            .video_seconds = non_negative(network.video_seconds)};
+}
+
 std::optional<Provider> parse_provider(std::string_view name) {
     if (name == "a") return Provider::A;
     if (name == "b") return Provider::B;
@@ -76,16 +67,15 @@ std::optional<Provider> parse_provider(std::string_view name) {
 
 SimConfig SimConfig::from_settings() {
     SimConfig c;
-    c.a = provider_from_settings("network_a");
-    c.b = provider_from_settings("network_b");
-    c.interstitial_seconds = non_negative("interstitial_seconds", c.interstitial_seconds);
-    c.reward_after_close = engine::settings::get_bool(key("reward_after_close"), c.reward_after_close);
-    c.reward.type = engine::settings::get_string(key("reward.type"), c.reward.type);
-    c.reward.amount = engine::settings::get_number(key("reward.amount"), c.reward.amount);
-    c.b_supported = engine::settings::get_bool(key("network_b.supported"), c.b_supported);
-    c.b_placements = strings_at("network_b.placements");
-    for (auto& name : strings_at("background_events")) c.background_events.insert(std::move(name));
-    c.seed = static_cast<std::uint32_t>(engine::settings::get_number(key("seed"), c.seed));
+    c.a = ProviderSim::from_settings(settings::simulated_network_a);
+    c.b = ProviderSim::from_settings(settings::simulated_network_b);
+    c.interstitial_seconds = non_negative(settings::interstitial_seconds);
+    c.reward_after_close = settings::reward_after_close();
+    c.reward = {settings::reward_type(), settings::reward_amount()};
+    c.b_supported = settings::network_b_supported();
+    c.b_placements = settings::network_b_placements();
+    for (auto& name : settings::background_events()) c.background_events.insert(std::move(name));
+    c.seed = static_cast<std::uint32_t>(settings::ad_seed());
     return c;
 }
 

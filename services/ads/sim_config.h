@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/setting_table.h"
 #include "services/ads/network_a.h"
 
 namespace services::ads {
@@ -21,26 +22,32 @@ enum class Provider { A, B };
 std::optional<Provider> parse_provider(std::string_view name);  // "a", "b"
 
 struct ProviderSim {
-    double latency_seconds = 1;  // unscaled real time from load to loaded
-    double fill = 1;             // chance that a load fills, 0 to 1
-    Outcome outcome = Outcome::Finished;
-    double video_seconds = 5;    // countdown of a shown video
+    double latency_seconds;  // unscaled real time from load to loaded
+    double fill;             // chance that a load fills, 0 to 1
+    Outcome outcome;
+    double video_seconds;    // countdown of a shown video
+
+    // The network's declared defaults, or its values in the settings.
+    static ProviderSim declared(const engine::settings::SimulatedNetwork& network);
+    static ProviderSim from_settings(const engine::settings::SimulatedNetwork& network);
 };
 
+// Built by hand, a config starts from the declared defaults (engine/platform/setting_table.h).
 struct SimConfig {
-    ProviderSim a;
-    ProviderSim b;
-    double interstitial_seconds = 3;
-    bool reward_after_close = false;  // network A's rewarded event comes after its closed event
-    Reward reward{"test-coins", 1};
-    bool b_supported = true;
-    std::vector<std::string> b_placements;
+    ProviderSim a = ProviderSim::declared(engine::settings::simulated_network_a);
+    ProviderSim b = ProviderSim::declared(engine::settings::simulated_network_b);
+    double interstitial_seconds = engine::settings::interstitial_seconds.fallback();
+    // Network A's rewarded event comes after its closed event.
+    bool reward_after_close = engine::settings::reward_after_close.fallback();
+    Reward reward{engine::settings::reward_type.fallback(), engine::settings::reward_amount.fallback()};
+    bool b_supported = engine::settings::network_b_supported.fallback();
+    std::vector<std::string> b_placements = engine::settings::network_b_placements.fallback();
     // Events raised from a provider thread: "loaded", "failed_to_load", "opening", "started",
     // "rewarded", "closed", "left_application", "result".
     std::set<std::string, std::less<>> background_events;
-    std::uint32_t seed = 1;
+    std::uint32_t seed = static_cast<std::uint32_t>(engine::settings::ad_seed.fallback());
 
-    // Missing or bad values keep the defaults above; bad ones are logged.
+    // Bad values keep the declared defaults; they are logged.
     static SimConfig from_settings();
 };
 

@@ -3,10 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/setting_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -57,38 +58,100 @@ TEST_F(FilesTest, LogLinesReachTheFileVerbatimWithTheirLevel) {
 }
 
 TEST_F(FilesTest, TheUserCopyOverridesKeyByKey) {
-    const std::string base = write("settings.json", R"({"window": {"width": 1280, "height": 720},
+    const std::string base = write("settings.json", R"({"window": {"width": 1000, "height": 700},
         "links": {"store_page": "https://example.com/store"}})");
     const std::string user = write("user.json", R"({"window": {"width": 800}})");
     ASSERT_TRUE(engine::settings::load(base, user));
-    EXPECT_EQ(engine::settings::get_number("window.width"), 800);
-    EXPECT_EQ(engine::settings::get_number("window.height"), 720);
-    EXPECT_EQ(engine::settings::get_string("links.store_page"), "https://example.com/store");
-    EXPECT_EQ(engine::settings::get_string("links.nothing", "fallback"), "fallback");
-    EXPECT_EQ(engine::settings::get_number("links.store_page", -1), -1);  // wrong kind: fallback
+    EXPECT_EQ(engine::settings::window_width(), 800);
+    EXPECT_EQ(engine::settings::window_height(), 700);
+    EXPECT_EQ(engine::settings::store_page(), "https://example.com/store");
     EXPECT_TRUE(engine::log::lines().empty());  // a missing user copy would be fine too
     ASSERT_TRUE(engine::settings::load(base, (dir / "none.json").string()));
     EXPECT_TRUE(engine::log::lines().empty());
 }
 
+TEST_F(FilesTest, UnknownAndMistypedKeysAreReportedWithTheirPathAndTheRestIsRead) {
+    const std::string base = write("settings.json", R"({"window": {"width": 1000, "height": 700},
+        "links": {"store_page": "https://example.com/store"}})");
+    const std::string user = write("user.json", R"({"window": {"widht": 800, "height": "tall"},
+        "links": {"store_page": "https://example.com/mine", "developer_page": 7},
+        "ads": 3, "window.width": 640, "extra": {"width": 1}})");
+    ASSERT_TRUE(engine::settings::load(base, user));
+    EXPECT_EQ(engine::settings::window_width(), 1000);   // the misspelt key changes nothing
+    EXPECT_EQ(engine::settings::window_height(), 700);   // the base file's value stays
+    EXPECT_EQ(engine::settings::store_page(), "https://example.com/mine");
+    EXPECT_EQ(engine::settings::developer_page(), "");  // the declared default
+    EXPECT_EQ(engine::settings::network_a_app_id(), "");
+    for (const std::string line : {"window.widht is not a known setting",
+                                   "window.height must be a whole number (found string)",
+                                   "links.developer_page must be a text (found number)",
+                                   "ads must be a group of settings (found number)",
+                                   "window.width is not a known setting", "extra is not a known setting"})
+        EXPECT_TRUE(engine::log::contains("Settings file " + user + ": " + line + "; it is ignored")) << line;
+    EXPECT_EQ(engine::log::lines().size(), 6u);
+
+    // Each kind refuses what is not of it; the value below stays.
+    const struct {
+        const char* json;
+        const char* found;
+    } refused[] = {{R"({"window": {"width": 800.5}})", "number"},
+                   {R"({"window": {"width": 3000000000}})", "number"},
+                   {R"({"window": {"width": true}})", "boolean"},
+                   {R"({"window": {"width": null}})", "null"},
+                   {R"({"window": {"width": [800]}})", "array"},
+                   {R"({"window": {"width": {"px": 800}}})", "object"}};
+    for (const auto& c : refused) {
+        engine::log::clear();
+        ASSERT_TRUE(engine::settings::load(base, write("user.json", c.json)));
+        EXPECT_EQ(engine::settings::window_width(), 1000) << c.json;
+        EXPECT_TRUE(engine::log::contains("Settings file " + user + ": window.width must be a whole number (found " +
+                                          c.found + "); it is ignored"))
+            << c.json;
+    }
+    engine::log::clear();
+    ASSERT_TRUE(engine::settings::load(
+        base, write("user.json", R"({"ads": {"simulation": {"network_b": {"placements": ["video", 3]},
+            "background_events": "rewarded", "reward": {"amount": 2}, "network_a": {"fill": 0}}}})")));
+    EXPECT_EQ(engine::settings::network_b_placements(), engine::settings::TextList{});
+    EXPECT_EQ(engine::settings::reward_amount(), 2.0);  // a whole number is a number too
+    EXPECT_EQ(engine::settings::simulated_network_a.fill(), 0.0);
+    EXPECT_TRUE(engine::log::contains("Settings file " + user +
+                                      ": ads.simulation.network_b.placements must be a list of texts (found array); "
+                                      "it is ignored"));
+    EXPECT_TRUE(engine::log::contains("Settings file " + user +
+                                      ": ads.simulation.background_events must be a list of texts (found string); "
+                                      "it is ignored"));
+}
+
+TEST_F(FilesTest, AMissingOrRefusedKeyGivesItsDeclaredDefault) {
+    ASSERT_TRUE(engine::settings::load(write("settings.json", R"({"window": {"height": "tall"}})")));
+    EXPECT_EQ(engine::settings::window_width(), engine::Screen::kDefaultWidth);
+    EXPECT_EQ(engine::settings::window_height(), engine::Screen::kDefaultHeight);
+    EXPECT_EQ(engine::settings::store_page(), "");
+    EXPECT_EQ(engine::settings::ad_seed(), 1);
+    EXPECT_TRUE(engine::settings::network_b_supported());
+    EXPECT_EQ(engine::settings::simulated_network_b.outcome(), "finished");
+    EXPECT_TRUE(engine::settings::background_events().empty());
+}
+
 TEST_F(FilesTest, BadSettingsFilesAreReportedAndSkipped) {
-    const std::string base = write("settings.json", R"({"window": {"width": 1280}})");
+    const std::string base = write("settings.json", R"({"window": {"width": 1000}})");
     const std::string broken = write("broken.json", R"({"window": {"width": )");
     EXPECT_TRUE(engine::settings::load(base, broken));
-    EXPECT_EQ(engine::settings::get_number("window.width"), 1280);
+    EXPECT_EQ(engine::settings::window_width(), 1000);
     EXPECT_TRUE(logged_starting("Settings file " + broken + " is not valid JSON: "));
     const std::string list = write("list.json", "[1, 2]");
     EXPECT_TRUE(engine::settings::load(base, list));
     EXPECT_TRUE(engine::log::contains("Settings file " + list + " is not a JSON object; it is ignored"));
 
     EXPECT_FALSE(engine::settings::load(broken));
-    EXPECT_EQ(engine::settings::find("window"), nullptr);
+    EXPECT_EQ(engine::settings::window_width(), engine::Screen::kDefaultWidth);
     EXPECT_FALSE(engine::settings::load((dir / "gone.json").string()));
     EXPECT_TRUE(engine::log::contains("Settings file " + (dir / "gone.json").string() + " cannot be read"));
 }
 
 TEST_F(FilesTest, ADeeplyNestedUserCopyIsRefusedWithoutTouchingTheBase) {
-    const std::string base = write("settings.json", R"({"window": {"width": 1280}})");
+    const std::string base = write("settings.json", R"({"window": {"width": 1000}})");
     const int depth = 70000;
     const std::string user = write("deep.json", std::string(depth, '[') + std::string(depth, ']'));
     const std::string deep_object = write("deep_object.json", [&] {
@@ -99,17 +162,21 @@ TEST_F(FilesTest, ADeeplyNestedUserCopyIsRefusedWithoutTouchingTheBase) {
     for (const std::string& file : {user, deep_object}) {
         engine::log::clear();
         EXPECT_TRUE(engine::settings::load(base, file));
-        EXPECT_EQ(engine::settings::get_number("window.width"), 1280);
+        EXPECT_EQ(engine::settings::window_width(), 1000);
         EXPECT_TRUE(engine::log::contains("Settings file " + file + " is nested deeper than 64 levels; it is ignored"));
     }
 }
 
-TEST_F(FilesTest, TheShippedSettingsHoldTheLinksAndWindow) {
+TEST_F(FilesTest, TheShippedSettingsMatchTheDeclarations) {
     ASSERT_TRUE(engine::settings::load(SIRENHOUND_ASSETS_DIR "/settings.json"));
-    EXPECT_GT(engine::settings::get_number("window.width"), 0);
-    EXPECT_GT(engine::settings::get_number("window.height"), 0);
-    for (const char* key : {"links.store_page", "links.developer_page", "links.privacy_policy"})
-        EXPECT_TRUE(engine::settings::get_string(key).starts_with("https://")) << key;
+    EXPECT_TRUE(engine::log::lines().empty()) << engine::log::lines().front().text;
+    EXPECT_GT(engine::settings::window_width(), 0);
+    EXPECT_GT(engine::settings::window_height(), 0);
+    for (const auto* link : {&engine::settings::store_page, &engine::settings::developer_page,
+                             &engine::settings::privacy_policy})
+        EXPECT_TRUE((*link)().starts_with("https://")) << link->path();
+    std::set<std::string> paths;
+    for (const auto* d : engine::settings::declarations()) EXPECT_TRUE(paths.insert(d->path).second) << d->path;
 }
 
 TEST(Random, TheSameSeedGivesTheSameDraws) {

@@ -1,6 +1,7 @@
 // The garage's and the kennel's commands: browsing, ownership, buying, confirming, "Back",
 // the quit confirmation and the pages outside the game.
 #include "engine/platform/log.h"
+#include "engine/platform/setting_table.h"
 #include "tests/game/frontend/menu_fixture.h"
 
 namespace game::test {
@@ -204,11 +205,11 @@ TEST_F(MenuCommands, QuitAsksFirstAndOnlyYesEndsTheGame) {
 TEST_F(MenuCommands, TheOutsidePagesOpenTheirSettingsAddressesAndNothingElse) {
     start_menu();
     for (const char* c : {"RateUs", "more", "privacypolicy"}) command(c);
-    EXPECT_EQ(opened, (std::vector<std::string>{engine::settings::get_string("links.store_page"),
-                                                engine::settings::get_string("links.developer_page"),
-                                                engine::settings::get_string("links.privacy_policy")}));
-    engine::settings::set("links.store_page", "file:///etc/passwd");
-    engine::settings::set("links.developer_page", "https://x.example/; rm -rf ~");
+    EXPECT_EQ(opened, (std::vector<std::string>{engine::settings::store_page(),
+                                                engine::settings::developer_page(),
+                                                engine::settings::privacy_policy()}));
+    engine::settings::store_page.set("file:///etc/passwd");
+    engine::settings::developer_page.set("https://x.example/; rm -rf ~");
     command("RateUs");
     command("more");
     EXPECT_EQ(opened.size(), 3u);

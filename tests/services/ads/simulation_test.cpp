@@ -10,7 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/setting_table.h"
 #include "engine/time/clock.h"
 #include "services/ads/networks.h"
 
@@ -240,16 +240,16 @@ TEST(AdSimulation, PlaceholdersShowBannersAtTheirCornersAndTheCardWithCountdown)
 
 TEST(AdSimulation, ConfigComesFromTheSettingsFileAndBadValuesKeepDefaults) {
     ASSERT_TRUE(engine::settings::load(SIRENHOUND_ASSETS_DIR "/settings.json"));
-    EXPECT_EQ(engine::settings::get_string("ads.network_a.app_id"), "test-app-id-000");
+    EXPECT_EQ(engine::settings::network_a_app_id(), "test-app-id-000");
     SimConfig fromFile = SimConfig::from_settings();
     EXPECT_EQ(fromFile.b_placements, (std::vector<std::string>{"video", "rewardedVideo"}));
     EXPECT_TRUE(fromFile.background_events.contains("rewarded"));
 
     engine::log::clear();
-    engine::settings::set("ads.simulation.network_a.outcome", "exploded");
-    engine::settings::set("ads.simulation.network_b.outcome", "closed_no_reward");
-    engine::settings::set("ads.simulation.network_b.fill", 0.25);
-    engine::settings::set("ads.simulation.network_a.latency", -3);
+    engine::settings::simulated_network_a.outcome.set("exploded");
+    engine::settings::simulated_network_b.outcome.set("closed_no_reward");
+    engine::settings::simulated_network_b.fill.set(0.25);
+    engine::settings::simulated_network_a.latency.set(-3);
     const SimConfig c = SimConfig::from_settings();
     EXPECT_EQ(c.a.outcome, Outcome::Finished);
     EXPECT_EQ(c.b.outcome, Outcome::ClosedNoReward);
