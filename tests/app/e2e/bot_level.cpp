@@ -184,6 +184,7 @@ struct Look {
     Sample truck;
     double countdown = 0;
     double time_scale = 1;
+    std::string checkpoint;  // the state's LastCheckpoint
     bool complete = false;
     bool failed = false;  // the fail panel or the continue offer is up
 };
@@ -215,6 +216,7 @@ public:
         look.truck = read_sample(a[0], a[1], a[2]);
         look.countdown = must(a[3], "Game_timing")["value"].get<double>();
         look.time_scale = must(a[4], "state").value("time_scale", 1.0);
+        look.checkpoint = path_or_empty(a[4].value("LastCheckpoint", json()));
         look.complete = active(a[5]);
         for (size_t i = from + kPanels; i < answers.size(); ++i) look.failed = look.failed || active(answers[i]);
         return look;
@@ -339,6 +341,9 @@ BotRun play_level(ConsoleClient& game, int level, const BotOptions& opt) {
             const double dt = now.truck.time - last.truck.time;
             if (dt > 1e-6) speed = static_cast<float>(forward_distance(last.truck, now.truck) / dt);
             if (last.time_scale < 1) run.slow_motion += dt;
+            run.time_scales.insert(now.time_scale);
+            if (!now.checkpoint.empty() && (run.checkpoints.empty() || run.checkpoints.back() != now.checkpoint))
+                run.checkpoints.push_back(now.checkpoint);
             run.countdown_left = now.countdown;
             run.game_time = now.truck.time - start_time;
             run.progress = driver.progress();

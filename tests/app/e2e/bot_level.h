@@ -8,6 +8,7 @@
 // The route: the children, in order, of an inactive object "Route" (or "Path") under the level
 // object (child level - 1 of the GameController's `Levels`); without one, the level's "CheckPoints"
 // volumes in scene order followed by its first goal ("Complete", "completeDog" or "compCam").
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct BotRun {
     double slow_motion = 0;     // game seconds of it run at a time scale below 1
     float route_length = 0;
     float progress = 0;  // how far along the route the truck got
+    std::vector<std::string> checkpoints;  // LastCheckpoint as it changed, in the order passed
+    std::set<double> time_scales;          // every time scale seen during the drive
     std::string detail;
 };
 

@@ -37,6 +37,8 @@ public:
     int pref_int(const std::string& key) { return must({{"cmd", "prefs"}, {"key", key}})["int"]; }
     // Log lines at warning level or above since the last call.
     std::vector<std::string> problems();
+    // The line to the game, for the bot.
+    bot::ConsoleClient& client() { return client_; }
 
 private:
     bot::ConsoleClient client_;

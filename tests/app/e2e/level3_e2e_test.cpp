@@ -3,10 +3,7 @@
 // flow around the gameplay scene.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <set>
-
+#include "tests/app/e2e/bot_level.h"
 #include "tests/app/e2e/game_session.h"
 
 namespace {
@@ -19,58 +16,6 @@ const std::string kLevel = "Levels/Level3";
 const std::string kTruck = "Trucks/Truck0";
 const std::string kController = "GameManager";
 
-float yaw_towards(const Point& from, const Point& to) {
-    return std::atan2(to[0] - from[0], to[2] - from[2]) * 180.f / 3.14159265f;
-}
-
-float wrap(float degrees) { return std::remainder(degrees, 360.f); }
-
-// Drives along the level's centre line with the arrow keys, as a player keeping to the road at
-// full throttle would: aim at a point a little ahead and steer while off the aim by more than a
-// few degrees.
-class Driver {
-public:
-    Driver(GameSession& game, std::vector<Point> path) : game_(game), path_(std::move(path)) {}
-
-    void hold(const char* key, bool down) {
-        game_.must({{"cmd", "key"}, {"key", key}, {"action", down ? "down" : "up"}});
-    }
-
-    // One tenth of a second of driving.
-    void tick() {
-        const Point at = game_.position(kTruck);
-        const float heading = game_.get(kTruck, "rotation")[1];
-        const size_t last = std::min(next_ + 3, path_.size());
-        for (size_t i = next_; i < last; ++i)  // passed points are left behind
-            if (e2e::distance(at, path_[i]) < 12.f) next_ = i + 1;
-        const Point& aim = path_[std::min(next_, path_.size() - 1)];
-        const float off = wrap(yaw_towards(at, aim) - heading);
-        const char* key = off > 3 ? "right" : off < -3 ? "left" : nullptr;
-        if (key != steering_) {
-            if (steering_) hold(steering_, false);
-            if (key) hold(key, true);
-            steering_ = key;
-        }
-        game_.step_frames(6);
-    }
-
-private:
-    GameSession& game_;
-    std::vector<Point> path_;
-    size_t next_ = 0;
-    const char* steering_ = nullptr;
-};
-
-std::vector<Point> centre_line(GameSession& game) {
-    std::vector<Point> path;
-    for (int k = 0;; ++k) {
-        const std::string point = kLevel + "/Path/P" + std::to_string(k);
-        if (game.ask({{"cmd", "find"}, {"object", point}})["exists"] != true) break;
-        path.push_back(game.position(point));
-    }
-    return path;
-}
-
 float game_timing(GameSession& game) { return game.field(kController, "GameController", "Game_timing"); }
 
 TEST(Level3, AFairDriveReachesTheGoalThroughEveryCheckpointWithTimeToSpare) {
@@ -78,43 +23,22 @@ TEST(Level3, AFairDriveReachesTheGoalThroughEveryCheckpointWithTimeToSpare) {
     game.step_frames(3);
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
     EXPECT_LT(e2e::distance(game.position(kTruck), game.position("StartPos")), 1.f);
-    game.click("Canvas/SkipOverlay/Skip");
-    game.step_frames(1);
-    EXPECT_FALSE(game.active("Canvas/SkipOverlay"));
-    EXPECT_TRUE(game.active("Canvas/HUD"));
-    const float clock = game_timing(game);
-    const double start = game.must({{"cmd", "step"}, {"frames", 0}})["time"];
-
-    Driver driver(game, centre_line(game));
-    driver.hold("up", true);
-    std::vector<std::string> checkpoints;
-    std::set<float> time_scales;
-    bool complete = false;
-    for (int tick = 0; tick < 2000 && !complete; ++tick) {
-        driver.tick();
-        const json st = game.state();
-        time_scales.insert(st["time_scale"].get<float>());
-        if (st["LastCheckpoint"].is_string() &&
-            (checkpoints.empty() || checkpoints.back() != st["LastCheckpoint"]))
-            checkpoints.push_back(st["LastCheckpoint"]);
-        ASSERT_FALSE(game.active("Canvas/OfferPanel")) << "fell off at " << json(game.position(kTruck));
-        complete = game.active("Canvas/CompletePanel");
-    }
-    ASSERT_TRUE(complete);
-    const double drive = game.must({{"cmd", "step"}, {"frames", 0}})["time"].get<double>() - start;
-    const float spare = game_timing(game);
-    EXPECT_GT(drive, 60);
-    EXPECT_LT(drive, 180);
-    EXPECT_GE(spare, 15) << "of " << clock;
-    EXPECT_LE(spare, 40) << "of " << clock;
+    // The bot skips the intro and drives the level's centre line with the arrow keys.
+    const bot::BotRun run = bot::play_level(game.client(), 3);
+    ASSERT_EQ(run.ending, bot::Ending::Completed) << bot::ending_name(run.ending) << ": " << run.detail;
+    EXPECT_GT(run.game_time, 60);
+    EXPECT_LT(run.game_time, 180);
+    EXPECT_GE(run.countdown_left, 15) << "of " << run.countdown_start;
+    EXPECT_LE(run.countdown_left, 40) << "of " << run.countdown_start;
+    EXPECT_TRUE(game.active("Canvas/CompletePanel"));
 
     // Every checkpoint, in order, each used up once passed.
     const std::vector<std::string> all{kLevel + "/Checkpoint1", kLevel + "/Checkpoint2", kLevel + "/Checkpoint3",
                                        kLevel + "/Checkpoint4", kLevel + "/Checkpoint5"};
-    EXPECT_EQ(checkpoints, all);
+    EXPECT_EQ(run.checkpoints, all);
     for (auto& c : all) EXPECT_FALSE(game.active(c)) << c;
     // The shows slowed time down (body camera 0.25, helicopter 0.5), the drift zone sped it up.
-    for (float scale : {0.25f, 0.5f, 1.5f}) EXPECT_TRUE(time_scales.count(scale)) << scale;
+    for (double scale : {0.25, 0.5, 1.5}) EXPECT_TRUE(run.time_scales.contains(scale)) << scale;
     // The wall came down, the markers took their second look.
     EXPECT_EQ(game.field(kLevel + "/BrickWall/Brick0_0", "Rigidbody", "is_kinematic"), false);
     for (auto& m : {"/Marker1", "/Marker2", "/Marker3", "/Marker4"})
