@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/record/run_tape.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
@@ -30,30 +31,47 @@ std::string prepare_platform(const HeadlessOptions& opt, const std::string& asse
     // The ad identifiers and addresses live only there: a run without them is refused.
     if (!engine::settings::load(settings, engine::settings::default_user_path()))
         return "the settings file " + settings + " is missing or not a JSON object";
-    engine::prefs::open(opt.prefs_path.empty() ? engine::prefs::default_path() : opt.prefs_path);
+    if (!opt.prefs_in_memory) engine::prefs::open(opt.prefs_path.empty() ? engine::prefs::default_path() : opt.prefs_path);
     if (opt.seed) engine::random::seed(*opt.seed);
     return {};
 }
 
-int run_headless(const HeadlessOptions& opt, const automation::StartOptions& start) {
+int run_headless(const HeadlessOptions& options, const automation::StartOptions& start_options) {
+    HeadlessOptions opt = options;
+    automation::StartOptions start = start_options;
+    record::RunTape tape(start.record_path, start.replay_path, "headless");
+    if (auto refused = tape.prepare(opt, start)) return *refused;
     std::string err = prepare_platform(opt, start.assets_dir);
+    if (auto refused = err.empty() ? tape.check(start) : std::nullopt) {
+        finish_platform();
+        return *refused;
+    }
     // No browser without a window: the address goes to the log.
     engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
     int code = 0;
     {
         engine::Engine engine;
+        if (err.empty()) err = tape.begin(engine, opt, start);
         if (err.empty()) err = automation::start_game(engine, start);
         if (!err.empty()) {
             engine::log::error("The game cannot start: " + err);
             code = 2;
+        } else if (tape.replaying()) {
+            code = tape.play(engine, nullptr, false);
+        } else {
+            const int frames = frames_to_run(opt);
+            const auto dt = static_cast<float>(opt.fixed_dt);
+            for (int i = 0; i < frames && !engine.quit_requested(); ++i) engine.run_frame(dt);
+            tape.end(engine);
         }
-        const int frames = code ? 0 : frames_to_run(opt);
-        const auto dt = static_cast<float>(opt.fixed_dt);
-        for (int i = 0; i < frames && !engine.quit_requested(); ++i) engine.run_frame(dt);
     }
+    finish_platform();
+    return code;
+}
+
+void finish_platform() {
     engine::prefs::close();
     engine::log::set_file("");
-    return code;
 }
 
 }  // namespace app

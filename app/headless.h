@@ -13,6 +13,7 @@ struct HeadlessOptions {
     double fixed_dt = 1.0 / 60.0;
     std::string prefs_path;  // "" : the default under the data folder
     std::optional<unsigned> seed;
+    bool prefs_in_memory = false;  // a replay's: the player's store stays untouched
 };
 inline constexpr int kDefaultFrames = 60;
 
@@ -22,8 +23,12 @@ inline constexpr int kDefaultFrames = 60;
 // folder's settings file is missing or bad.
 std::string prepare_platform(const HeadlessOptions& options, const std::string& assets_dir);
 
+// Closes what prepare_platform opened: the preference store, the log file.
+void finish_platform();
+
 // Runs the real frame loop over the build list, from index 0 or the scene asked for, with no
-// window; returns 0, or 2 when the game cannot start.
+// window; returns 0, or 2 when the game cannot start. With start.replay_path the record's frames
+// are run instead (app/record/replayer.h gives the exit codes).
 int run_headless(const HeadlessOptions& options, const automation::StartOptions& start = {});
 
 }  // namespace app

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "app/automation/console.h"
+#include "app/record/run_tape.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
-#include "engine/prefs/prefs.h"
 
 namespace app::automation {
 
@@ -16,16 +16,20 @@ int run_automation(const HeadlessOptions& opt, const StartOptions& start, std::i
     int code = 0;
     {
         engine::Engine engine;
+        record::RunTape tape(start.record_path, {}, "console");
+        if (err.empty()) err = tape.begin(engine, opt, start);
         if (err.empty()) err = start_game(engine, start);
         if (!err.empty()) {
             engine::log::error("The game cannot start: " + err);
             code = 2;
         } else {
-            Console(engine, static_cast<float>(opt.fixed_dt)).run(in, out);
+            Console console(engine, static_cast<float>(opt.fixed_dt));
+            tape.attach(console);
+            console.run(in, out);
+            tape.end(engine);
         }
     }
-    engine::prefs::close();
-    engine::log::set_file("");
+    finish_platform();
     return code;
 }
 

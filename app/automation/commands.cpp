@@ -8,7 +8,8 @@ const std::map<std::string, Command, std::less<>>& command_table() {
         {"call", cmd_call},         {"teleport", cmd_teleport},
         {"click", cmd_click},       {"touch", cmd_touch},   {"key", cmd_key},
         {"prefs", cmd_prefs},       {"state", cmd_state},   {"ads", cmd_ads},     {"analytics", cmd_analytics},
-        {"log", cmd_log},           {"screenshot", cmd_screenshot}, {"quit", cmd_quit},
+        {"log", cmd_log},           {"screenshot", cmd_screenshot}, {"digest", cmd_digest},
+        {"quit", cmd_quit},
     };
     return table;
 }

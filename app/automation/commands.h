@@ -30,6 +30,7 @@ json cmd_ads(Session&, const json&);
 json cmd_analytics(Session&, const json&);
 json cmd_log(Session&, const json&);
 json cmd_screenshot(Session&, const json&);
+json cmd_digest(Session&, const json&);
 json cmd_quit(Session&, const json&);
 
 }  // namespace app::automation

@@ -23,6 +23,7 @@ json Console::answer(std::string_view line) {
         const auto& table = command_table();
         auto it = table.find(name);
         if (it == table.end()) throw CommandError("unknown command '" + name + "'");
+        if (tap_) tap_(name, line);
         reply = it->second(session_, req);
         reply["ok"] = true;
     } catch (const CommandError& e) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/record/state_digest.h"
 #include "engine/audio/mixer.h"
 #include "engine/content/build_list.h"
 #include "engine/core/engine.h"
@@ -18,7 +19,16 @@ void add_start_options(CLI::App& cli, StartOptions& opt) {
     cli.add_option("--scene", opt.scene, "Scene of the build list to start at (default: index 0)");
     cli.add_option("--level", opt.level, "Level to play in the gameplay scene")->check(CLI::Range(1, kLevels));
     cli.add_flag("--automation", opt.automation, "JSON commands on stdin, answers on stdout; frames run only under step (window or --headless)");
-    cli.add_option("--assets", opt.assets_dir, "Assets folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--assets", opt.assets_dir, "Assets folder")->check(CLI::ExistingDirectory)->each([&opt](const std::string&) {
+        opt.assets_given = true;
+    });
+    cli.add_option("--record", opt.record_path, "Write the run's start and every frame's input to FILE (docs/record-format.md)");
+    // The record holds where the run starts and how it goes on.
+    cli.add_option("--replay", opt.replay_path, "Play the record FILE again (headless or in the window) and check its end state")
+        ->excludes("--record")
+        ->excludes("--automation")
+        ->excludes("--scene")
+        ->excludes("--level");
 }
 
 std::string start_game(engine::Engine& engine, const StartOptions& opt) {
@@ -40,6 +50,7 @@ std::string start_game(engine::Engine& engine, const StartOptions& opt) {
         }
     }
     if (opt.level) game::Menucontroller::Current_level = *opt.level;
+    record::mark_run_start();
     scenes.load_now(index);
     return {};
 }

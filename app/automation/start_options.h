@@ -3,6 +3,8 @@
 //   --level N      the level the gameplay scene sets itself up for (Menucontroller::Current_level)
 //   --automation   with --headless: the automation console on standard input and output
 //   --assets DIR   the assets folder (scenes, templates, settings)
+//   --record FILE  write the run down (app/record/recorder.h)
+//   --replay FILE  play a record again (app/record/replayer.h)
 #pragma once
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ struct StartOptions {
     std::optional<int> level;
     bool automation = false;
     std::string assets_dir = SIRENHOUND_ASSETS_DIR;
+    bool assets_given = false;  // --assets was on the command line
+    std::string record_path;
+    std::string replay_path;
 };
 
 void add_start_options(CLI::App& cli, StartOptions& options);

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "app/automation/console.h"
+#include "app/record/run_tape.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
 #include "app/window/save_notice.h"
@@ -114,20 +115,25 @@ void log_peak_memory() {
 struct ScriptedClick {
     int frame;
     int x, y;
+    int release;  // the frame the button goes up: the same frame for a click, later for a hold
 };
 
 std::vector<ScriptedClick> parse_clicks(const std::vector<std::string>& descs) {
     std::vector<ScriptedClick> out;
     for (const std::string& desc : descs) {
         ScriptedClick c{};
-        if (std::sscanf(desc.c_str(), "%d:%d:%d", &c.frame, &c.x, &c.y) == 3) out.push_back(c);
-        else engine::log::error("A scripted click must read FRAME:X:Y, not '" + desc + "'");
+        const int fields = std::sscanf(desc.c_str(), "%d:%d:%d:%d", &c.frame, &c.x, &c.y, &c.release);
+        if (fields == 3) c.release = c.frame;
+        if ((fields == 3 || fields == 4) && c.release >= c.frame) out.push_back(c);
+        else engine::log::error("A scripted click must read FRAME:X:Y or FRAME:X:Y:RELEASE_FRAME, not '" + desc + "'");
     }
     return out;
 }
 
-void push_click(const ScriptedClick& c) {
+// The button's events due at this frame, through SDL's queue as a real mouse's would come.
+void push_click(const ScriptedClick& c, int frame) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        if (frame != (type == SDL_MOUSEBUTTONDOWN ? c.frame : c.release)) continue;
         SDL_Event e{};
         e.type = type;
         e.button.button = SDL_BUTTON_LEFT;
@@ -171,14 +177,22 @@ private:
 };
 }  // namespace
 
-int run_window(const HeadlessOptions& opt, const automation::StartOptions& start, const WindowOptions& wopt) {
+int run_window(const HeadlessOptions& options, const automation::StartOptions& start_options, const WindowOptions& wopt) {
     if (!display_available()) {
         explain_headless("no display was found (DISPLAY is not set)");
         return 1;
     }
+    HeadlessOptions opt = options;
+    automation::StartOptions start = start_options;
+    record::RunTape tape(start.record_path, start.replay_path, start.automation ? "window console" : "window");
+    if (auto refused = tape.prepare(opt, start)) return *refused;
     if (std::string err = prepare_platform(opt, start.assets_dir); !err.empty()) {
         engine::log::error("The game cannot start: " + err);
         return 2;
+    }
+    if (auto refused = tape.check(start)) {
+        finish_platform();
+        return *refused;
     }
     GlWindow window;
     std::string error;
@@ -198,7 +212,9 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
             for (const std::string& name : engine::synth::clip_names())
                 mixer.prepare(engine::Assets::shared().find<engine::AudioClip>(name));
         }
-        if (std::string err = automation::start_game(engine, start); !err.empty()) {
+        std::string start_error = tape.begin(engine, opt, start);
+        if (start_error.empty()) start_error = automation::start_game(engine, start);
+        if (const std::string& err = start_error; !err.empty()) {
             engine::log::error("The game cannot start: " + err);
             return 2;
         }
@@ -224,7 +240,12 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
         };
         if (start.automation) {
             WindowSteps steps(engine, input, window, draw);
-            automation::Console(engine, static_cast<float>(opt.fixed_dt), &steps).run(std::cin, std::cout);
+            automation::Console console(engine, static_cast<float>(opt.fixed_dt), &steps);
+            tape.attach(console);
+            console.run(std::cin, std::cout);
+        } else if (tape.replaying()) {
+            WindowSteps steps(engine, input, window, draw);
+            code = tape.play(engine, &steps, true);
         }
         // A screenshot is of a known frame: fixed frame time, so it repeats exactly.
         const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
@@ -232,9 +253,8 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
         const auto started = last;
         std::vector<float> frame_times;
         const std::vector<ScriptedClick> clicks = parse_clicks(wopt.clicks);
-        for (int frame = 1; !start.automation && !engine.quit_requested(); ++frame) {
-            for (const ScriptedClick& c : clicks)
-                if (c.frame == frame) push_click(c);
+        for (int frame = 1; !start.automation && !tape.replaying() && !engine.quit_requested(); ++frame) {
+            for (const ScriptedClick& c : clicks) push_click(c, frame);
             if (!input.pump()) break;
             const int w = window.width(), h = window.height();
             engine::Screen::set_size(w, h);
@@ -260,6 +280,7 @@ int run_window(const HeadlessOptions& opt, const automation::StartOptions& start
             if (wopt.seconds >= 0 && std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(wopt.seconds))
                 break;
         }
+        tape.end(engine);
         log_frame_rate(frame_times, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         log_peak_memory();
     }

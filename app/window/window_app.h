@@ -12,8 +12,9 @@ struct WindowOptions {
     std::string screenshot;  // write this frame as a PNG, then stop
     int frames = -1;         // with a screenshot: the frame to write; alone: frames to run
     double seconds = -1;     // or seconds of real time, at the real frame time
-    // Scripted mouse clicks for tests, as "FRAME:X:Y" (window pixels from the top-left): they
-    // go through SDL's own event queue like a real click.
+    // Scripted mouse clicks for tests, as "FRAME:X:Y" (window pixels from the top-left), or
+    // "FRAME:X:Y:RELEASE_FRAME" for a button held down until that frame: they go through SDL's
+    // own event queue like a real mouse's.
     std::vector<std::string> clicks;
 };
 

@@ -53,6 +53,7 @@ void Input::begin_frame() {
     }
     std::vector<Event> queue;
     queue.swap(queue_);
+    if (gate_) gate_(queue);
     for (const Event& e : queue) std::visit([this](const auto& ev) { apply(ev); }, e);
 }
 

@@ -5,6 +5,7 @@
 // the next frame (the input phase); "this frame" states (key_down, key_up, pointer events)
 // then hold for exactly that frame.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -56,6 +57,19 @@ struct GamepadState {
 
 class Input : public Module {
 public:
+    // What was injected, one entry per call, in order.
+    struct KeyEvent { Key key; bool down; };
+    struct PadConnect { bool connected; };
+    struct PadAxis { GamepadAxis axis; float value; };
+    struct PadButton { GamepadButton button; bool pressed; };
+    struct Tilt { std::optional<Vec3> gravity; };
+    using Event = std::variant<KeyEvent, PointerInput, PadConnect, PadAxis, PadButton, Tilt>;
+
+    // Sees what entered since the last frame just before it is applied, and may replace it:
+    // the one place a run's input is recorded and a record is played back into.
+    using FrameGate = std::function<void(std::vector<Event>& arrived)>;
+    void set_frame_gate(FrameGate gate) { gate_ = std::move(gate); }
+
     void input(Engine& engine) override;
     // Applies what was injected since the last frame; input() calls it.
     void begin_frame();
@@ -92,13 +106,6 @@ public:
     static const Input& get();
 
 private:
-    struct KeyEvent { Key key; bool down; };
-    struct PadConnect { bool connected; };
-    struct PadAxis { GamepadAxis axis; float value; };
-    struct PadButton { GamepadButton button; bool pressed; };
-    struct Tilt { std::optional<Vec3> gravity; };
-    using Event = std::variant<KeyEvent, PointerInput, PadConnect, PadAxis, PadButton, Tilt>;
-
     void apply(const KeyEvent& e);
     void apply(const PointerInput& e);
     void apply(const PadConnect& e);
@@ -107,6 +114,7 @@ private:
     void apply(const Tilt& e) { tilt_ = e.gravity; }
 
     std::vector<Event> queue_;
+    FrameGate gate_;
     std::set<Key> held_, down_, up_;
     std::vector<PointerInput> events_;
     std::map<int, Pointer> pointers_;

@@ -6,7 +6,7 @@ namespace engine::random {
 
 namespace {
 std::mt19937& generator() {
-    static std::mt19937 g{12345u};
+    static std::mt19937 g{kDefaultSeed};
     return g;
 }
 }  // namespace

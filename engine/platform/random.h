@@ -2,6 +2,8 @@
 // The shared random integer generator (seedable, so runs repeat).
 namespace engine::random {
 
+// The seed a run starts with unless told another.
+inline constexpr unsigned kDefaultSeed = 12345;
 void seed(unsigned value);
 // Uniform integer in [min, max_exclusive); min when the range is empty.
 int range(int min, int max_exclusive);

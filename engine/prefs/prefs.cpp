@@ -168,6 +168,8 @@ bool set_string(std::string_view key, std::string_view value) { return write(key
 
 bool has_key(std::string_view key) { return store().values.contains(key); }
 
+Entries entries() { return store().values; }
+
 bool open(const std::string& file) {
     close();
     Store& s = store();

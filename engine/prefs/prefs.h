@@ -11,14 +11,19 @@
 // too long) is never reported as done: the setter returns false, the value is kept for the run,
 // and every later write (and close) tries again to save all that waits.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine::prefs {
 
 std::int32_t get_int(std::string_view key);
 std::string get_string(std::string_view key);
 bool has_key(std::string_view key);
+// Every key with its value, as the game reads them (a record's start, a run's state digest).
+using Entries = std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>>;
+Entries entries();
 // True once the value is in the file (or the store is in memory by choice, with no file).
 bool set_int(std::string_view key, std::int32_t value);
 bool set_string(std::string_view key, std::string_view value);

@@ -1,0 +1,82 @@
+#include "app/record/recorder.h"
+
+#include <array>
+
+#include "app/record/run_identity.h"
+#include "app/record/state_digest.h"
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/system.h"
+#include "engine/render/screen.h"
+#include "engine/time/clock.h"
+
+namespace app::record {
+
+namespace {
+// Requests left out of a record: reads, the frames themselves (written as frames), the end of
+// the run, and touch and key, whose events are taken with the frame's input.
+constexpr std::array<std::string_view, 10> kNotRecorded{"step", "quit", "screenshot", "find", "get",
+                                                       "analytics", "log", "digest", "touch", "key"};
+}  // namespace
+
+std::string log_state_digest(engine::Engine& engine) {
+    const std::string digest = state_digest(engine);
+    engine::log::debug("State digest: " + digest);
+    return digest;
+}
+
+std::string Recorder::begin(engine::Engine& engine, const std::string& path, const HeadlessOptions& opt,
+                            const automation::StartOptions& start, std::string kind) {
+    Header h;
+    h.build = build_identity();
+    h.kind = std::move(kind);
+    h.settings = settings_digest();
+    h.scenes = scenes_digest(start.assets_dir);
+    h.scene = start.scene;
+    h.level = start.level;
+    h.assets_dir = start.assets_dir;
+    h.fixed_dt = opt.fixed_dt;
+    h.seed = opt.seed.value_or(engine::random::kDefaultSeed);
+    engine::random::seed(h.seed);
+    // The network is looked at once: a replay cannot ask the machine of the recording.
+    h.internet_reachable = engine::system::internet_reachable();
+    engine::system::set_reachability_override(h.internet_reachable);
+    h.screen_width = engine::Screen::width();
+    h.screen_height = engine::Screen::height();
+    screen_ = {h.screen_width, h.screen_height};
+    h.prefs = engine::prefs::entries();
+    if (std::string err = writer_.open(path, h); !err.empty()) return err;
+
+    // Input first, as start_game would add it: the UI and the ad networks read it.
+    engine::Input* input = engine.module<engine::Input>();
+    if (!input) input = &engine.add_module<engine::Input>();
+    input->set_frame_gate([this](std::vector<engine::Input::Event>& arrived) { take_frame(arrived); });
+    engine::log::debug("Recording the run to " + path);
+    return {};
+}
+
+void Recorder::request(std::string_view command, std::string_view line) {
+    if (!recording()) return;
+    for (std::string_view skipped : kNotRecorded)
+        if (command == skipped) return;
+    requests_.emplace_back(line);
+}
+
+void Recorder::take_frame(std::vector<engine::Input::Event>& arrived) {
+    Frame frame;
+    frame.requests = std::exchange(requests_, {});
+    frame.dt = engine::Time::unscaled_delta();
+    const std::pair<int, int> screen{engine::Screen::width(), engine::Screen::height()};
+    if (screen != screen_) frame.screen = screen_ = screen;
+    frame.input = arrived;
+    writer_.write(frame);
+}
+
+void Recorder::end(engine::Engine& engine) {
+    if (!recording()) return;
+    if (engine::Input* input = engine.module<engine::Input>()) input->set_frame_gate(nullptr);
+    writer_.finish(std::exchange(requests_, {}), log_state_digest(engine));
+}
+
+}  // namespace app::record
