@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/record/fingerprint.h"
@@ -56,7 +57,23 @@ const std::string& build_identity() {
     return id;
 }
 
-std::string settings_digest() { return fingerprint(engine::settings::all().dump()); }
+std::string settings_digest() {
+    using engine::settings::Kind;
+    nlohmann::json seen = nlohmann::json::object();
+    for (const engine::settings::Declared* d : engine::settings::declarations()) {
+        auto put = [&](const auto& value) {
+            if (value) seen[d->path] = *value;
+        };
+        switch (d->kind) {
+            case Kind::Boolean: put(engine::settings::stored<bool>(d->path)); break;
+            case Kind::Integer: put(engine::settings::stored<int>(d->path)); break;
+            case Kind::Number: put(engine::settings::stored<double>(d->path)); break;
+            case Kind::Text: put(engine::settings::stored<std::string>(d->path)); break;
+            case Kind::TextList: put(engine::settings::stored<engine::settings::TextList>(d->path)); break;
+        }
+    }
+    return fingerprint(seen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
 
 std::string scenes_digest(const std::string& assets_dir) {
     namespace fs = std::filesystem;
