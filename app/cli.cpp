@@ -24,6 +24,7 @@ int run_cli(int argc, char** argv) {
     frames->excludes(seconds);
     cli.add_option("--fixed-dt", opt.fixed_dt, "Frame time in seconds (headless)")->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--prefs", opt.prefs_path, "Preference store file");
+    cli.add_option("--log", opt.log_path, "Log file (default: beside the --prefs store, else in the data folder)");
     auto* seed_option = cli.add_option("--seed", seed, "Seed of the shared random generator");
     WindowOptions window;
     cli.add_option("--screenshot", window.screenshot, "Write frame N (--frames) of the window as a PNG, then stop");

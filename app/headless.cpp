@@ -22,11 +22,16 @@ int frames_to_run(const HeadlessOptions& opt) {
 }
 }  // namespace
 
+std::string log_path_for(const HeadlessOptions& opt) {
+    if (!opt.log_path.empty()) return opt.log_path;
+    if (!opt.prefs_path.empty()) return opt.prefs_path + ".log";
+    return engine::paths::data_dir() + "/sirenhound.log";
+}
+
 std::string prepare_platform(const HeadlessOptions& opt, const std::string& assets_dir) {
     std::error_code ec;
-    const std::string data = engine::paths::data_dir();
-    std::filesystem::create_directories(data, ec);
-    engine::log::set_file(data + "/sirenhound.log");
+    std::filesystem::create_directories(engine::paths::data_dir(), ec);
+    engine::log::set_file(log_path_for(opt));  // makes the file's folder when it is missing
     const std::string settings = assets_dir + "/settings.json";
     // The ad identifiers and addresses live only there: a run without them is refused.
     if (!engine::settings::load(settings, engine::settings::default_user_path()))

@@ -7,6 +7,7 @@ find_package(glm REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 

@@ -202,6 +202,19 @@ std::function<std::unique_ptr<Component>()> factory_for() {
         return [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }
 }
+
+// The table ENGINE_REFLECT defines. Built here rather than in the macro, so that no local of
+// the macro can shadow a member of the class it reflects.
+template <class T, class Base>
+ClassInfo make_class_info(const char* name) {
+    ClassInfo info;
+    info.name = name;
+    info.base = &Base::static_class();
+    info.create = factory_for<T>();
+    ClassBuilder<T> builder(info);
+    T::reflect(builder);
+    return info;
+}
 }  // namespace detail
 
 }  // namespace engine
@@ -222,16 +235,9 @@ private:
 //   }
 #define ENGINE_REFLECT(Class, Base)                                            \
     const ::engine::ClassInfo& Class::static_class() {                         \
-        static const ::engine::ClassInfo info = [] {                           \
-            ::engine::ClassInfo i;                                             \
-            i.name = #Class;                                                   \
-            i.base = &Base::static_class();                                    \
-            i.create = ::engine::detail::factory_for<Class>();                 \
-            ::engine::ClassBuilder<Class> b(i);                                \
-            Class::reflect(b);                                                 \
-            return i;                                                          \
-        }();                                                                   \
-        return info;                                                           \
+        static const ::engine::ClassInfo reflected_class_info_ =               \
+            ::engine::detail::make_class_info<Class, Base>(#Class);            \
+        return reflected_class_info_;                                          \
     }                                                                          \
     namespace {                                                                \
     [[maybe_unused]] const bool registered_##Class = [] {                      \

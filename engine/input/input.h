@@ -78,7 +78,7 @@ public:
     bool key_up(Key key) const { return up_.count(key) > 0; }      // went up this frame
     bool key_held(Key key) const { return held_.count(key) > 0; }
 
-    const std::vector<PointerInput>& pointer_events() const { return events_; }
+    const std::vector<PointerInput>& pointer_inputs() const { return events_; }  // this frame's, in order
     std::vector<Pointer> pointers() const;
 
     const GamepadState& gamepad() const { return gamepad_; }

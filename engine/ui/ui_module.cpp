@@ -87,7 +87,7 @@ Component* UiModule::pressed_by(int pointer_id) const {
 void UiModule::pointer_events(Engine& engine) {
     const Input* input = engine.module<Input>();
     if (!input) return;
-    for (const PointerInput& e : input->pointer_events()) handle(engine.scenes(), e);
+    for (const PointerInput& e : input->pointer_inputs()) handle(engine.scenes(), e);
 }
 
 void UiModule::handle(SceneManager& scenes, const PointerInput& in) {

@@ -62,14 +62,20 @@ TEST_F(HeadlessRun, RunsFramesAndSetsUpItsFiles) {
     const Outcome r = run({"--headless", "--frames", "5", "--prefs", prefs, "--seed", "7", "--fixed-dt", "0.02"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(fs::exists(prefs));  // its folder made on the way
-    EXPECT_TRUE(fs::exists(dir / "data" / "sirenhound" / "sirenhound.log"));
+    EXPECT_TRUE(fs::exists(prefs + ".log"));  // a named store keeps its log beside it
+    EXPECT_FALSE(fs::exists(dir / "data" / "sirenhound" / "sirenhound.log"));
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+
+    const std::string log = (dir / "logs" / "run.log").string();
+    EXPECT_EQ(run({"--headless", "--frames", "1", "--prefs", prefs, "--log", log}).exit_code, 0);
+    EXPECT_TRUE(fs::exists(log));
 }
 
 TEST_F(HeadlessRun, UsesTheDefaultStoreAndRunsBySeconds) {
     const Outcome r = run({"--headless", "--seconds", "0.5"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(fs::exists(dir / "data" / "sirenhound" / "prefs.db"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "sirenhound" / "sirenhound.log"));
 }
 
 TEST_F(HeadlessRun, WithNoDisplayTheWindowRunSaysSoAndShowsTheHeadlessRun) {

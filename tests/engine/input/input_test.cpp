@@ -47,9 +47,9 @@ TEST_F(InputTest, PointersKeepEveryEventOfAFrameInOrder) {
     in.inject_tap(4, {10, 20});
     in.inject_pointer(5, {100, 100}, PointerPhase::Began);
     frame();
-    ASSERT_EQ(in.pointer_events().size(), 3u);
-    EXPECT_EQ(in.pointer_events()[0].phase, PointerPhase::Began);
-    EXPECT_EQ(in.pointer_events()[1].phase, PointerPhase::Ended);
+    ASSERT_EQ(in.pointer_inputs().size(), 3u);
+    EXPECT_EQ(in.pointer_inputs()[0].phase, PointerPhase::Began);
+    EXPECT_EQ(in.pointer_inputs()[1].phase, PointerPhase::Ended);
     ASSERT_EQ(in.pointers().size(), 2u);
     EXPECT_EQ(in.pointers()[0].phase, PointerPhase::Ended);
 
@@ -58,10 +58,10 @@ TEST_F(InputTest, PointersKeepEveryEventOfAFrameInOrder) {
     frame();
     ASSERT_EQ(in.pointers().size(), 1u);
     EXPECT_EQ(in.pointers()[0].delta, engine::Vec2(10, -5));
-    EXPECT_EQ(in.pointer_events().size(), 1u);
+    EXPECT_EQ(in.pointer_inputs().size(), 1u);
     frame();
     EXPECT_EQ(in.pointers()[0].phase, PointerPhase::Stationary);
-    EXPECT_TRUE(in.pointer_events().empty());
+    EXPECT_TRUE(in.pointer_inputs().empty());
 }
 
 TEST_F(InputTest, GamepadAndTilt) {

@@ -53,7 +53,8 @@ TEST_F(FilesTest, LogLinesReachTheFileVerbatimWithTheirLevel) {
     EXPECT_EQ(fresh[2].level, engine::log::Level::Error);
     EXPECT_TRUE(engine::log::take_new_lines().empty());
 
-    EXPECT_FALSE(engine::log::set_file((dir / "missing" / "x.log").string()));
+    const std::string not_a_folder = write("plain.txt", "");
+    EXPECT_FALSE(engine::log::set_file(not_a_folder + "/x.log"));
     EXPECT_EQ(engine::log::file_path(), "");
 }
 

@@ -81,7 +81,6 @@ TEST_F(MenuLaunch, PaintStaysForTheRunInEveryScene) {
 }
 
 TEST(MenuPaintRun, ANewRunStartsFromTheTrucksOwnColours) {
-    engine::Color first_run;
     for (int run = 0; run < 2; ++run) {
         engine::Engine engine;
         ASSERT_FALSE(engine::content::install_build_list(engine.scenes(), SIRENHOUND_ASSETS_DIR));
