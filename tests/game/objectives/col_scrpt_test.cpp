@@ -92,14 +92,18 @@ TEST_F(TruckTriggerTest, SecondApproachContactRunsASecondPair) {
     start_driving();
     GameObject& approach = volume("compCam", spot());
     enter(*truck, approach);
+    const double first = engine::Time::now();
     run(5);  // 0.5 s scaled into the approach
     leave(*truck);
     enter(*truck, approach);
-    // Both pairs run: the first destination switch at 1.3 s, the second 0.5 s later.
-    EXPECT_GT(scaled_until([&] { return final_dest[2]->active_self(); }), 0);
+    const double second = engine::Time::now();
+    // Both pairs run, each timed from its own contact: the destination switch 1.3 s after it.
+    ASSERT_GT(scaled_until([&] { return final_dest[2]->active_self(); }), 0);
+    EXPECT_NEAR(engine::Time::now() - first, 1.3, kFrame);
     final_dest[2]->set_active(false);
     truck_body->set_kinematic(false);
-    EXPECT_GT(scaled_until([&] { return final_dest[2]->active_self(); }, 5), 0);
+    ASSERT_GT(scaled_until([&] { return final_dest[2]->active_self(); }, 5), 0);
+    EXPECT_NEAR(engine::Time::now() - second, 1.3, kFrame);
     EXPECT_TRUE(kinematic());
 }
 
@@ -116,13 +120,13 @@ TEST_F(TruckTriggerTest, DogGoalReachedByTheTruckCompletesAfterEightTenths) {
 
     EXPECT_NEAR(scaled_until([&] { return coins() == 200; }), 0.8, kFrame);
     // The complete panel stops time 0.1 s later, before the truck's stop is due at 1.1 s.
-    EXPECT_GT(scaled_until([&] { return complete_panel->active_self(); }), 0);
+    EXPECT_NEAR(scaled_until([&] { return complete_panel->active_self(); }), 0.1, kFrame);
     EXPECT_FLOAT_EQ(engine::Time::scale(), 0.f);
     run(20);
     EXPECT_FALSE(kinematic());
     // Only when time runs again does the pending stop freeze the truck.
     engine::Time::set_scale(1);
-    EXPECT_GT(scaled_until([&] { return kinematic(); }, 1), 0);
+    EXPECT_NEAR(scaled_until([&] { return kinematic(); }, 1), 0.2, kFrame);
     EXPECT_EQ(coins(), 200);
 }
 
