@@ -7,6 +7,7 @@
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/banner_sets.h"
 #include "game/frontend/menu_helpers.h"
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/scene_refs.h"
@@ -175,9 +176,7 @@ void Menucontroller::back() {
         show(exact_entry(dogs, dogindex), true);
         show(dogselection, true);
         show(exact_entry(cars, Current_car), false);
-        ads.HideAdmobBannerRectangle();
-        ads.HideAdmobBannerTop();
-        ads.ShowBannerTop();
+        show_top_banner_alone(ads);
     } else if (shown(dogselection)) {
         show(dogselection, false);
         show(exact_entry(cars, Current_car), true);
@@ -185,9 +184,7 @@ void Menucontroller::back() {
         // Only a dog the player has may become the stored one.
         if (owned(keys::owned_dog(dogindex))) engine::prefs::set_int(keys::dog, dogindex);
         for (const ObjectRef& dog : dogs) show(dog, false);
-        ads.HideAdmobBannerRectangle();
-        ads.HideAdmobBannerTop();
-        ads.ShowBannerTop();
+        show_top_banner_alone(ads);
     } else if (shown(Color_panel)) {
         show(Color_panel, false);
         show(Car_selection, true);

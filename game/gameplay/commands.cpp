@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/banner_sets.h"
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/game_controller.h"
 #include "game/state/pref_keys.h"
@@ -31,17 +32,13 @@ void GameController::game_Buttons(const std::string& command) {
         show(Pause_panel, true);
         show(Dogcanvas, false);
         engine::Time::set_scale(0);
-        ads.HideAdmobBannerTop();
-        ads.showBannerTopright();
-        ads.ShowBannerRectangle();
+        show_panel_banners(ads);
     } else if (command == "Resume") {
         restore_volume_unless_sound_off();
         show(Pause_panel, false);
         show(Dogcanvas, !state::isgamestart);
         engine::Time::set_scale(1);
-        ads.HideAdmobBannerRectangle();
-        ads.HideAdmobBannerTop();
-        ads.ShowBannerTop();
+        show_top_banner_alone(ads);
     } else if (command == "COntinue") {
         restore_volume_unless_sound_off();
         if (engine::system::internet_reachable()) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/time/clock.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/banner_sets.h"
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/fadeinout.h"
 #include "game/objectives/dogspawn.h"
@@ -95,63 +96,52 @@ void GameController::first_frame() {
     const int level = Menucontroller::Current_level;
     show(canvas3, level < 0 || level > 2);
     if (level == 10) show(nextbutton, false);
-    AdsManager& ads = AdsManager::Instance();
-    ads.HideAdmobBannerRectangle();
-    ads.HideAdmobBannerTop();
-    ads.ShowBannerTop();
+    show_top_banner_alone(AdsManager::Instance());
 }
 
+// Ends the opening and starts the drive. Levels 1 and 2 first trade the dog on foot for the
+// truck; the intro levels close their fade overlay at the end instead.
 void GameController::START_game() {
-    const int level = Menucontroller::Current_level;
-    const int car = Menucontroller::Current_car;
-    engine::GameObject* t = truck();
-    auto place_truck = [&] {
-        engine::Transform* start = level_start();
-        if (t && start) {
-            t->transform().set_position(start->position());
-            t->transform().set_rotation(start->rotation());
-        }
-    };
-    if (has_dog_phase(level)) {
-        show(t, true);
-        show(dummyCar, false);
-        show(city, true);
-        show(entry(playerDog, Menucontroller::Current_dog), false);
-        show(Dogcanvas, false);
-        place_truck();
-        show(child_of(Levels, level - 1), true);
-        show(main_cam, true);
-        if (car == 0) {
-            show(entry(monsterdog, 0), false);
-            show(entry(monsterdog, 1), true);
-        } else if (car == 1) {
-            show(entry(monsterdog, 0), false);
-            show(entry(monsterdog, 2), true);
-        }
-        starttime = true;
-        show(HUD, true);
-        show(police_envoirn, false);
-    } else {
-        place_truck();
-        show(child_of(Levels, level - 1), true);
-        show(main_cam, true);
-        if (car == 0) {
-            show(entry(monsterdog, 0), false);
-            show(entry(monsterdog, 2), false);
-            show(entry(monsterdog, 1), true);
-        } else if (car == 1) {
-            show(entry(monsterdog, 0), false);
-            show(entry(monsterdog, 1), false);
-            show(entry(monsterdog, 2), true);
-        }
-        starttime = true;
-        show(HUD, true);
-        show(police_envoirn, false);
-        if (fadeinout* fade = fadeinout::instance.get()) fade->object_close();
-    }
+    const bool dog_phase = has_dog_phase(Menucontroller::Current_level);
+    if (dog_phase) end_dog_walk();
+    place_truck_at_start();
+    show(child_of(Levels, Menucontroller::Current_level - 1), true);
+    show(main_cam, true);
+    show_truck_dog(dog_phase);
+    starttime = true;
+    show(HUD, true);
+    show(police_envoirn, false);
+    if (fadeinout* fade = dog_phase ? nullptr : fadeinout::instance.get()) fade->object_close();
     show(canvas3, false);
     if (dogspawn* spawner = dog_spawner.get()) spawner->set_enabled(true);
     state::isgamestart = true;
+}
+
+void GameController::end_dog_walk() {
+    show(truck(), true);
+    show(dummyCar, false);
+    show(city, true);
+    show(entry(playerDog, Menucontroller::Current_dog), false);
+    show(Dogcanvas, false);
+}
+
+void GameController::place_truck_at_start() {
+    engine::GameObject* t = truck();
+    engine::Transform* start = level_start();
+    if (!t || !start) return;
+    t->transform().set_position(start->position());
+    t->transform().set_rotation(start->rotation());
+}
+
+// Trucks 0 and 1 carry the dog copy of entry 1 and 2; any other truck keeps entry 0. The dog
+// levels hid every copy when they loaded, so they leave the third one as it is.
+void GameController::show_truck_dog(bool dog_phase) {
+    const int car = Menucontroller::Current_car;
+    if (car != 0 && car != 1) return;
+    const int copy = car + 1;
+    show(entry(monsterdog, 0), false);
+    if (!dog_phase) show(entry(monsterdog, 3 - copy), false);
+    show(entry(monsterdog, copy), true);
 }
 
 ENGINE_REFLECT(GameController, engine::Behaviour) {

@@ -74,6 +74,9 @@ private:
     void setup_level1();
     void setup_level2();
     void setup_intro();
+    void end_dog_walk();
+    void place_truck_at_start();
+    void show_truck_dog(bool dog_phase);
     void apply_steering_mode();
     bool end_panel_shown(bool with_offer) const;
     engine::Transform* level_start() const;

@@ -5,6 +5,7 @@
 #include "engine/time/clock.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/banner_sets.h"
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/game_controller.h"
 #include "game/gameplay/rewards.h"
@@ -39,9 +40,7 @@ void GameController::Complete_lvl() {
 
 void GameController::ad_delay() {
     AdsManager& ads = AdsManager::Instance();
-    ads.HideAdmobBannerTop();
-    ads.showBannerTopright();
-    ads.ShowBannerRectangle();
+    show_panel_banners(ads);
     ads.ShowOrbitAds();
 }
 
@@ -49,9 +48,7 @@ void GameController::comad_delay() { ad_delay(); }
 
 void GameController::Compl_delay() {
     AdsManager& ads = AdsManager::Instance();
-    ads.HideAdmobBannerTop();
-    ads.showBannerTopright();
-    ads.ShowBannerRectangle();
+    show_panel_banners(ads);
     ads.ShowInterstitial();
 }
 
@@ -82,10 +79,7 @@ void GameController::FailDelay() {
     show(Dogcanvas, false);
     show(nointernetconnection, false);
     show(rewarded_panel, false);
-    AdsManager& ads = AdsManager::Instance();
-    ads.HideAdmobBannerTop();
-    ads.showBannerTopright();
-    ads.ShowBannerRectangle();
+    show_panel_banners(AdsManager::Instance());
 }
 
 void GameController::RewardedContinue() {
