@@ -80,6 +80,22 @@ TEST_F(LevelSetup, SecondTruckShowsItsOwnDogAndOthersKeepTheIntroDog) {
     EXPECT_FALSE(active("Monsters/monster0"));
 }
 
+// The dog levels hid every dog copy when they loaded: their start shows the truck's own copy
+// and leaves the others, and the fade overlay, as they are.
+TEST_F(LevelSetup, OnlyTheIntroLevelsHideTheOtherDogCopyAndCloseTheFade) {
+    for (const int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        start_level(level);
+        obj("Monsters/monster2").set_active(true);
+        obj("Fade/Image").set_active(true);
+        gc().START_game();
+        EXPECT_TRUE(active("Monsters/monster1"));
+        EXPECT_FALSE(active("Monsters/monster0"));
+        EXPECT_EQ(active("Monsters/monster2"), level == 1);
+        EXPECT_EQ(active("Fade/Image"), level == 1);
+    }
+}
+
 TEST_F(LevelSetup, ATruckIndexPastTheListFallsBackToTheFirstTruck) {
     start_level(3, 7);
     EXPECT_TRUE(active("Trucks/truck0"));
