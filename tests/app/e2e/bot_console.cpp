@@ -101,10 +101,14 @@ ConsoleClient::ConsoleClient(const Launch& launch) {
 }
 
 ConsoleClient::~ConsoleClient() {
-    if (running()) send({{"cmd", "quit"}});
-    stop();
+    finish();
     std::error_code ec;
     if (!dir_.empty()) fs::remove_all(dir_, ec);
+}
+
+void ConsoleClient::finish() {
+    if (running()) send({{"cmd", "quit"}});
+    stop();
 }
 
 void ConsoleClient::stop() {

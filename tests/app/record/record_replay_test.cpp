@@ -1,66 +1,33 @@
 // Records of whole runs played again: a bot's drive, a window run with the mouse held on the
 // pedal, the console's own requests, and the records a replay must refuse.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "tests/app/e2e/bot_level.h"
+#include "tests/app/record/game_runs.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exit_code = -1;
-    std::string output;  // standard output and error together
-};
-
-std::string read_file(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using recordtest::have_xvfb;
+using recordtest::logged_digest;
+using recordtest::Outcome;
+using recordtest::read_file;
+using recordtest::recorded_digest;
 
 void write_file(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
-bool have_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-// The digest a run logged at its end ("State digest: <hex>").
-std::string logged_digest(const std::string& output) {
-    static const std::regex line("State digest: ([0-9a-f]{16})");
-    std::smatch m;
-    return std::regex_search(output, m, line) ? m[1].str() : "";
-}
-
-// The digest written in a record's end line.
-std::string recorded_digest(const fs::path& record) {
-    static const std::regex end("\"end\":\\{.*\"digest\":\"([0-9a-f]{16})\"");
-    const std::string text = read_file(record);
-    std::smatch m;
-    return std::regex_search(text, m, end) ? m[1].str() : "";
-}
 
 class RecordReplay : public testing::Test {
 protected:
     testsupport::TempDir dir{"sirenhound-record"};
 
-    // The game with its data and config folders inside the test's folder, so no settings of
-    // the machine's user reach it; in a window under a virtual X server when asked.
     Outcome run(const std::string& args, bool in_window = false, const std::string& config = "config") {
-        const fs::path out = dir.path() / "out.txt";
-        std::string cmd = "XDG_DATA_HOME=" + (dir.path() / "data").string() + " XDG_CONFIG_HOME=" +
-                          (dir.path() / config).string() + " HOME=" + dir.path().string() + " ";
-        // The GL driver's own allocations cannot be traced (no frame pointers).
-        if (in_window) cmd += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ";
-        cmd += std::string(SIRENHOUND_BINARY) + (in_window ? " " : " --headless ") + args + " > " + out.string() + " 2>&1";
-        const int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out)};
+        return recordtest::run_game(dir.path(), args, in_window, config);
     }
     fs::path file(const std::string& name) const { return dir.path() / name; }
 };
