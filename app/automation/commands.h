@@ -19,6 +19,7 @@ json cmd_step(Session&, const json&);
 json cmd_scene(Session&, const json&);
 json cmd_find(Session&, const json&);
 json cmd_get(Session&, const json&);
+json cmd_set(Session&, const json&);
 json cmd_call(Session&, const json&);
 json cmd_teleport(Session&, const json&);
 json cmd_click(Session&, const json&);

@@ -1,7 +1,9 @@
 // Commands that act as the player would: buttons, touches and keys.
 #include "app/automation/commands.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 
 namespace app::automation {
@@ -27,7 +29,8 @@ json cmd_click(Session& s, const json& req) {
 }
 
 // {"phase": "down" | "move" | "up", "x": 100, "y": 200, "pointer": 0}; screen pixels from the
-// bottom-left corner. Handed to the UI at the start of the next frame.
+// bottom-left corner, on the screen. Handed to the UI at the start of the next frame; in the
+// window it goes the way of the window's own mouse (pointer 0) and finger events.
 json cmd_touch(Session& s, const json& req) {
     engine::Input& input = need_input(s);
     const std::string phase = need_string(req, "phase");
@@ -36,15 +39,20 @@ json cmd_touch(Session& s, const json& req) {
     else if (phase == "move") p = engine::PointerPhase::Moved;
     else if (phase == "up") p = engine::PointerPhase::Ended;
     else throw CommandError("\"phase\" is down, move or up");
-    const auto x = optional_number(req, "x");
-    const auto y = optional_number(req, "y");
-    if (!x || !y) throw CommandError("touch needs \"x\" and \"y\"");
+    if (!req.contains("x") || !req.contains("y")) throw CommandError("touch needs \"x\" and \"y\"");
+    const double x = *optional_number(req, "x", engine::NumberRange::from(0, engine::Screen::width()));
+    const double y = *optional_number(req, "y", engine::NumberRange::from(0, engine::Screen::height()));
     const int pointer = optional_int(req, "pointer").value_or(0);
-    input.inject_pointer(pointer, {static_cast<float>(*x), static_cast<float>(*y)}, p);
+    if (pointer < 0 || pointer > kMaxPointer)
+        throw CommandError("\"pointer\" is 0 (the mouse) or a finger from 1 to " + std::to_string(kMaxPointer));
+    const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+    if (s.host) s.host->pointer(pointer, at, p);
+    else input.inject_pointer(pointer, at, p);
     return json::object();
 }
 
-// {"key": "space" | "escape", "action": "press" (default) | "down" | "up"}; seen next frame.
+// {"key": "space" | "escape", "action": "press" (default) | "down" | "up"}; seen next frame. A
+// press is a down and an up in the same frame.
 json cmd_key(Session& s, const json& req) {
     engine::Input& input = need_input(s);
     const std::string name = need_string(req, "key");
@@ -53,8 +61,13 @@ json cmd_key(Session& s, const json& req) {
     const std::string action = req.contains("action") ? need_string(req, "action") : "press";
     if (action != "press" && action != "down" && action != "up")
         throw CommandError("\"action\" is press, down or up");
-    if (action != "up") input.inject_key_down(*key);
-    if (action != "down") input.inject_key_up(*key);
+    auto send = [&](bool down) {
+        if (s.host) s.host->key(*key, down);
+        else if (down) input.inject_key_down(*key);
+        else input.inject_key_up(*key);
+    };
+    if (action != "up") send(true);
+    if (action != "down") send(false);
     return json::object();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -28,7 +29,18 @@ std::optional<double> optional_number(const json& request, const char* key) {
     auto it = request.find(key);
     if (it == request.end()) return std::nullopt;
     if (!it->is_number()) throw CommandError(std::string("\"") + key + "\" must be a number");
-    return it->get<double>();
+    double d = 0;
+    // 1e39 is a fine double, but no float: it would become infinity on its way in.
+    if (std::string err = engine::json_finite_number(*it, std::numeric_limits<float>::max(), d); !err.empty())
+        throw CommandError(std::string("\"") + key + "\": " + err);
+    return d;
+}
+
+std::optional<double> optional_number(const json& request, const char* key, const engine::NumberRange& range) {
+    std::optional<double> d = optional_number(request, key);
+    if (d)
+        if (std::string err = range.check(*d); !err.empty()) throw CommandError(std::string("\"") + key + "\": " + err);
+    return d;
 }
 
 std::optional<int> optional_int(const json& request, const char* key) {

@@ -7,15 +7,20 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 
 namespace engine {
 class Component;
 class GameObject;
+struct NumberRange;
 }  // namespace engine
 
 namespace app::automation {
 
 using nlohmann::json;
+
+// Console pointers: 0 is the mouse, 1 and up are fingers.
+inline constexpr int kMaxPointer = 1 << 16;
 
 // The window a console run drives, when it has one: a step there also takes the window's
 // events, draws the frame and shows it.
@@ -24,6 +29,10 @@ public:
     virtual ~FrameHost() = default;
     // Runs one frame of dt seconds; false when the window has been closed.
     virtual bool run_frame(float dt) = 0;
+    // Queues a touch or a key as the window's own events, taken at the next frame; `at` is in
+    // screen pixels from the bottom-left.
+    virtual void pointer(int id, engine::Vec2 at, engine::PointerPhase phase) = 0;
+    virtual void key(engine::Key key, bool down) = 0;
     // Writes the frame now on screen as a PNG; the reason when it cannot, else empty.
     virtual std::string screenshot(const std::string& path) = 0;
 };
@@ -45,7 +54,10 @@ std::string show(const json& value);
 
 const json& need(const json& request, const char* key);
 std::string need_string(const json& request, const char* key);
+// A number is finite and fits a float, as in scene files; with a range, it must lie inside it
+// too. The reason is in the error.
 std::optional<double> optional_number(const json& request, const char* key);
+std::optional<double> optional_number(const json& request, const char* key, const engine::NumberRange& range);
 std::optional<int> optional_int(const json& request, const char* key);
 
 // An object named by a path of names from a scene root ("HUD/Pause"), or by a component type

@@ -2,6 +2,7 @@
 #include "app/automation/commands.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
@@ -30,29 +31,43 @@ const IntState kInts[] = {{"Current_level", &game::state::Current_level},
                           {"Current_dog", &game::state::Current_dog},
                           {"colorno", &game::state::colorno}};
 
-void apply_state(const json& set) {
+// Slow motion down to a stop, fast forward up to a hundred times.
+const engine::NumberRange kTimeScales = engine::NumberRange::from(0, 100);
+
+// What the console can do to the full-screen ad on screen.
+struct VideoAction {
+    const char* name;
+    bool (services::ads::AdSimulation::*run)();
+};
+const VideoAction kVideoActions[] = {{"finish", &services::ads::AdSimulation::finish_video},
+                                     {"skip", &services::ads::AdSimulation::skip_video},
+                                     {"close", &services::ads::AdSimulation::close_video},
+                                     {"click", &services::ads::AdSimulation::click_video}};
+
+// Checks every value first (`apply` false), then sets them: a bad request changes nothing.
+void apply_state(const json& set, bool apply) {
     if (!set.is_object()) throw CommandError("\"set\" must be an object");
     for (auto& [key, value] : set.items()) {
         bool known = false;
         for (const IntState& s : kInts)
             if (key == s.name) {
                 auto v = optional_int(set, s.name);
-                *s.value = *v;
+                if (apply) *s.value = *v;
                 known = true;
             }
         if (key == "isNext" || key == "isgamestart") {
             if (!value.is_boolean()) throw CommandError("\"" + key + "\" must be a boolean");
-            (key == "isNext" ? game::state::isNext : game::state::isgamestart) = value.get<bool>();
+            if (apply) (key == "isNext" ? game::state::isNext : game::state::isgamestart) = value.get<bool>();
             known = true;
         }
         if (key == "internet_reachable") {  // fixes what the game sees of the network
             if (!value.is_boolean()) throw CommandError("\"internet_reachable\" must be a boolean");
-            engine::system::set_reachability_override(value.get<bool>());
+            if (apply) engine::system::set_reachability_override(value.get<bool>());
             known = true;
         }
         if (key == "time_scale") {
-            if (!value.is_number()) throw CommandError("\"time_scale\" must be a number");
-            engine::Time::set_scale(value.get<float>());
+            const double scale = *optional_number(set, "time_scale", kTimeScales);
+            if (apply) engine::Time::set_scale(static_cast<float>(scale));
             known = true;
         }
         if (!known) throw CommandError("no shared state '" + key + "' to set");
@@ -77,7 +92,10 @@ json cmd_prefs(Session&, const json& req) {
 }
 
 json cmd_state(Session&, const json& req) {
-    if (auto it = req.find("set"); it != req.end()) apply_state(*it);
+    if (auto it = req.find("set"); it != req.end()) {
+        apply_state(*it, false);
+        apply_state(*it, true);
+    }
     namespace st = game::state;
     json out = {{"isNext", st::isNext},
                 {"isgamestart", st::isgamestart},
@@ -97,33 +115,34 @@ json cmd_state(Session&, const json& req) {
 json cmd_ads(Session&, const json& req) {
     services::ads::AdSimulation* sim = services::ads::simulation();
     if (!sim) throw CommandError("not available");
+    const VideoAction* video = nullptr;
+    if (req.contains("video")) {
+        const std::string action = need_string(req, "video");
+        for (const VideoAction& v : kVideoActions)
+            if (action == v.name) video = &v;
+        if (!video) throw CommandError("\"video\" is finish, skip, close or click");
+    }
     if (req.contains("fill") || req.contains("outcome") || req.contains("latency")) {
         const std::string name = need_string(req, "provider");
         const auto provider = services::ads::parse_provider(name);
         if (!provider) throw CommandError("\"provider\" is a or b");
-        if (auto fill = optional_number(req, "fill")) sim->set_fill(*provider, *fill);
-        if (auto latency = optional_number(req, "latency")) {
-            if (*latency < 0) throw CommandError("\"latency\" cannot be negative");
-            sim->set_latency(*provider, *latency);
-        }
+        // All are read before any is set: a bad request changes nothing.
+        const auto fill = optional_number(req, "fill", engine::NumberRange::from(0, 1));
+        const auto latency = optional_number(req, "latency", engine::NumberRange::not_negative());
+        std::optional<services::ads::Outcome> outcome;
         if (req.contains("outcome")) {
             const std::string text = need_string(req, "outcome");
-            const auto outcome = services::ads::parse_outcome(text);
+            outcome = services::ads::parse_outcome(text);
             if (!outcome) throw CommandError("unknown outcome '" + text + "'");
-            sim->set_outcome(*provider, *outcome);
         }
+        if (fill) sim->set_fill(*provider, *fill);
+        if (latency) sim->set_latency(*provider, *latency);
+        if (outcome) sim->set_outcome(*provider, *outcome);
     }
     json out = json::object();
-    if (req.contains("video")) {
-        const std::string action = need_string(req, "video");
-        bool done = false;
-        if (action == "finish") done = sim->finish_video();
-        else if (action == "skip") done = sim->skip_video();
-        else if (action == "close") done = sim->close_video();
-        else if (action == "click") done = sim->click_video();
-        else throw CommandError("\"video\" is finish, skip, close or click");
-        if (!done) throw CommandError("no video on screen");
-        out["video"] = action;
+    if (video) {
+        if (!(sim->*video->run)()) throw CommandError("no video on screen");
+        out["video"] = video->name;
     }
     out["state"] = sim->state();
     return out;

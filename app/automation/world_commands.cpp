@@ -1,6 +1,7 @@
 // Commands on the frame loop, the scenes and their objects.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "app/automation/commands.h"
 #include "engine/content/scene_assets.h"
@@ -22,9 +23,17 @@ constexpr long long kMaxStepFrames = 10'000'000;
 
 json vec3(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
-engine::Vec3 need_vec3(const json& request, const char* key) {
+// Far past every level's edge; beyond it a float holds a position to no better than a
+// centimetre and the physics goes wrong.
+const engine::NumberRange kWorld = engine::NumberRange::from(-1e5, 1e5);
+// A turn either way.
+const engine::NumberRange kAngles = engine::NumberRange::from(-360, 360);
+
+engine::Vec3 need_vec3(const json& request, const char* key, const engine::NumberRange& range) {
     engine::Vec3 v;
-    std::string err = engine::read_floats(need(request, key), &v.x, 3, 3);
+    const json& value = need(request, key);
+    std::string err = engine::read_floats(value, &v.x, 3, 3);
+    if (err.empty()) err = range.check(value);
     if (!err.empty()) throw CommandError(std::string("\"") + key + "\": " + err);
     return v;
 }
@@ -156,6 +165,21 @@ json cmd_get(Session& s, const json& req) {
                        "' (active, position, rotation, tag, text, sprite, interactable, or a component's field)");
 }
 
+// {"object": ..., "component": "Rigidbody", "field": "mass", "value": 2}: sets a reflected field
+// as a scene file would, through the same reader and with the same limits and reasons (objects
+// are named by their paths). A value that is refused changes nothing.
+json cmd_set(Session& s, const json& req) {
+    engine::GameObject& obj = need_object(s, req);
+    engine::Component& c = need_component(obj, need_string(req, "component"));
+    const std::string name = need_string(req, "field");
+    const json& value = need(req, "value");
+    ConsoleContext ctx(s);
+    if (std::string err = engine::set_field(c, name, value, ctx); !err.empty()) throw CommandError(err);
+    json now;
+    engine::get_field(c, name, ctx, now);
+    return {{"value", now}};
+}
+
 json cmd_call(Session& s, const json& req) {
     engine::GameObject& obj = need_object(s, req);
     engine::Component& c = need_component(obj, need_string(req, "component"));
@@ -174,8 +198,11 @@ json cmd_teleport(Session& s, const json& req) {
     engine::GameObject& obj = need_object(s, req);
     if (!req.contains("position") && !req.contains("rotation"))
         throw CommandError("teleport needs \"position\" or \"rotation\"");
-    if (req.contains("position")) obj.transform().set_position(need_vec3(req, "position"));
-    if (req.contains("rotation")) obj.transform().set_rotation(engine::euler(need_vec3(req, "rotation")));
+    // Both are read before either is set: a bad request moves nothing.
+    const auto position = req.contains("position") ? std::optional(need_vec3(req, "position", kWorld)) : std::nullopt;
+    const auto rotation = req.contains("rotation") ? std::optional(need_vec3(req, "rotation", kAngles)) : std::nullopt;
+    if (position) obj.transform().set_position(*position);
+    if (rotation) obj.transform().set_rotation(engine::euler(*rotation));
     return {{"position", vec3(obj.transform().position())},
             {"rotation", vec3(engine::euler_angles(obj.transform().rotation()))}};
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <utility>
+
 #include "app/window/gl_context.h"
 #include "engine/input/input.h"
 
@@ -10,24 +13,28 @@ namespace app {
 namespace {
 // The mouse is pointer 0; fingers follow from 1 by their SDL order.
 constexpr int kMousePointer = 0;
+// The touch device the console's fingers come from.
+constexpr SDL_TouchID kConsoleTouchDevice = 1;
+
+// Both ways: SDL's key to the game's, and the game's back to SDL's (the first listed).
+constexpr std::pair<SDL_Keycode, engine::Key> kKeys[] = {
+    {SDLK_SPACE, engine::Key::Space}, {SDLK_ESCAPE, engine::Key::Escape}, {SDLK_AC_BACK, engine::Key::Escape},
+    {SDLK_RETURN, engine::Key::Return}, {SDLK_UP, engine::Key::Up},       {SDLK_DOWN, engine::Key::Down},
+    {SDLK_LEFT, engine::Key::Left},     {SDLK_RIGHT, engine::Key::Right}, {SDLK_w, engine::Key::W},
+    {SDLK_a, engine::Key::A},           {SDLK_s, engine::Key::S},         {SDLK_d, engine::Key::D},
+    {SDLK_j, engine::Key::J},
+};
 
 std::optional<engine::Key> key_of(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_SPACE: return engine::Key::Space;
-        case SDLK_ESCAPE: return engine::Key::Escape;
-        case SDLK_AC_BACK: return engine::Key::Escape;
-        case SDLK_RETURN: return engine::Key::Return;
-        case SDLK_UP: return engine::Key::Up;
-        case SDLK_DOWN: return engine::Key::Down;
-        case SDLK_LEFT: return engine::Key::Left;
-        case SDLK_RIGHT: return engine::Key::Right;
-        case SDLK_w: return engine::Key::W;
-        case SDLK_a: return engine::Key::A;
-        case SDLK_s: return engine::Key::S;
-        case SDLK_d: return engine::Key::D;
-        case SDLK_j: return engine::Key::J;
-        default: return std::nullopt;
-    }
+    for (auto [sdl, key] : kKeys)
+        if (sdl == k) return key;
+    return std::nullopt;
+}
+
+SDL_Keycode sdl_key_of(engine::Key k) {
+    for (auto [sdl, key] : kKeys)
+        if (key == k) return sdl;
+    return SDLK_UNKNOWN;
 }
 
 std::optional<engine::GamepadAxis> axis_of(Uint8 a) {
@@ -76,6 +83,55 @@ void SdlInput::open_gamepad(int device_index) {
     if (gamepad_ || !SDL_IsGameController(device_index)) return;
     gamepad_ = SDL_GameControllerOpen(device_index);
     if (gamepad_) input_.inject_gamepad_connected(true);
+}
+
+void SdlInput::post_key(engine::Key key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window_.sdl());
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sdl_key_of(key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
+}
+
+void SdlInput::post_pointer(int id, engine::Vec2 at, engine::PointerPhase phase) {
+    const float w = static_cast<float>(window_.width()), h = static_cast<float>(window_.height());
+    SDL_Event e{};
+    if (id == kMousePointer) {
+        // Window points, y down, as the mouse reports them.
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_.sdl(), &ww, &wh);
+        const int x = static_cast<int>(std::lround(at.x * static_cast<float>(ww) / w));
+        const int y = static_cast<int>(std::lround((h - at.y) * static_cast<float>(wh) / h));
+        if (phase == engine::PointerPhase::Moved) {
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = SDL_GetWindowID(window_.sdl());
+            e.motion.state = mouse_down_ ? SDL_BUTTON_LMASK : 0;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            const bool down = phase == engine::PointerPhase::Began;
+            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = SDL_GetWindowID(window_.sdl());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+    } else {
+        // Fingers: normalised to the window, y down; finger n is pointer n + 1.
+        e.type = phase == engine::PointerPhase::Began   ? SDL_FINGERDOWN
+                 : phase == engine::PointerPhase::Moved ? SDL_FINGERMOTION
+                                                        : SDL_FINGERUP;
+        e.tfinger.touchId = kConsoleTouchDevice;
+        e.tfinger.fingerId = id - 1;
+        e.tfinger.x = at.x / w;
+        e.tfinger.y = (h - at.y) / h;
+        e.tfinger.pressure = phase == engine::PointerPhase::Ended ? 0.f : 1.f;
+    }
+    SDL_PushEvent(&e);
 }
 
 bool SdlInput::pump() {

@@ -1,11 +1,9 @@
 #pragma once
 // Turns SDL events into the engine's input: the mouse and fingers as pointers (touch), keys,
 // a gamepad. Returns false when the window asks to close.
-union SDL_Event;
+#include "engine/input/input.h"
 
-namespace engine {
-class Input;
-}
+union SDL_Event;
 
 namespace app {
 
@@ -16,6 +14,11 @@ public:
     SdlInput(engine::Input& input, GlWindow& window) : input_(input), window_(window) {}
     ~SdlInput();
     bool pump();
+
+    // Puts a key or a pointer event on SDL's queue, as the keyboard, the mouse (pointer 0) or
+    // a finger (pointer n, SDL's finger n - 1) would; the next pump() takes it.
+    void post_key(engine::Key key, bool down);
+    void post_pointer(int id, engine::Vec2 at, engine::PointerPhase phase);
 
 private:
     void handle(const SDL_Event& e);

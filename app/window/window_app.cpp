@@ -161,6 +161,9 @@ public:
         return true;
     }
 
+    void pointer(int id, engine::Vec2 at, engine::PointerPhase phase) override { input_.post_pointer(id, at, phase); }
+    void key(engine::Key key, bool down) override { input_.post_key(key, down); }
+
     // The back buffer is undefined after a swap: the same frame is drawn again, not shown.
     std::string screenshot(const std::string& path) override {
         draw_(0);

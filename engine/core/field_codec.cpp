@@ -1,8 +1,10 @@
 #include "engine/core/field_codec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -61,12 +63,15 @@ std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, s
                                                      : std::to_string(min_count) + " to " + std::to_string(max_count);
         return "expected a list of " + n + " numbers";
     }
+    // All are read before any is written: a list refused half-way changes nothing.
+    std::vector<float> read(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
         double d = 0;
         std::string err = json_finite_number(v[i], std::numeric_limits<float>::max(), d);
         if (!err.empty()) return item_error(i, err);
-        out[i] = static_cast<float>(d);
+        read[i] = static_cast<float>(d);
     }
+    std::copy(read.begin(), read.end(), out);
     return {};
 }
 

@@ -124,8 +124,10 @@ struct FieldCodec<Vec3> {
 template <>
 struct FieldCodec<Color> {
     static std::string read(const nlohmann::json& v, Color& out, FieldContext&) {
-        out.a = 1;
-        return read_floats(v, &out.r, 3, 4);
+        Color c{0, 0, 0, 1};  // alpha 1 unless given
+        std::string err = read_floats(v, &c.r, 3, 4);
+        if (err.empty()) out = c;
+        return err;
     }
     static nlohmann::json write(const Color& c, FieldContext&) { return {c.r, c.g, c.b, c.a}; }
 };

@@ -100,6 +100,8 @@ std::string set_field(Component& self, std::string_view field, const nlohmann::j
     const ClassInfo& type = self.class_info();
     const FieldInfo* f = type.find_field(field);
     if (!f) return type.name + " has no field '" + std::string(field) + "'";
+    // As in a scene file: a reference the script never tests cannot be emptied.
+    if (f->required && value.is_null()) return type.name + "." + f->name + " is required, but null";
     std::string err = f->set(self, value, ctx);
     return err.empty() ? err : type.name + "." + f->name + ": " + err;
 }

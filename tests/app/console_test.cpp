@@ -7,6 +7,7 @@
 
 #include "app/automation/start_options.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/prefs/prefs.h"
@@ -24,6 +25,9 @@ public:
     int hits = 0;
     int frames = 0;
     int spaces = 0;
+    float speed = 1;
+    engine::Vec3 aim{0, 0, 0};
+    engine::Color tint{1, 1, 1, 1};
     engine::Ref<engine::GameObject> friend_object;
     void frame() override {
         ++frames;
@@ -33,7 +37,14 @@ public:
 };
 
 ENGINE_REFLECT(ConsoleTarget, engine::Behaviour) {
-    r.field("hits", &ConsoleTarget::hits).field("friend", &ConsoleTarget::friend_object).operation("Hit", &ConsoleTarget::Hit);
+    r.field("hits", &ConsoleTarget::hits)
+        .field("speed", &ConsoleTarget::speed)
+        .range(engine::NumberRange::not_negative())
+        .field("aim", &ConsoleTarget::aim)
+        .field("tint", &ConsoleTarget::tint)
+        .field("friend", &ConsoleTarget::friend_object)
+        .required()
+        .operation("Hit", &ConsoleTarget::Hit);
 }
 
 }  // namespace consoletest
@@ -155,6 +166,105 @@ TEST_F(ConsoleTest, CallsClicksAndTeleports) {
     EXPECT_EQ(pos, json({5, 0, -2}));
     json rot = ok(R"({"cmd": "get", "object": "GameManager", "property": "rotation"})")["value"];
     EXPECT_NEAR(rot[1].get<double>(), 90, 1e-3);
+}
+
+// A field is set through the scene files' reader: the same limits and reasons, and a value
+// refused changes nothing.
+TEST_F(ConsoleTest, SetsReflectedFieldsAsASceneFileWould) {
+    auto set = [](const std::string& field, const std::string& value) {
+        return R"({"cmd": "set", "object": "GameManager", "component": "ConsoleTarget", "field": ")" + field +
+               R"(", "value": )" + value + "}";
+    };
+    const struct {
+        const char* field;
+        const char* value;
+        const char* after;  // the field's value once the request is answered
+    } good[] = {
+        {"hits", "7", "7"},
+        {"hits", "8.0", "8"},
+        {"speed", "2.5", "2.5"},
+        {"speed", "0", "0.0"},
+        {"aim", "[1, 2, 3]", "[1.0, 2.0, 3.0]"},
+        {"tint", "[0.5, 0.25, 0]", "[0.5, 0.25, 0.0, 1.0]"},
+        {"friend", "\"HUD/Pause\"", "\"HUD/Pause\""},
+    };
+    for (const auto& c : good)
+        EXPECT_EQ(ok(set(c.field, c.value))["value"], json::parse(c.after)) << c.field << " = " << c.value;
+
+    const struct {
+        const char* field;
+        const char* value;
+        const char* error;  // the start of the reason
+    } bad[] = {
+        {"hits", "1.5", "ConsoleTarget.hits: expected an integer from -2147483648 to 2147483647, got 1.5"},
+        {"hits", "4294967296", "ConsoleTarget.hits: expected an integer from"},
+        {"hits", "\"7\"", "ConsoleTarget.hits: expected an integer"},
+        {"speed", "-1", "ConsoleTarget.speed: expected a number from 0 to"},
+        {"speed", "1e39", "ConsoleTarget.speed: expected a number from 0 to 3.40282e+38, got 1e+39"},
+        {"aim", "[9, 9, \"x\"]", "ConsoleTarget.aim: [2]: expected a number"},
+        {"aim", "[9, 9, 1e39]", "ConsoleTarget.aim: [2]: expected a finite number"},
+        {"aim", "[9, 9]", "ConsoleTarget.aim: expected a list of 3 numbers"},
+        {"tint", "[0, 0, 0, 1e39]", "ConsoleTarget.tint: [3]: expected a finite number"},
+        {"friend", "null", "ConsoleTarget.friend is required, but null"},
+        {"friend", "\"HUD/Nobody\"", "ConsoleTarget.friend: no object \"HUD/Nobody\""},
+        {"nope", "1", "ConsoleTarget has no field 'nope'"},
+    };
+    for (const auto& c : bad)
+        EXPECT_EQ(error(set(c.field, c.value)).rfind(c.error, 0), 0u) << c.field << " = " << c.value;
+    EXPECT_EQ(target().hits, 8);
+    EXPECT_EQ(target().speed, 0.f);
+    EXPECT_EQ(target().aim, engine::Vec3(1, 2, 3));
+    EXPECT_EQ(target().tint, (engine::Color{0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(target().friend_object.get(), eng.scenes().current()->find_path("HUD/Pause"));
+
+    EXPECT_NE(error(R"({"cmd": "set", "object": "GameManager", "component": "Text", "field": "text", "value": "x"})")
+                  .find("has no Text"),
+              std::string::npos);
+    EXPECT_NE(error(R"({"cmd": "set", "object": "GameManager", "component": "ConsoleTarget", "field": "hits"})")
+                  .find("missing \"value\""),
+              std::string::npos);
+    EXPECT_NE(error(R"({"cmd": "set", "object": "Nobody", "component": "ConsoleTarget", "field": "hits", "value": 1})")
+                  .find("no object \"Nobody\""),
+              std::string::npos);
+}
+
+// Numbers a float cannot hold, or that mean nothing where they go, are refused with the reason
+// before anything is changed.
+TEST_F(ConsoleTest, NumbersOutOfRangeAreRefusedWithTheReasonAndChangeNothing) {
+    ok(R"({"cmd": "ads", "provider": "a", "fill": 0.5, "outcome": "skipped"})");
+    const struct {
+        const char* request;
+        const char* reason;
+    } bad[] = {
+        {R"({"cmd": "touch", "phase": "down", "x": 1e39, "y": 1})", "\"x\": expected a finite number within"},
+        {R"({"cmd": "touch", "phase": "down", "x": 1281, "y": 1})", "\"x\": expected a number from 0 to 1280, got 1281"},
+        {R"({"cmd": "touch", "phase": "down", "x": 1, "y": -0.5})", "\"y\": expected a number from 0 to 720"},
+        {R"({"cmd": "touch", "phase": "down", "x": 1, "y": 1, "pointer": -1})", "\"pointer\" is 0 (the mouse) or a finger"},
+        {R"({"cmd": "teleport", "object": "GameManager", "position": [1e39, 0, 0]})", "\"position\": [0]: expected a finite"},
+        {R"({"cmd": "teleport", "object": "GameManager", "position": [0, 2e5, 0]})",
+         "\"position\": [1]: expected a number from -100000 to 100000"},
+        {R"({"cmd": "teleport", "object": "GameManager", "position": [7, 7, 7], "rotation": [0, 720, 0]})",
+         "\"rotation\": [1]: expected a number from -360 to 360"},
+        {R"({"cmd": "state", "set": {"time_scale": 1e39}})", "\"time_scale\": expected a finite number"},
+        {R"({"cmd": "state", "set": {"time_scale": -1}})", "\"time_scale\": expected a number from 0 to 100"},
+        {R"({"cmd": "state", "set": {"Current_level": 5, "time_scale": 101}})", "\"time_scale\": expected a number from 0 to 100"},
+        {R"({"cmd": "ads", "provider": "a", "fill": 2})", "\"fill\": expected a number from 0 to 1"},
+        {R"({"cmd": "ads", "provider": "a", "fill": 0, "latency": -1})", "\"latency\": expected a number from 0"},
+        {R"({"cmd": "ads", "provider": "a", "fill": 0, "outcome": "won"})", "unknown outcome 'won'"},
+        {R"({"cmd": "ads", "provider": "a", "fill": 0, "video": "rewind"})", "\"video\" is finish"},
+    };
+    for (const auto& c : bad) EXPECT_EQ(error(c.request).rfind(c.reason, 0), 0u) << c.request;
+
+    EXPECT_EQ(ok(R"({"cmd": "get", "object": "GameManager", "property": "position"})")["value"], json({1, 2, 3}));
+    json st = ok(R"({"cmd": "state"})");
+    EXPECT_EQ(st["time_scale"], 1.0);
+    EXPECT_EQ(st["Current_level"], 3);
+    json a = ok(R"({"cmd": "ads"})")["state"]["network_a"];
+    EXPECT_EQ(a["fill"], 0.5);
+    EXPECT_EQ(a["outcome"], "skipped");
+    // Nothing reached the UI either.
+    ok(R"({"cmd": "step", "frames": 1})");
+    EXPECT_TRUE(engine::Input::get().pointers().empty());
 }
 
 TEST_F(ConsoleTest, StepsFramesAndGameTimeAndSwitchesScenes) {
