@@ -1,5 +1,6 @@
 // Commands on what the run keeps: preferences, shared state, ad networks, analytics, the log.
 #include "app/automation/commands.h"
+#include "app/automation/vehicle_state.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -91,7 +92,7 @@ json cmd_prefs(Session&, const json& req) {
             {"string", engine::prefs::get_string(key)}};
 }
 
-json cmd_state(Session&, const json& req) {
+json cmd_state(Session& s, const json& req) {
     if (auto it = req.find("set"); it != req.end()) {
         apply_state(*it, false);
         apply_state(*it, true);
@@ -106,7 +107,9 @@ json cmd_state(Session&, const json& req) {
                 {"listener_volume", engine::AudioListener::volume()},
                 {"listener_paused", engine::AudioListener::paused()},
                 {"internet_reachable", engine::system::internet_reachable()}};
-    for (const IntState& s : kInts) out[s.name] = *s.value;
+    for (const IntState& i : kInts) out[i.name] = *i.value;
+    out["steering"] = steering_state();
+    out["vehicles"] = vehicles_state(s);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace app::automation {
@@ -161,8 +162,13 @@ json cmd_get(Session& s, const json& req) {
         return {{"value", sprite ? json(sprite->name) : json()}};
     }
     if (what == "interactable") return {{"value", need_part<engine::Button>(obj, "Button").interactable}};
+    if (what == "screen_rect") {  // where a finger finds it: [min x, min y, max x, max y]
+        engine::Vec2 lo, hi;
+        need_part<engine::RectTransform>(obj, "RectTransform").screen_bounds(lo, hi);
+        return {{"value", {lo.x, lo.y, hi.x, hi.y}}};
+    }
     throw CommandError("unknown property '" + what +
-                       "' (active, position, rotation, tag, text, sprite, interactable, or a component's field)");
+                       "' (active, position, rotation, tag, text, sprite, interactable, screen_rect, or a component's field)");
 }
 
 // {"object": ..., "component": "Rigidbody", "field": "mass", "value": 2}: sets a reflected field

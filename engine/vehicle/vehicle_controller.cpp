@@ -56,7 +56,7 @@ ENGINE_REFLECT(VehicleController, engine::Component) {
 
 namespace {
 
-constexpr int kWheels = 4;
+constexpr int kWheels = VehicleController::kWheelCount;
 constexpr float kCoastDeceleration = 0.4f;  // rolling resistance with no pedal down
 constexpr float kHandbrakeFactor = 1.5f;
 
@@ -162,9 +162,19 @@ float VehicleController::forward_speed() const {
     return glm::dot(rb->velocity(), transform().forward());
 }
 
-bool VehicleController::wheel_on_ground(int wheel) const {
-    if (!bt_ || wheel < 0 || wheel >= kWheels) return false;
-    return bt_->vehicle->getWheelInfo(wheel).m_raycastInfo.m_isInContact;
+bool VehicleController::wheel_on_ground(int wheel) const { return wheel_state(wheel).grounded; }
+
+WheelState VehicleController::wheel_state(int wheel) const {
+    WheelState out;
+    if (!bt_ || wheel < 0 || wheel >= kWheels) return out;
+    const btWheelInfo& w = bt_->vehicle->getWheelInfo(wheel);
+    out.grounded = w.m_raycastInfo.m_isInContact;
+    // Bullet scales the grip down from 1 when the tyre's impulse passes its friction limit.
+    out.grip = static_cast<float>(w.m_skidInfo);
+    out.skidding = out.grounded && out.grip < 1;
+    out.steering = glm::degrees(static_cast<float>(w.m_steering));
+    out.suspension = static_cast<float>(w.m_raycastInfo.m_suspensionLength);
+    return out;
 }
 
 void VehicleController::before_substep(float dt) {

@@ -19,6 +19,15 @@ namespace engine {
 class Rigidbody;
 class GameObject;
 
+// What one wheel is doing, as of the last physics step.
+struct WheelState {
+    bool grounded = false;   // its ray meets the ground
+    bool skidding = false;   // the tyre slides past its grip
+    float grip = 1;          // 1 while the tyre holds, less while it slides
+    float steering = 0;      // degrees the wheel is turned, right positive
+    float suspension = 0;    // length of its spring now, world units
+};
+
 class VehicleController : public Component, private PhysicsStepHook {
     ENGINE_CLASS(VehicleController)
 public:
@@ -59,6 +68,10 @@ public:
     float forward_speed() const;
     const DrivingActions& last_actions() const { return actions_; }
     bool wheel_on_ground(int wheel) const;
+    // Wheels are counted front left, front right, rear left, rear right; a vehicle not yet on
+    // its Rigidbody reports wheels at rest.
+    static constexpr int kWheelCount = 4;
+    WheelState wheel_state(int wheel) const;
 
 protected:
     void activity_changed(bool active) override;

@@ -48,7 +48,11 @@ bool AdSimulation::click_video() { return ctx_->screen.click(); }
 nlohmann::json AdSimulation::state() const {
     nlohmann::json screen = nullptr;
     if (const Card* c = ctx_->screen.card())
-        screen = {{"kind", card_kind_name(c->kind)}, {"label", c->label}, {"seconds_left", c->seconds_left}};
+        screen = {{"kind", card_kind_name(c->kind)},
+                  {"network", c->network},
+                  {"placement", c->placement},
+                  {"label", c->label},
+                  {"seconds_left", c->seconds_left}};
     return {{"network_a", a_->state()}, {"network_b", b_->state()}, {"screen", screen}};
 }
 

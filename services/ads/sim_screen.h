@@ -13,6 +13,8 @@ enum class CardKind { Interstitial, RewardedVideo, Video };
 
 struct Card {
     CardKind kind = CardKind::Video;
+    std::string network;    // "a" or "b"
+    std::string placement;  // network A's ad unit, network B's placement
     std::string label;
     double seconds_left = 0;
     Outcome when_time_runs_out = Outcome::Finished;

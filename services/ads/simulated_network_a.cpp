@@ -85,7 +85,7 @@ struct SimulatedNetworkA::SimInterstitial : InterstitialAd {
             log_sim("interstitial " + unit_id + " is not ready");
             return;
         }
-        Card card{CardKind::Interstitial, "Network A test interstitial", ctx->config.interstitial_seconds,
+        Card card{CardKind::Interstitial, "a", unit_id, "Network A test interstitial", ctx->config.interstitial_seconds,
                   Outcome::Finished, {}, {}};
         if (!ctx->screen.open(std::move(card))) {
             log_sim("interstitial not shown: another ad is on screen");
@@ -128,7 +128,7 @@ struct SimulatedNetworkA::SimRewardedVideo : RewardedVideoAd {
             return;
         }
         std::weak_ptr<SimRewardedVideo> self = std::static_pointer_cast<SimRewardedVideo>(shared_from_this());
-        Card card{CardKind::RewardedVideo, "Network A test rewarded video", ctx->config.a.video_seconds,
+        Card card{CardKind::RewardedVideo, "a", unit_id, "Network A test rewarded video", ctx->config.a.video_seconds,
                   ctx->config.a.outcome,
                   [self](Outcome o) {
                       if (auto v = self.lock()) v->end(o);

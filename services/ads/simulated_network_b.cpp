@@ -60,7 +60,8 @@ void SimulatedNetworkB::show(const std::shared_ptr<PlacementContent>& content, S
     // The card lives in the context's screen: holding the context weakly keeps the two from
     // keeping each other alive when the game quits with the video on screen.
     std::weak_ptr<SimContext> weak_ctx = ctx_;
-    Card card{CardKind::Video, "Network B test video (" + content->placement_id + ")", ctx_->config.b.video_seconds,
+    Card card{CardKind::Video, "b", content->placement_id, "Network B test video (" + content->placement_id + ")",
+              ctx_->config.b.video_seconds,
               ctx_->config.b.outcome,
               [weak_ctx, on_result](Outcome o) {
                   if (auto ctx = weak_ctx.lock())

@@ -123,39 +123,97 @@ TEST_F(WindowRun, LevelThreeShowsTheRoadAndTheCountdown) {
     EXPECT_LT(bright, total / 2);
 }
 
+// One script, headless and in the window: the GO pedal held on the keyboard with a screenshot
+// half-way, then held with the mouse, then a finger on the pedal and another on the right
+// steering button at once. Both runs end at the same place, and the state reads the same.
 TEST_F(WindowRun, TheConsoleDrivesTheWindowAsItDrivesAHeadlessRun) {
     if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string shot = (dir.path() / "mid-drive.png").string();
-    // The GO pedal held for 2 s from the skipped intro, with a screenshot half-way.
-    const std::string script =
-        "{\"cmd\":\"step\",\"frames\":3}\n"
-        "{\"cmd\":\"click\",\"object\":\"Canvas/SkipOverlay/Skip\"}\n"
-        "{\"cmd\":\"step\",\"frames\":1}\n"
-        "{\"cmd\":\"get\",\"object\":\"Trucks/Truck0\",\"property\":\"position\"}\n"
-        "{\"cmd\":\"key\",\"key\":\"up\",\"action\":\"down\"}\n"
-        "{\"cmd\":\"step\",\"seconds\":1}\n"
-        "{\"cmd\":\"screenshot\",\"file\":\"" + shot + "\"}\n"
-        "{\"cmd\":\"step\",\"seconds\":1}\n"
-        "{\"cmd\":\"key\",\"key\":\"up\",\"action\":\"up\"}\n"
-        "{\"cmd\":\"get\",\"object\":\"Trucks/Truck0\",\"property\":\"position\"}\n"
-        "{\"cmd\":\"quit\"}\n";
+    std::vector<std::string> lines;
+    auto add = [&](const std::string& line) {
+        lines.push_back(line);
+        return lines.size() - 1;
+    };
+    auto touch = [&](const char* phase, int x, int y, int pointer) {
+        return add("{\"cmd\":\"touch\",\"phase\":\"" + std::string(phase) + "\",\"x\":" + std::to_string(x) +
+                   ",\"y\":" + std::to_string(y) + ",\"pointer\":" + std::to_string(pointer) + "}");
+    };
+    const std::string where = "{\"cmd\":\"get\",\"object\":\"Trucks/Truck0\",\"property\":\"position\"}";
+    const std::string heading = "{\"cmd\":\"get\",\"object\":\"Trucks/Truck0\",\"property\":\"rotation\"}";
+    // The pedal and the steering button's centres, from the HUD's layout at 1280x720.
+    const int go_x = 1170, go_y = 150, right_x = 300, right_y = 120;
+
+    add("{\"cmd\":\"step\",\"frames\":3}");
+    add("{\"cmd\":\"click\",\"object\":\"Canvas/SkipOverlay/Skip\"}");
+    add("{\"cmd\":\"step\",\"frames\":1}");
+    const size_t start = add(where);
+    add("{\"cmd\":\"key\",\"key\":\"up\",\"action\":\"down\"}");
+    const size_t first_second = add("{\"cmd\":\"step\",\"seconds\":1}");
+    const size_t screenshot = add("{\"cmd\":\"screenshot\",\"file\":\"" + shot + "\"}");
+    add("{\"cmd\":\"step\",\"seconds\":1}");
+    add("{\"cmd\":\"key\",\"key\":\"up\",\"action\":\"up\"}");
+    const size_t by_key = add(where);
+    touch("down", go_x, go_y, 0);  // the mouse
+    add("{\"cmd\":\"step\",\"seconds\":2}");
+    touch("up", go_x, go_y, 0);
+    const size_t by_mouse = add(where);
+    const size_t facing = add(heading);
+    touch("down", go_x, go_y, 1);
+    touch("down", right_x, right_y, 2);
+    add("{\"cmd\":\"step\",\"seconds\":1}");
+    touch("move", right_x + 20, right_y + 10, 2);  // a thumb that wanders on the button
+    add("{\"cmd\":\"step\",\"seconds\":0.5}");
+    const size_t both_held = add("{\"cmd\":\"state\"}");
+    touch("up", go_x, go_y, 1);
+    touch("up", right_x + 20, right_y + 10, 2);
+    add("{\"cmd\":\"step\",\"frames\":1}");
+    const size_t released = add("{\"cmd\":\"state\"}");
+    const size_t by_fingers = add(where);
+    const size_t turned = add(heading);
+    // The steering wheel chosen in the settings: the vehicle package's flag follows.
+    add("{\"cmd\":\"prefs\",\"key\":\"ControllerType\",\"set\":1}");
+    add("{\"cmd\":\"step\",\"frames\":1}");
+    const size_t wheel_mode = add("{\"cmd\":\"state\"}");
+    add("{\"cmd\":\"quit\"}");
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+
     const auto headless = console(false, script);
     const auto window = console(true, script);
-    ASSERT_EQ(headless.size(), 11u);
-    ASSERT_EQ(window.size(), 11u);
-    for (size_t i = 0; i < window.size(); ++i)
+    ASSERT_EQ(headless.size(), lines.size());
+    ASSERT_EQ(window.size(), lines.size());
+    for (size_t i = 0; i < window.size(); ++i) {
         EXPECT_TRUE(window[i].value("ok", false)) << i << ": " << window[i].dump();
-    EXPECT_FALSE(headless[6].value("ok", true));
-    EXPECT_NE(headless[6].value("error", "").find("headless"), std::string::npos) << headless[6].dump();
-    EXPECT_EQ(window[5]["frame"], headless[5]["frame"]);
+        EXPECT_TRUE(i == screenshot || headless[i].value("ok", false)) << i << ": " << headless[i].dump();
+    }
+    EXPECT_FALSE(headless[screenshot].value("ok", true));
+    EXPECT_NE(headless[screenshot].value("error", "").find("headless"), std::string::npos) << headless[screenshot].dump();
+    EXPECT_EQ(window[first_second]["frame"], headless[first_second]["frame"]);
 
-    auto moved = [](const std::vector<nlohmann::json>& a) {
-        const std::vector<float> from = a[3]["value"], to = a[9]["value"];
-        return std::hypot(to[0] - from[0], to[2] - from[2]);
+    auto moved = [](const std::vector<nlohmann::json>& a, size_t from, size_t to) {
+        const std::vector<float> p = a[from]["value"], q = a[to]["value"];
+        return std::hypot(q[0] - p[0], q[2] - p[2]);
     };
-    EXPECT_GT(moved(headless), 5.f) << "the truck hardly moved";
-    EXPECT_NEAR(moved(window), moved(headless), 1e-3f);
-    EXPECT_EQ(window[9]["value"], headless[9]["value"]);
+    EXPECT_GT(moved(headless, start, by_key), 5.f) << "the key hardly moved the truck";
+    EXPECT_GT(moved(headless, by_key, by_mouse), 5.f) << "the held mouse hardly moved the truck";
+    for (size_t at : {by_key, by_mouse, by_fingers}) EXPECT_EQ(window[at]["value"], headless[at]["value"]) << at;
+    EXPECT_GT(std::remainder(headless[turned]["value"][1].get<double>() - headless[facing]["value"][1].get<double>(), 360.0), 10.0)
+        << "the right steering button turned the truck right";
+
+    // Both fingers held at once drive and steer together; lifted, neither does.
+    for (const auto* run : {&headless, &window}) {
+        const nlohmann::json held = (*run)[both_held]["vehicles"][0], free = (*run)[released]["vehicles"][0];
+        EXPECT_EQ(held["throttle"], 1.0) << held.dump();
+        EXPECT_EQ(held["steer"], 1.0) << held.dump();
+        EXPECT_GT(held["wheels"][0]["steering"].get<double>(), 0.0) << held.dump();
+        EXPECT_EQ(free["throttle"], 0.0) << free.dump();
+        EXPECT_EQ(free["steer"], 0.0) << free.dump();
+    }
+    EXPECT_EQ(window[both_held]["vehicles"], headless[both_held]["vehicles"]);
+    EXPECT_EQ(headless[released]["steering"], nlohmann::json::parse(
+        R"({"wheel": false, "tilt": false, "source": "buttons", "tilt_steer": null})"));
+    EXPECT_EQ(headless[wheel_mode]["steering"]["wheel"], true);
+    EXPECT_EQ(headless[wheel_mode]["steering"]["source"], "wheel");
 
     const Picture p = load(shot);
     ASSERT_EQ(p.width, 1280);

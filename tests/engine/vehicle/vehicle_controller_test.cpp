@@ -14,6 +14,33 @@ TEST_F(VehicleTest, StandsOnItsWheels) {
     EXPECT_NEAR(glm::length(body->velocity()), 0.f, 0.05f);
 }
 
+// The wheel flags the console reports: contact, the front wheels' steering, a slide at full
+// lock, and no contact in the air.
+TEST_F(VehicleTest, WheelStatesTellContactSteeringAndSkids) {
+    for (int i = 0; i < engine::VehicleController::kWheelCount; ++i) {
+        const engine::WheelState w = truck->wheel_state(i);
+        EXPECT_TRUE(w.grounded && !w.skidding && w.grip == 1.f && w.steering == 0.f) << i;
+        EXPECT_GT(w.suspension, 0.f) << i;
+    }
+    keys(true);
+    run(4);
+    keys(true, false, false, true);  // full right at speed
+    bool skidded = false;
+    for (int i = 0; i < 60; ++i) {
+        run(kFrame);
+        for (int w = 0; w < 4; ++w) skidded = skidded || truck->wheel_state(w).skidding;
+    }
+    EXPECT_TRUE(skidded) << "full lock at speed slides a tyre";
+    EXPECT_GT(truck->wheel_state(0).steering, 5.f) << "right is positive";
+    EXPECT_EQ(truck->wheel_state(0).steering, truck->wheel_state(1).steering);
+    EXPECT_EQ(truck->wheel_state(2).steering, 0.f) << "the rear wheels do not steer";
+
+    keys(false);
+    truck->place({0, 20, 0}, {1, 0, 0, 0});
+    run(kFrame);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(truck->wheel_state(i).grounded || truck->wheel_state(i).skidding) << i;
+}
+
 TEST_F(VehicleTest, ReachesAndHoldsItsSpeedValue) {
     struct Case {
         float speed;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,6 +205,49 @@ TEST(AdSimulation, AVideoStillOnScreenIsFreedWithTheSimulation) {
         ASSERT_NE(sim.state()["screen"], nullptr);
     }
     EXPECT_TRUE(watch.expired());
+}
+
+// The console tells which network's ad is on screen and for which unit or placement.
+TEST(AdSimulation, TheAdOnScreenNamesItsNetworkAndPlacement) {
+    const struct {
+        const char* kind;
+        std::function<void(AdSimulation&)> show;
+        const char* network;
+        const char* placement;
+    } cases[] = {
+        {"interstitial",
+         [](AdSimulation& sim) {
+             auto ad = sim.network_a()->create_interstitial("unit-i");
+             ad->load(AdRequest{});
+             sim.tick(0.6);
+             ad->show();
+         },
+         "a", "unit-i"},
+        {"rewarded_video",
+         [](AdSimulation& sim) {
+             auto video = sim.network_a()->rewarded_video();
+             video->load(AdRequest{}, "unit-v");
+             sim.tick(0.6);
+             video->show();
+         },
+         "a", "unit-v"},
+        {"video",
+         [](AdSimulation& sim) {
+             sim.network_b()->initialize("game", false);
+             sim.tick(0.6);
+             sim.network_b()->show(sim.network_b()->content("rewardedVideo"), {});
+         },
+         "b", "rewardedVideo"},
+    };
+    for (const auto& c : cases) {
+        AdSimulation sim(quick());
+        c.show(sim);
+        const nlohmann::json screen = sim.state()["screen"];
+        ASSERT_TRUE(screen.is_object()) << c.kind;
+        EXPECT_EQ(screen["kind"], c.kind);
+        EXPECT_EQ(screen["network"], c.network) << c.kind;
+        EXPECT_EQ(screen["placement"], c.placement) << c.kind;
+    }
 }
 
 TEST(AdSimulation, PlaceholdersShowBannersAtTheirCornersAndTheCardWithCountdown) {
