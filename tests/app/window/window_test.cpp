@@ -50,6 +50,20 @@ size_t colour_count(const Picture& p) {
     return colours.size();
 }
 
+// The countdown at the top centre, below the banner strip: light glyph pixels over its dark bar.
+void expect_countdown_text(const Picture& p, const std::string& what) {
+    int light = 0, dark = 0, total = 0;
+    for (int y = 115; y < 185; ++y)
+        for (int x = 540; x < 740; ++x, ++total) {
+            const unsigned char* c = p.at(x, y);
+            light += c[0] > 230 && c[1] > 230 && c[2] > 230;
+            dark += c[0] < 90 && c[1] < 90 && c[2] < 110;
+        }
+    EXPECT_GT(light, total / 50) << what << ": no text in the countdown area";
+    EXPECT_LT(light, total / 2) << what;
+    EXPECT_GT(dark, total / 3) << what << ": no panel behind the countdown";
+}
+
 bool have_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 class WindowRun : public ::testing::Test {
@@ -69,14 +83,14 @@ protected:
         return load(shot);
     }
     // Runs the console on the script's lines, in the window or headless; the answers.
-    std::vector<nlohmann::json> console(bool in_window, const std::string& script) {
+    std::vector<nlohmann::json> console(bool in_window, const std::string& script, const std::string& args = "") {
         const std::string in = (dir.path() / "in.txt").string(), out = (dir.path() / "answers.txt").string();
         std::ofstream(in) << script;
         const std::string prefs = (dir.path() / (in_window ? "window.db" : "headless.db")).string();
         const std::string cmd = (in_window ? "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' "
                                            : std::string()) +
                                 std::string(SIRENHOUND_BINARY) + (in_window ? "" : " --headless") +
-                                " --automation --prefs " + prefs + " --scene GamePlay --level 3 < " + in + " > " +
+                                " --automation --prefs " + prefs + " --scene GamePlay --level 3 " + args + " < " + in + " > " +
                                 out + " 2> " + (dir.path() / "errors.txt").string();
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::vector<nlohmann::json> answers;
@@ -111,16 +125,39 @@ TEST_F(WindowRun, LevelThreeShowsTheRoadAndTheCountdown) {
     ASSERT_EQ(p.height, 720);
 
     EXPECT_GT(colour_count(p), 40u);
+    expect_countdown_text(p, "level 3");
+}
 
-    // The countdown at the top centre, below the banner strip: white glyph pixels on its bar.
-    int bright = 0, total = 0;
-    for (int y = 115; y < 185; ++y)
-        for (int x = 540; x < 740; ++x, ++total) {
-            const unsigned char* c = p.at(x, y);
-            bright += c[0] > 230 && c[1] > 230 && c[2] > 230;
-        }
-    EXPECT_GT(bright, total / 50) << "no text in the countdown area";
-    EXPECT_LT(bright, total / 2);
+// Every level half a second into its drive, each loaded in turn in one window: the scene
+// drawn, and the countdown on its panel.
+TEST_F(WindowRun, EveryLevelShowsItsDriveAndTheCountdown) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    constexpr int kLevels = 10;
+    auto shot = [&](int level) { return (dir.path() / ("level" + std::to_string(level) + ".png")).string(); };
+    std::string script;
+    for (int level = 1; level <= kLevels; ++level) {
+        script += "{\"cmd\":\"state\",\"set\":{\"Current_level\":" + std::to_string(level) + "}}\n";
+        script += "{\"cmd\":\"scene\",\"load\":\"GamePlay\"}\n{\"cmd\":\"step\",\"frames\":3}\n";
+        // Levels 1 and 2 open on the dog's walk: the truck takes over as when the dog reaches it.
+        script += level <= 2 ? "{\"cmd\":\"call\",\"object\":\"GameManager\",\"component\":\"GameController\","
+                               "\"operation\":\"START_game\"}\n"
+                             : "{\"cmd\":\"click\",\"object\":\"Canvas/SkipOverlay/Skip\"}\n";
+        script += "{\"cmd\":\"key\",\"key\":\"up\",\"action\":\"down\"}\n{\"cmd\":\"step\",\"seconds\":0.5}\n";
+        script += "{\"cmd\":\"screenshot\",\"file\":\"" + shot(level) + "\"}\n";
+        script += "{\"cmd\":\"key\",\"key\":\"up\",\"action\":\"up\"}\n";
+    }
+    script += "{\"cmd\":\"quit\"}\n";
+    // Twenty frames a second: the same drive in fewer drawn frames.
+    const auto answers = console(true, script, "--fixed-dt 0.05");
+    ASSERT_EQ(answers.size(), static_cast<size_t>(kLevels * 8 + 1));
+    for (size_t i = 0; i < answers.size(); ++i) EXPECT_TRUE(answers[i].value("ok", false)) << i << ": " << answers[i].dump();
+    for (int level = 1; level <= kLevels; ++level) {
+        const Picture p = load(shot(level));
+        ASSERT_EQ(p.width, 1280) << "level " << level;
+        ASSERT_EQ(p.height, 720) << "level " << level;
+        EXPECT_GT(colour_count(p), 40u) << "level " << level << " looks blank";
+        expect_countdown_text(p, "level " + std::to_string(level));
+    }
 }
 
 // One script, headless and in the window: the GO pedal held on the keyboard with a screenshot
