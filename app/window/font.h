@@ -1,5 +1,7 @@
 #pragma once
-// A baked bitmap font for the UI (stb_truetype over DejaVu Sans).
+// A baked bitmap font for the UI (stb_truetype over DejaVu Sans). Text is UTF-8: printable
+// ASCII, Latin-1 and the punctuation of the game's texts (dashes, quotes, ellipsis, bullet) are
+// drawn; anything else draws as '?'.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,8 @@ struct GlyphQuad {
 
 class Font {
 public:
-    // Bakes printable ASCII at `pixel_height`, on an atlas large enough for it. False when the file cannot be read or baked.
+    // Bakes the drawn characters at `pixel_height`, on an atlas large enough for them. False when
+    // the file cannot be read or baked.
     bool load(const std::string& ttf_path, float pixel_height);
     bool loaded() const { return !atlas_.empty(); }
 
@@ -28,15 +31,19 @@ public:
 
     static std::string default_path();
 
+    // Whether `code_point` has a glyph of its own (false: it draws as '?').
+    static bool draws(char32_t code_point);
+
 private:
-    int atlas_size_ = 512;
-    static constexpr int kFirst = 32, kCount = 95;
     struct Glyph {
         unsigned short x0, y0, x1, y1;
         float xoff, yoff, xadvance;
     };
+    const Glyph& glyph(char32_t code_point) const;
+
+    int atlas_size_ = 512;
     std::vector<unsigned char> atlas_;
-    Glyph glyphs_[kCount]{};
+    std::vector<Glyph> glyphs_;  // the ranges of kRanges one after the other
     float pixel_height_ = 32, ascent_ = 0, descent_ = 0;
 };
 

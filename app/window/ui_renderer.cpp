@@ -167,6 +167,9 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
                            engine::Vec2 max, float size, int alignment, const engine::Color& color, int width,
                            int height) {
     if (text.empty()) return;
+    // A line too long for its rectangle is drawn smaller until it fits, never over its edges.
+    const float room = max.x - min.x;
+    if (const float natural = font_.measure(text, size); natural > room && room > 0) size *= room / natural;
     const Font& font = font_for(size * pixels_per_unit(to_screen));
     // Lay out in the rectangle's own units (y up), then map each glyph corner to the screen.
     const float w = font.measure(text, size);

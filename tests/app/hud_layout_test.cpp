@@ -143,6 +143,7 @@ TEST_F(HudLayout, GuidanceCountsCheckpointsAndTheCompletePanelSumsUp) {
     find("Canvas/HUD").set_active(true);
     engine_.run_frame(1.f / 60);
     EXPECT_EQ(text_of(engine_, "Canvas/HUD/GuidanceBar/Level"), "LEVEL 3");
+    EXPECT_EQ(text_of(engine_, "Canvas/HUD/GuidanceBar/LevelName"), "Lake Causeway");
     EXPECT_EQ(text_of(engine_, "Canvas/HUD/GuidanceBar/Checkpoints"), "0 / 5");
     EXPECT_EQ(text_of(engine_, "Canvas/HUD/Speedo/Speed"), "0");
     find("Levels/Level3/Checkpoint1").set_active(false);  // as the truck's trigger does

@@ -19,7 +19,7 @@ DISPATCH = {
 
 
 def title(n):
-    return f"Level {n} - {NAMES[n]}"  # the UI font has ASCII only
+    return f"Level {n} \u00b7 {NAMES[n]}"
 
 
 def titles(levels):
@@ -30,5 +30,5 @@ def dispatches(levels):
     return [DISPATCH.get(n, "") for n in range(1, levels + 1)]
 
 
-def hud_labels(levels):
-    return [f"LEVEL {n}" for n in range(1, levels + 1)]
+def names(levels):
+    return [NAMES[n] for n in range(1, levels + 1)]

@@ -6,7 +6,7 @@ from scenelib import comp, obj
 # name, blurb, price, own body colour, handling (top speed value, mass, grip, acceleration),
 # where its light bar sits on the roof (height, and how far forward) and its tyres (radius, width).
 TRUCKS = [
-    {"name": "Patrol", "blurb": "The station's trusty pickup", "price": 0,
+    {"name": "Patrol", "blurb": "The station\u2019s trusty pickup", "price": 0,
      "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9, "siren": [2.2, 0.9], "wheel": [0.45, 0.35]},
     {"name": "Interceptor", "blurb": "Light, low and quick off the line", "price": 1000,
      "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10, "siren": [1.75, -0.3], "wheel": [0.45, 0.32]},

@@ -173,7 +173,7 @@ def quit_panel():
 
 def loading_panel():
     return image("Loading", id="loading_panel", active=False, stretch=True, color=[0.03, 0.04, 0.07, 1],
-                 children=[text("Label", "Loading...", size=(600, 90), font_size=56),
+                 children=[text("Label", "Loading\u2026", size=(600, 90), font_size=56),
                            text("Hint", "Reach every checkpoint before the clock runs out", pos=(0, -90),
                                 size=(1000, 60), font_size=28)])
 

@@ -172,8 +172,11 @@ def guidance():
     return [
         image("GuidanceBar", sprite="hud_pad", color=PAD, anchor=TOP, pos=(0, HUD_TOP), size=(640, 84),
               raycast=False, children=[
-                  text("Level", "LEVEL", id="hud_level", pos=(-225, 0), size=(170, 60), font_size=28,
+                  # The level's number over its name, left of the clock.
+                  text("Level", "LEVEL", id="hud_level", pos=(-215, 15), size=(190, 34), font_size=25,
                        color=[1, 0.8, 0.2, 1]),
+                  text("LevelName", "", pos=(-215, -17), size=(190, 28), font_size=19,
+                       extra=[comp("LevelText", lines=briefings.names(LEVELS))]),
                   image("Flag", sprite="hud_flag", pos=(150, 0), size=(44, 44), raycast=False),
                   text("Checkpoints", "0 / 0", id="hud_checkpoints", pos=(235, 0), size=(120, 60), font_size=30)]),
         image("NextArrow", id="hud_arrow", sprite="hud_arrow", anchor=TOP, pos=(0, HUD_TOP - 100), size=(84, 84),
@@ -188,8 +191,6 @@ def hud():
     hud_group = group("HUD", id="hud", active=False, children=[
         *guidance(),
         text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52),
-        text("LevelLabel", "LEVEL", anchor=TOP, pos=(0, HUD_TOP - 55), size=(240, 36), font_size=26,
-             extra=[comp("LevelText", lines=briefings.hud_labels(LEVELS))]),
         image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(80, HUD_TOP),
               size=(100, 100), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
         icon_button("CameraButton", "icon_camera", anchor=TOP_LEFT, pos=(200, HUD_TOP), size=(100, 100),

@@ -233,7 +233,7 @@ def loading_panel():
         comp("Image", sprite="white", color=PANEL),
         comp("player_selection", myTextures=[paint(k) for k in range(1, MODELS + 1)]),
     ], children=[
-        ui.text("Label", "LOADING...", pos=(0, 40), size=(600, 60), font_size=36),
+        ui.text("Label", "LOADING\u2026", pos=(0, 40), size=(600, 60), font_size=36),
         obj("LoadingBar", id="loading_bar", components=[
             ui.rect(ui.CENTER, (0, -30), (900, 36)),
             comp("Image", sprite="white", color=[0.05, 0.06, 0.08, 1]),

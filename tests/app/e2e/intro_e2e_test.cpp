@@ -40,7 +40,8 @@ TEST_P(LevelOpening, TellsTheLevelStartsTheDriveAndPlacesTheRigAndTheDog) {
         game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "START_game"}});
     }
     game.step_frames(10);
-    EXPECT_EQ(game.get("Canvas/HUD/LevelLabel", "text"), "LEVEL " + std::to_string(n));
+    EXPECT_EQ(game.get("Canvas/HUD/GuidanceBar/Level", "text"), "LEVEL " + std::to_string(n));
+    EXPECT_NE(game.get("Canvas/HUD/GuidanceBar/LevelName", "text"), "") << "the level's name under its number";
     // The dog copy lands beside the truck; the helicopter hovers near the level's show.
     std::string dog;
     for (const json& name : game.must({{"cmd", "find"}, {"object", "DogStartPositions"}}).value("children", json::array()))
