@@ -19,6 +19,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sky.h"
+#include "engine/time/clock.h"
 
 namespace app {
 
@@ -162,7 +163,7 @@ bool SceneRenderer::init(std::string& error) {
     u_eye_ = glGetUniformLocation(program_, "u_eye");
     u_haze_ = glGetUniformLocation(program_, "u_haze");
     u_haze_range_ = glGetUniformLocation(program_, "u_haze_range");
-    return sky_.init(error);
+    return sky_.init(error) && water_.init(error);
 }
 
 void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
@@ -193,7 +194,8 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     glUniform3fv(u_eye_, 1, glm::value_ptr(eye));
     glUniform3f(u_haze_, look.horizon.r, look.horizon.g, look.horizon.b);
     const float haze_end = engine::haze_end_for(look, camera->far_plane);
-    glUniform2f(u_haze_range_, std::min(look.haze_start, haze_end * 0.5f), haze_end);
+    const engine::Vec2 haze_range(std::min(look.haze_start, haze_end * 0.5f), haze_end);
+    glUniform2f(u_haze_range_, haze_range.x, haze_range.y);
     glUniform1i(u_tex_, 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -207,7 +209,7 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         const GpuMesh* mesh;
         float distance;
     };
-    std::vector<Draw> opaque, clear;
+    std::vector<Draw> opaque, clear, surfaces;
     for (engine::Scene* scene : scenes.scenes()) {
         scene->for_each_object([&](engine::GameObject& obj) {
             if (!obj.active_in_hierarchy()) return;
@@ -218,7 +220,8 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
                 if (!in_view(frustum, model, gpu)) continue;
                 const engine::Material* m = r->shared_material().get();
                 const float d = glm::distance(engine::Vec3(model[3]), eye);
-                (m->color.a < 1 ? clear : opaque).push_back(Draw{model, m, &gpu, d});
+                auto& list = m->surface != engine::Surface::Solid ? surfaces : m->color.a < 1 ? clear : opaque;
+                list.push_back(Draw{model, m, &gpu, d});
                 if (obj.get_component<engine::Rigidbody>() && d < kShadowReach)
                     if (auto s = shadow_under(obj, *r->mesh)) shadows.push_back(*s);
             }
@@ -242,6 +245,16 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
     };
     for (const Draw& d : opaque) draw_one(d);
+    // Water, then the foam over it.
+    std::sort(surfaces.begin(), surfaces.end(), [](const Draw& a, const Draw& b) {
+        return a.material->surface != b.material->surface ? a.material->surface == engine::Surface::Water
+                                                          : a.distance > b.distance;
+    });
+    if (!surfaces.empty()) {
+        water_.begin(view_proj, eye, look, haze_range, static_cast<float>(engine::Time::now()));
+        for (const Draw& d : surfaces) water_.draw(d.model, *d.material, *d.mesh);
+        glUseProgram(program_);
+    }
     engine::Mat4 turn_only = view;
     turn_only[3] = engine::Vec4(0, 0, 0, 1);
     sky_.draw(projection * turn_only);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/sky_renderer.h"
+#include "app/window/water_renderer.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ private:
 
     GpuCache& cache_;
     SkyRenderer sky_;
+    WaterRenderer water_;
     unsigned program_ = 0;
     int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_tex_ = -1, u_has_tex_ = -1, u_eye_ = -1;
     int u_to_sun_ = -1, u_sun_ = -1, u_sky_ = -1, u_bounce_ = -1, u_haze_ = -1, u_haze_range_ = -1;

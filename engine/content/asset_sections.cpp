@@ -1,5 +1,5 @@
 // The "materials" and "sprites" sections of a scene file's "assets" block:
-//   "materials": {"TruckRed": {"color": [0.8, 0.1, 0.1], "texture": "checker"}}
+//   "materials": {"TruckRed": {"color": [0.8, 0.1, 0.1], "texture": "checker"}, "Lake": {"surface": "water"}}
 //   "sprites":   {"PauseIcon": {"color": [1, 1, 1, 1], "texture": "ui_disc", "size": [96, 96]}}
 #include <algorithm>
 #include <initializer_list>
@@ -45,14 +45,27 @@ std::string read_texture(const json& desc, const Assets& scene, std::shared_ptr<
     return out ? std::string() : "no texture named '" + name + "'";
 }
 
+std::string read_surface(const json& desc, Surface& out) {
+    auto it = desc.find("surface");
+    if (it == desc.end()) return {};
+    const std::string kind = it->is_string() ? it->get<std::string>() : std::string();
+    if (kind == "solid") out = Surface::Solid;
+    else if (kind == "water") out = Surface::Water;
+    else if (kind == "foam") out = Surface::Foam;
+    else return "surface: expected \"solid\", \"water\" or \"foam\", got " + it->dump();
+    return {};
+}
+
 std::string read_material(const std::string& name, const json& desc, Assets& into) {
-    if (auto err = check_keys(desc, {"color", "texture"}); !err.empty()) return err;
+    if (auto err = check_keys(desc, {"color", "texture", "surface"}); !err.empty()) return err;
     Color color{1, 1, 1, 1};
     if (auto err = read_color(desc, color); !err.empty()) return err;
     std::shared_ptr<Texture> texture;
     std::string texture_name;
     if (auto err = read_texture(desc, into, texture, texture_name); !err.empty()) return err;
-    into.add<Material>(name, Material::make(name, color, texture));
+    auto material = Material::make(name, color, texture);
+    if (auto err = read_surface(desc, material->surface); !err.empty()) return err;
+    into.add<Material>(name, material);
     return {};
 }
 

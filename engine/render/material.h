@@ -1,6 +1,7 @@
 #pragma once
-// A material: colour and main texture. Renderers share one by default; a renderer that asks
-// for its own (Renderer::material()) gets a copy that changes nothing else.
+// A material: colour, main texture and the kind of surface it is. Renderers share one by
+// default; a renderer that asks for its own (Renderer::material()) gets a copy that changes
+// nothing else.
 #include <memory>
 #include <string>
 
@@ -8,10 +9,15 @@
 
 namespace engine {
 
+// Water ripples and glints in the sun and shore foam washes in and out, both moving with game
+// time; a solid surface is lit as it stands.
+enum class Surface { Solid, Water, Foam };
+
 struct Material {
     std::string name;
     Color color;
     std::shared_ptr<Texture> main_texture;  // null: plain colour
+    Surface surface = Surface::Solid;
 
     static std::shared_ptr<Material> make(std::string name, const Color& color,
                                           std::shared_ptr<Texture> texture = nullptr) {

@@ -26,10 +26,10 @@ ASSETS = {
     "materials": {
         **props.MATERIALS,
         **dogwalk.MATERIALS,
-        "water": {"color": [0.18, 0.5, 0.71]},
+        "water": {"color": [0.18, 0.5, 0.71], "surface": "water"},
         "fields": {"color": [0.58, 0.77, 0.49]},
         "sand": {"color": [0.79, 0.65, 0.42]},
-        "foam": {"color": [0.91, 0.96, 0.98]},
+        "foam": {"color": [0.91, 0.96, 0.98], "surface": "foam"},
         "brick": {"color": [0.72, 0.3, 0.18]},
         "rail": {"color": [0.8, 0.82, 0.85]},
         "concrete": {"color": [0.66, 0.65, 0.62]},

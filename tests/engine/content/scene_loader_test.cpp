@@ -266,7 +266,7 @@ TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     auto err = load(R"({"name": "Test",
         "assets": {"sprites": {"Dot": {"color": [1, 0, 0], "texture": "ui_disc", "size": [32, 32]}},
                    "materials": {"Paint": {"color": [0, 0, 1, 1], "texture": "checker"},
-                                 "Bricks": {"texture": "brick"}},
+                                 "Bricks": {"texture": "brick"}, "Lake": {"surface": "water"}},
                    "textures": {"brick": {"pattern": "stripes", "size": [16, 16], "cell": 2}}},
         "objects": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "Dot"}}]},
                     {"name": "Icon2", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "white"}}]}]})");
@@ -281,8 +281,17 @@ TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     EXPECT_EQ(own.find<engine::Material>("Paint")->main_texture->name, "checker");
     ASSERT_TRUE(own.find<engine::Material>("Bricks"));  // a texture of the file, whatever the order of sections
     EXPECT_EQ(own.find<engine::Material>("Bricks")->main_texture, own.find<engine::Texture>("brick"));
+    EXPECT_EQ(own.find<engine::Material>("Paint")->surface, engine::Surface::Solid);
+    EXPECT_EQ(own.find<engine::Material>("Lake")->surface, engine::Surface::Water);
     EXPECT_FALSE(engine::Assets::shared().find<engine::Sprite>("Dot"));  // not leaked to other scenes
     ASSERT_TRUE(at("Icon2").get_component<engine::Image>()->sprite);  // shared ones still resolve
+}
+
+TEST_F(SceneLoaderTest, AMaterialOfAnUnknownSurfaceIsRefused) {
+    auto err = load(R"({"name": "Test", "assets": {"materials": {"Pool": {"surface": "lava"}}}, "objects": []})");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->message().find("surface: expected \"solid\", \"water\" or \"foam\", got \"lava\""), std::string::npos)
+        << err->message();
 }
 
 TEST_F(SceneLoaderTest, ButtonBindingsResolveToComponentsOfTheFile) {
