@@ -4,6 +4,8 @@
 
 namespace app::gl {
 
+std::string vertex_source(const char* body) { return std::string("#version 300 es\n") + kHazeGlsl + body; }
+
 namespace {
 unsigned compile(GLenum stage, const char* src, std::string& error) {
     const GLuint s = glCreateShader(stage);

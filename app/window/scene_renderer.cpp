@@ -26,7 +26,7 @@ namespace app {
 namespace {
 // Lighting and haze are worked out per vertex: the meshes are flat-faced, and a software
 // renderer spends its time per pixel. Wide grounds are grids, so their haze stays true.
-const char* kVertex = R"(#version 300 es
+const char* kVertexBody = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -51,8 +51,7 @@ void main() {
     vec4 base = u_color * a_color;
     v_color = vec4(base.rgb * (0.55 * ambient + 0.75 * sun * u_sun), base.a);
     vec3 world = (u_model * vec4(a_position, 1.0)).xyz;
-    float h = clamp((distance(world, u_eye) - u_haze_range.x) / (u_haze_range.y - u_haze_range.x), 0.0, 1.0);
-    v_haze = h * (2.0 - h);
+    v_haze = haze_at(world, u_eye, u_haze_range);
     v_uv = a_uv;
     gl_Position = u_mvp * vec4(a_position, 1.0);
 }
@@ -149,7 +148,7 @@ void SceneRenderer::draw_shadows(const std::vector<Shadow>& shadows, const engin
 }
 
 bool SceneRenderer::init(std::string& error) {
-    program_ = gl::build_program(kVertex, kFragment, error);
+    program_ = gl::build_program(gl::vertex_source(kVertexBody).c_str(), kFragment, error);
     if (!program_) return false;
     u_mvp_ = glGetUniformLocation(program_, "u_mvp");
     u_model_ = glGetUniformLocation(program_, "u_model");

@@ -11,7 +11,7 @@
 namespace app {
 
 namespace {
-const char* kVertex = R"(#version 300 es
+const char* kVertexBody = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_mvp;
 uniform mat4 u_model;
@@ -21,8 +21,7 @@ out vec3 v_world;
 out float v_haze;
 void main() {
     v_world = (u_model * vec4(a_position, 1.0)).xyz;
-    float h = clamp((distance(v_world, u_eye) - u_haze_range.x) / (u_haze_range.y - u_haze_range.x), 0.0, 1.0);
-    v_haze = h * (2.0 - h);
+    v_haze = haze_at(v_world, u_eye, u_haze_range);
     gl_Position = u_mvp * vec4(a_position, 1.0);
 }
 )";
@@ -71,7 +70,7 @@ void main() {
 }  // namespace
 
 bool WaterRenderer::init(std::string& error) {
-    program_ = gl::build_program(kVertex, kFragment, error);
+    program_ = gl::build_program(gl::vertex_source(kVertexBody).c_str(), kFragment, error);
     if (!program_) return false;
     for (auto [slot, name] : {std::pair{&u_mvp_, "u_mvp"}, {&u_model_, "u_model"}, {&u_color_, "u_color"},
                               {&u_foam_, "u_foam"}, {&u_time_, "u_time"}, {&u_eye_, "u_eye"},
