@@ -22,7 +22,7 @@ TEST_P(LevelOpening, TellsTheLevelStartsTheDriveAndPlacesTheRigAndTheDog) {
     game.step_frames(3);
     if (n >= 3) {
         EXPECT_EQ(game.get("Canvas/SkipOverlay/Title", "text"),
-                  "Level " + std::to_string(n) + " - " + kNames[n - 1]);
+                  "Level " + std::to_string(n) + " \xC2\xB7 " + kNames[n - 1]);
         EXPECT_NE(game.get("Canvas/SkipOverlay/Briefing", "text"), "");
         // The intro's camera moves for 5 to 12 seconds, then the drive starts on its own.
         const std::string camera = "PoliceEnvironment/Intros/Intro" + std::to_string(n) + "/IntroCamera";
