@@ -59,6 +59,9 @@ def monster_dog_entries():
     return ["monster_dog0", "truck0/monster_dog", "truck1/monster_dog"]
 
 
-def dog(name, *, id=None, pos=(0, 0, 0), yaw=0, active=None, coat="dog_coat", children=()):
-    return obj(name, id=id, active=active, pos=pos, rot=(0, yaw, 0),
-               components=[comp("Renderer", mesh="dog", material=coat)], children=children)
+def dog(name, *, id, pos=(0, 0, 0), yaw=0, active=None):
+    """A dog standing in a level: the kennel's chosen breed of the five (KennelDog)."""
+    breeds = [f"{id}_breed{b}" for b in range(len(fleet.DOGS))]
+    return obj(name, id=id, active=active, pos=pos, rot=(0, yaw, 0), components=[comp("KennelDog", breeds=breeds)],
+               children=[obj(f"Breed{b}", id=bid, active=b == 0, components=[
+                   comp("Renderer", mesh=fleet.dog_mesh(b), material="dog_coat")]) for b, bid in enumerate(breeds)])
