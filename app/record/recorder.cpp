@@ -1,6 +1,7 @@
 #include "app/record/recorder.h"
 
 #include <array>
+#include <filesystem>
 
 #include "app/record/run_identity.h"
 #include "app/record/state_digest.h"
@@ -35,7 +36,10 @@ std::string Recorder::begin(engine::Engine& engine, const std::string& path, con
     h.scenes = scenes_digest(start.assets_dir);
     h.scene = start.scene;
     h.level = start.level;
-    h.assets_dir = start.assets_dir;
+    // Absolute, so the record replays from any folder.
+    std::error_code ec;
+    h.assets_dir = std::filesystem::absolute(start.assets_dir, ec).lexically_normal().string();
+    if (ec) h.assets_dir = start.assets_dir;
     h.fixed_dt = opt.fixed_dt;
     h.seed = opt.seed.value_or(engine::random::kDefaultSeed);
     engine::random::seed(h.seed);
