@@ -101,14 +101,10 @@ ConsoleClient::ConsoleClient(const Launch& launch) {
 }
 
 ConsoleClient::~ConsoleClient() {
-    finish();
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-}
-
-void ConsoleClient::finish() {
     if (running()) send({{"cmd", "quit"}});
     stop();
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
 }
 
 void ConsoleClient::stop() {

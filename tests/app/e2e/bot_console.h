@@ -39,9 +39,6 @@ public:
     // Several requests written at once, their answers in the same order.
     std::vector<json> send_all(const std::vector<json>& requests);
 
-    // Quits the game and waits for it to end (a record it writes is then whole).
-    void finish();
-
     // What the game wrote to its standard error so far (its log lines).
     std::string log_text() const;
 

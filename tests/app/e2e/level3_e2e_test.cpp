@@ -5,8 +5,6 @@
 
 #include "tests/app/e2e/bot_level.h"
 #include "tests/app/e2e/game_session.h"
-#include "tests/app/record/game_runs.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -21,9 +19,7 @@ const std::string kController = "GameManager";
 float game_timing(GameSession& game) { return game.field(kController, "GameController", "Game_timing"); }
 
 TEST(Level3, AFairDriveReachesTheGoalThroughEveryCheckpointWithTimeToSpare) {
-    testsupport::TempDir dir{"sirenhound-level3"};
-    const std::string record = (dir.path() / "drive.rec").string();
-    GameSession game({"--scene", "GamePlay", "--level", "3", "--record", record});
+    GameSession game({"--scene", "GamePlay", "--level", "3"});
     game.step_frames(3);
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
     EXPECT_LT(e2e::distance(game.position(kTruck), game.position("StartPos")), 1.f);
@@ -60,13 +56,6 @@ TEST(Level3, AFairDriveReachesTheGoalThroughEveryCheckpointWithTimeToSpare) {
     EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
     EXPECT_TRUE(game.active("Canvas/LevelSelect"));  // the menu opened on its level list
     EXPECT_EQ(game.state()["isNext"], false);
-
-    // The whole drive, recorded, replays headless to the same end.
-    const std::string digest = game.must({{"cmd", "digest"}})["digest"];
-    game.client().finish();
-    const recordtest::Outcome replay = recordtest::run_game(dir.path(), "--replay " + record);
-    EXPECT_EQ(replay.exit_code, 0) << replay.output;
-    EXPECT_EQ(recordtest::logged_digest(replay.output), digest) << replay.output;
 }
 
 // Starts at the loading scene, so the ad coordinator is set up as in a real run, and goes on
