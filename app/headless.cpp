@@ -5,12 +5,14 @@
 
 #include "app/record/run_tape.h"
 #include "engine/core/engine.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
+#include "game/state/run_state.h"
 
 namespace app {
 
@@ -42,15 +44,13 @@ std::string prepare_platform(const HeadlessOptions& opt, const std::string& asse
 }
 
 int run_headless(const HeadlessOptions& options, const automation::StartOptions& start_options) {
+    engine::RunState run(game::add_run_state);  // its end saves the store and closes the log
     HeadlessOptions opt = options;
     automation::StartOptions start = start_options;
     record::RunTape tape(start.record_path, start.replay_path, "headless");
     if (auto refused = tape.prepare(opt, start)) return *refused;
     std::string err = prepare_platform(opt, start.assets_dir);
-    if (auto refused = err.empty() ? tape.check(start) : std::nullopt) {
-        finish_platform();
-        return *refused;
-    }
+    if (auto refused = err.empty() ? tape.check(start) : std::nullopt) return *refused;
     // No browser without a window: the address goes to the log.
     engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
     int code = 0;
@@ -70,13 +70,7 @@ int run_headless(const HeadlessOptions& options, const automation::StartOptions&
             tape.end(engine);
         }
     }
-    finish_platform();
     return code;
-}
-
-void finish_platform() {
-    engine::prefs::close();
-    engine::log::set_file("");
 }
 
 }  // namespace app

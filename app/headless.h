@@ -28,9 +28,6 @@ std::string log_path_for(const HeadlessOptions& options);
 // missing or bad.
 std::string prepare_platform(const HeadlessOptions& options, const std::string& assets_dir);
 
-// Closes what prepare_platform opened: the preference store, the log file.
-void finish_platform();
-
 // Runs the real frame loop over the build list, from index 0 or the scene asked for, with no
 // window; returns 0, or 2 when the game cannot start. With start.replay_path the record's frames
 // are run instead (app/record/replayer.h gives the exit codes).

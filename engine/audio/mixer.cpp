@@ -13,7 +13,6 @@ void NullAudioDevice::end_frame(Mixer& mixer, float unscaled_dt) { mixer.advance
 
 Mixer::Mixer(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
     if (!device_) device_ = std::make_unique<NullAudioDevice>();
-    AudioListener::reset();
     if (device_->renders()) worker_ = std::make_unique<ClipWorker>();
     device_->start(*this);
 }

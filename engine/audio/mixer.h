@@ -24,7 +24,7 @@ namespace engine {
 
 class Mixer : public Module {
 public:
-    // Without a device, the null device. Resets the listener to full volume, not paused.
+    // Without a device, the null device.
     explicit Mixer(std::unique_ptr<AudioDevice> device = nullptr);
     ~Mixer() override;
 

@@ -13,7 +13,6 @@ Engine* current_engine = nullptr;
 Engine::Engine() {
     assert(!current_engine && "one engine at a time");
     current_engine = this;
-    Time::reset();
 }
 
 Engine::~Engine() {

@@ -150,6 +150,8 @@ bool load(const std::string& base_path, const std::string& user_path) {
 
 std::string default_user_path() { return paths::config_dir() + "/settings.json"; }
 
+void reset() { root() = nlohmann::json::object(); }
+
 const std::vector<const Declared*>& declarations() { return registry(); }
 void declare(const Declared& setting) { registry().push_back(&setting); }
 

@@ -27,6 +27,8 @@ struct Declared {
 // Returns false when the base file is missing or bad.
 bool load(const std::string& base_path, const std::string& user_path = {});
 std::string default_user_path();
+// No settings at all, as before the first load (a fresh run).
+void reset();
 
 // The file's value at a declared path, when the loaded files give one.
 template <class T>

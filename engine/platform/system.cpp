@@ -144,4 +144,10 @@ void set_sleep_timeout(int seconds) {
     state().sleep_timeout = seconds;
 }
 
+void reset() {
+    state().url_sink = {};
+    state().reachability.reset();
+    state().sleep_timeout = kSystemSleepSetting;
+}
+
 }  // namespace engine::system

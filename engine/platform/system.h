@@ -34,4 +34,7 @@ inline constexpr int kSystemSleepSetting = -2;
 int sleep_timeout();
 void set_sleep_timeout(int seconds);
 
+// Back to a fresh start: the browser, the real reachability check, the system's sleep setting.
+void reset();
+
 }  // namespace engine::system

@@ -45,6 +45,9 @@ void AdsManager::reset_run() {
     instance.reset();
     isInitialized = false;
     callbackCalled = false;
+    // The continue belongs to a level of the run that ended: a rewarded video of the next run
+    // must not move that run's truck before its own level sets one.
+    on_rewarded_continue = {};
 }
 
 void AdsManager::InitializeAds() {

@@ -79,7 +79,8 @@ public:
     // The per-frame check.
     void frame() override;
 
-    // Back to a fresh application start: no coordinator, networks not set up (tests).
+    // Back to a fresh application start: no coordinator, networks not set up, no level's continue
+    // (the run state's reset).
     static void reset_run();
 
 private:

@@ -11,17 +11,35 @@ class fadeinout;
 
 namespace state {
 
-inline int Current_level = 3;  // a gameplay scene entered with no level chosen plays level 3
-inline int Current_car = 0;
-inline int Current_dog = 0;
-inline int colorno = 0;
-inline engine::Weak<GameController> gc;
-inline bool isNext = false;
-inline bool isgamestart = false;
-inline engine::Weak<engine::Transform> LastCheckpoint;
-inline engine::Weak<fadeinout> fade_instance;
+// A gameplay scene entered with no level chosen plays this one.
+inline constexpr int kStartLevel = 3;
 
-// Back to the values of a fresh application start (tests).
+// The fields with their values at application start, each written once: a reset assigns a
+// fresh copy.
+struct Shared {
+    int Current_level = kStartLevel;
+    int Current_car = 0;
+    int Current_dog = 0;
+    int colorno = 0;
+    engine::Weak<GameController> gc;
+    bool isNext = false;
+    bool isgamestart = false;
+    engine::Weak<engine::Transform> LastCheckpoint;
+    engine::Weak<fadeinout> fade_instance;
+};
+inline Shared shared;
+
+inline int& Current_level = shared.Current_level;
+inline int& Current_car = shared.Current_car;
+inline int& Current_dog = shared.Current_dog;
+inline int& colorno = shared.colorno;
+inline engine::Weak<GameController>& gc = shared.gc;
+inline bool& isNext = shared.isNext;
+inline bool& isgamestart = shared.isgamestart;
+inline engine::Weak<engine::Transform>& LastCheckpoint = shared.LastCheckpoint;
+inline engine::Weak<fadeinout>& fade_instance = shared.fade_instance;
+
+// Back to the values of a fresh application start (the run state's reset).
 void reset();
 
 }  // namespace state

@@ -12,8 +12,14 @@ struct Registry {
     std::shared_ptr<NetworkB> b;
 };
 
-Registry& registry() {
+// Empty until the first use of a run.
+Registry& slot() {
     static Registry r;
+    return r;
+}
+
+Registry& registry() {
+    Registry& r = slot();
     if (!r.a) {
         r.simulation = std::make_unique<AdSimulation>(SimConfig::from_settings());
         r.a = r.simulation->network_a();
@@ -48,7 +54,10 @@ void use_providers(std::shared_ptr<NetworkA> a, std::shared_ptr<NetworkB> b) {
     main_thread_queue().clear();
 }
 
-void reset() { use_simulation(SimConfig::from_settings()); }
+void reset() {
+    slot() = {};
+    main_thread_queue().clear();
+}
 
 void install(engine::Engine& engine) {
     if (!engine.module<AdsModule>()) engine.add_module<AdsModule>();

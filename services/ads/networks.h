@@ -24,7 +24,8 @@ MainThreadQueue& main_thread_queue();
 // Fresh simulated networks with this behaviour; queued events are dropped.
 void use_simulation(const SimConfig& config);
 void use_providers(std::shared_ptr<NetworkA> a, std::shared_ptr<NetworkB> b);
-// Fresh simulated networks from the settings: a new application start.
+// A new application start: queued events dropped, and the simulated networks made again from
+// the settings at their next use (a run loads its settings after its start).
 void reset();
 
 // Adds the module that runs the simulation clock and drains the queue, once per engine.

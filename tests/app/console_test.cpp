@@ -71,11 +71,6 @@ constexpr const char* kMainScene = R"({"name": "Main", "objects": [
 class ConsoleTest : public testing::Test {
 protected:
     ConsoleTest() {
-        engine::prefs::close();  // in memory
-        services::analytics::reset();
-        services::ads::reset();
-        game::state::reset();
-        engine::log::clear();
         assets.write("scenes/build_list.json",
                      R"([{"name": "Main", "file": "main.json"}, {"name": "Second", "file": "second.json"}])");
         assets.write("scenes/main.json", kMainScene);
@@ -84,7 +79,6 @@ protected:
         start.assets_dir = assets.dir();
         EXPECT_EQ(app::automation::start_game(eng, start), "");
     }
-    ~ConsoleTest() override { engine::prefs::close(); }
 
     json ask(const std::string& line) {
         const std::string answer = console.handle(line);

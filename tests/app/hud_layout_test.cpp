@@ -57,7 +57,6 @@ void controls_under(const GameObject& root, std::vector<Box>& out) {
 class HudLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::state::reset();
         ASSERT_TRUE(engine::settings::load(std::string(SIRENHOUND_ASSETS_DIR) + "/settings.json", ""));
         engine::prefs::open((dir.path() / "prefs.db").string());
         app::automation::StartOptions start;
@@ -65,11 +64,6 @@ protected:
         start.level = 3;
         ASSERT_EQ(app::automation::start_game(engine_, start), "");
         for (int i = 0; i < 5; ++i) engine_.run_frame(1.f / 60);
-    }
-    void TearDown() override {
-        engine::Screen::set_size(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::prefs::close();
-        game::state::reset();
     }
     GameObject& find(const char* path) {
         GameObject* o = engine_.scenes().find_path(path);

@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 class FilesTest : public testing::Test {
 protected:
-    FilesTest() { engine::log::clear(); }
-    ~FilesTest() override { engine::log::set_file(""); }
     std::string write(const std::string& name, const std::string& text) {
         const std::string path = (dir / name).string();
         std::ofstream(path) << text;

@@ -13,13 +13,7 @@ namespace sys = engine::system;
 class SystemTest : public testing::Test {
 protected:
     SystemTest() {
-        engine::log::clear();
         sys::set_url_sink([this](const std::string& url) { opened.push_back(url); });
-    }
-    ~SystemTest() override {
-        sys::set_url_sink({});
-        sys::set_reachability_override(std::nullopt);
-        sys::set_sleep_timeout(sys::kSystemSleepSetting);
     }
     std::vector<std::string> opened;
 };

@@ -34,8 +34,6 @@ const DiskFault kFaults[] = {
 
 class PrefsDiskFault : public testing::TestWithParam<DiskFault> {
 protected:
-    PrefsDiskFault() { engine::log::clear(); }
-    ~PrefsDiskFault() override { prefs::close(); }
     bool anything_kept_aside() const {
         for (auto& e : fs::directory_iterator(dir.path()))
             if (e.path().filename().string().find("damaged") != std::string::npos) return true;

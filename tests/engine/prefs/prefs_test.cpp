@@ -18,8 +18,6 @@ namespace prefs = engine::prefs;
 
 class PrefsTest : public testing::Test {
 protected:
-    PrefsTest() { engine::log::clear(); }
-    ~PrefsTest() override { prefs::close(); }
     std::vector<fs::path> kept_aside() const {
         std::vector<fs::path> out;
         for (auto& e : fs::directory_iterator(fs::path(file).parent_path()))

@@ -44,14 +44,12 @@ private:
 class EngineFixture : public testing::Test {
 protected:
     EngineFixture() {
-        engine::Screen::set_size(1280, 720);
         input = &eng.add_module<engine::Input>();
         ui = &eng.add_module<engine::UiModule>();
         mixer = &eng.add_module<engine::Mixer>();
         eng.scenes().set_build_list({{"Test", {}}});
         eng.scenes().load_now(0);
     }
-    ~EngineFixture() override { engine::Screen::set_size(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
 
     engine::Scene& scene() { return *eng.scenes().current(); }
     void step(int frames = 1) {

@@ -19,7 +19,6 @@ protected:
     static constexpr float kFrame = 1.f / 60;
 
     VehicleTest() {
-        reset_globals();
         engine_.scenes().set_build_list({{"Road", {}}});
         engine_.scenes().load_now(0);
         engine::GameObject& road = scene().create_object("Road");
@@ -40,14 +39,6 @@ protected:
         truck = &t.add_component<engine::VehicleController>();
         run(1);  // settle on the wheels
     }
-    ~VehicleTest() override { reset_globals(); }
-
-    static void reset_globals() {
-        engine::DrivingInput::reset_devices();
-        engine::VehicleSettings::tilt = false;
-        engine::VehicleSettings::wheel = false;
-    }
-
     engine::Scene& scene() { return *engine_.scenes().current(); }
     void run(float seconds) {
         for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) engine_.run_frame(kFrame);

@@ -21,17 +21,9 @@ protected:
     static constexpr double kLatency = 0.2;
 
     AdsFixture() {
-        AdsManager::reset_run();
-        AdsManager::on_rewarded_continue = {};
-        engine::prefs::close();
-        engine::log::clear();
         services::ads::use_simulation(config());
         engine.scenes().set_build_list({{"Boot", {}}, {"Menu", {}}});
         engine.scenes().load_now(0);
-    }
-    ~AdsFixture() override {
-        AdsManager::reset_run();
-        AdsManager::on_rewarded_continue = {};
     }
 
     static services::ads::SimConfig config() {

@@ -18,10 +18,7 @@ std::shared_ptr<engine::AudioClip> beep(double seconds) {
     return c;
 }
 
-class CuesTest : public test_support::EngineFixture {
-protected:
-    ~CuesTest() override { game::state::reset(); }
-};
+using CuesTest = test_support::EngineFixture;
 
 TEST_F(CuesTest, TheLastTenSecondsTickOnceEachAndTheLastThreeHigher) {
     // The level controller only holds the clock here: its object stays hidden.

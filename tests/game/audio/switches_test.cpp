@@ -27,7 +27,6 @@ std::shared_ptr<engine::AudioClip> long_clip() {
 class SwitchesTest : public test_support::EngineFixture {
 protected:
     SwitchesTest() {
-        engine::prefs::close();
         engine::GameObject& panel = scene().create_object("Settings");
         music = &scene().create_object("Music", &panel).add_component<engine::Button>();
         sound = &scene().create_object("Sound", &panel).add_component<engine::Button>();
@@ -41,7 +40,6 @@ protected:
         switches->soundon = soundon;
         switches->soundoff = soundoff;
     }
-    ~SwitchesTest() override { engine::prefs::close(); }
 
     // A looping source that plays from the start, with a controller after it.
     template <class Controller>

@@ -29,8 +29,6 @@ inline constexpr float kFrame = 1.f / 60;
 class DogTest : public test_support::UiFixture {
 protected:
     DogTest() {
-        game::state::reset();
-        engine::log::clear();
         GameObject& ground = scene().create_object("Ground");
         ground.transform().set_position({0, -0.5f, 0});
         ground.add_component<engine::BoxCollider>().size = {400, 1, 400};

@@ -20,8 +20,6 @@ constexpr const char* kAdLine = "Ad1 at inital ";
 class LoadingBarTest : public ::testing::Test {
 protected:
     LoadingBarTest() {
-        engine::log::clear();
-        engine::Time::set_scale(1);
         eng.scenes().set_build_list({{"Loading", [this](engine::Scene& s) {
                                           auto& root = s.create_object("Loading");
                                           slider = &s.create_object("Bar", &root).add_component<engine::Slider>();

@@ -29,19 +29,10 @@ protected:
     static constexpr int kMenuIndex = 1;
 
     MenuFixture() {
-        state::reset();
-        engine::prefs::close();
-        engine::log::clear();
-        AdsManager::reset_run();
         services::ads::use_simulation(services::ads::SimConfig{});
-        services::analytics::reset();
         engine::settings::load(std::string(SIRENHOUND_ASSETS_DIR) + "/settings.json");
         engine::system::set_url_sink([this](const std::string& url) { opened.push_back(url); });
         EXPECT_FALSE(engine::content::install_build_list(engine.scenes(), SIRENHOUND_ASSETS_DIR));
-    }
-    ~MenuFixture() override {
-        engine::system::set_url_sink({});
-        AdsManager::reset_run();
     }
 
     // Enters the menu scene and runs its first frame.

@@ -35,23 +35,11 @@ protected:
     static constexpr int kGameplayIndex = 2;
 
     LevelFixture() {
-        state::reset();
-        engine::prefs::close();
-        engine::log::clear();
-        engine::AudioListener::reset();
-        AdsManager::reset_run();
-        AdsManager::on_rewarded_continue = {};
-        services::ads::use_simulation(services::ads::SimConfig{});
-        services::analytics::reset();
         engine::system::set_reachability_override(true);
         engine.scenes().set_build_list({{"Loading", {}}, {"newsp", {}}, {"GamePlay", [this](engine::Scene& s) {
                                             build(s);
                                             return std::string();
                                         }}});
-    }
-    ~LevelFixture() override {
-        engine::system::set_reachability_override(std::nullopt);
-        AdsManager::on_rewarded_continue = {};
     }
 
     // Loads the gameplay scene for `level` and runs its first frame.

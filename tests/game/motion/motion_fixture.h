@@ -24,11 +24,6 @@ inline constexpr float kFrame = 1.f / 60;
 
 class MotionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::state::reset();
-        engine::log::clear();
-    }
-
     // Loads the scene the builder fills, as a level would be loaded.
     Scene& load(std::function<void(Scene&)> build) {
         engine_.scenes().set_build_list({{"Motion", [build](Scene& s) {

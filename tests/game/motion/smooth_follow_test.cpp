@@ -173,7 +173,6 @@ TEST_F(FollowChosenTruckTest, TheCameraFollowsTheChosenTruckOrTheFirst) {
         step();
         EXPECT_EQ(follow.a, followed) << "car " << car;
     }
-    game::state::reset();
 }
 
 }  // namespace motion_test

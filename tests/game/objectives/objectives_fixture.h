@@ -41,20 +41,7 @@ inline constexpr int kLevels = 10;
 class ObjectivesTest : public ::testing::Test {
 protected:
     ObjectivesTest() {
-        game::state::reset();
-        game::AdsManager::reset_run();
-        game::AdsManager::on_rewarded_continue = {};
-        engine::prefs::close();
-        services::analytics::reset();
-        services::ads::use_simulation({});
-        engine::log::clear();
-        engine::AudioListener::reset();
         engine_.add_module<engine::Mixer>();
-    }
-    ~ObjectivesTest() override {
-        game::AdsManager::reset_run();
-        game::AdsManager::on_rewarded_continue = {};
-        game::state::reset();
     }
 
     // Loads the gameplay scene for `level` and runs its first frame (setup, first frames).

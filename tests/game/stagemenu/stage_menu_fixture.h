@@ -24,9 +24,6 @@ protected:
     static constexpr int kStageMenuIndex = 3;
 
     StageMenuFixture() {
-        engine::prefs::close();
-        engine::log::clear();
-        engine::AudioListener::reset();
         input = &engine.add_module<engine::Input>();
         engine.add_module<engine::Mixer>();  // no device: sounds are tracked, not heard
         engine.scenes().set_build_list({{"Loading", {}},

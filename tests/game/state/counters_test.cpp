@@ -23,13 +23,11 @@ TEST(Counters, SumsSaturateAtBothEnds) {
 }
 
 TEST(Counters, AddsToTheStoredValue) {
-    engine::prefs::close();
     game::state::add_to_counter("gamecoins", 200);
     EXPECT_EQ(engine::prefs::get_int("gamecoins"), 200);
     engine::prefs::set_int("gamecoins", 2147483600);
     game::state::add_to_counter("gamecoins", 200);
     EXPECT_EQ(engine::prefs::get_int("gamecoins"), kMax);
-    engine::prefs::close();
 }
 
 }  // namespace

@@ -12,11 +12,9 @@ namespace {
 class SharedStateTest : public testing::Test {
 protected:
     SharedStateTest() {
-        game::state::reset();
         eng.scenes().set_build_list({{"newsp", {}}, {"GamePlay", {}}});
         eng.scenes().load_now(1);
     }
-    ~SharedStateTest() override { game::state::reset(); }
     engine::Engine eng;
 };
 

@@ -27,7 +27,6 @@ TEST(MainThreadQueue, WorkFromOtherThreadsRunsOnTheDrainingThreadInPostOrder) {
 }
 
 TEST(MainThreadQueue, WorkPostedWhileDrainingWaitsAndAFailingHandlerStopsNothing) {
-    engine::log::clear();
     MainThreadQueue queue;
     int ran = 0;
     queue.post([&] {

@@ -9,29 +9,16 @@
 
 #include "engine/platform/log.h"
 #include "engine/prefs/prefs.h"
+#include "tests/support/temp_dir.h"
 
 namespace services::analytics {
 
 namespace {
 class AnalyticsTest : public ::testing::Test {
 protected:
-    AnalyticsTest() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sirenhound-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        reset();
-        engine::log::clear();
-    }
-    ~AnalyticsTest() override {
-        reset();
-        engine::prefs::close();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string file(const char* name) { return (dir_ / name).string(); }
+    std::string file(const char* name) { return (dir_.path() / name).string(); }
 
-    std::filesystem::path dir_;
+    testsupport::TempDir dir_{"sirenhound-analytics"};
 };
 }  // namespace
 
