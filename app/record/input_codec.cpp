@@ -92,7 +92,7 @@ std::optional<Input::Event> decode(const json& o) {
     } else if (o.contains("pointer")) {
         const auto x = number(o, "x"), y = number(o, "y");
         const auto phase = value_of(kPhases, o.value("phase", json()));
-        if (o["pointer"].is_number_integer() && x && y && phase)
+        if (o["pointer"].is_number_integer() && std::in_range<int>(o["pointer"].get<long long>()) && x && y && phase)
             return engine::PointerInput{o["pointer"].get<int>(), {*x, *y}, *phase};
     } else if (o.contains("gamepad")) {
         if (auto connected = flag(o, "gamepad")) return Input::PadConnect{*connected};
@@ -107,8 +107,11 @@ std::optional<Input::Event> decode(const json& o) {
     } else if (o.contains("tilt")) {
         const json& t = o["tilt"];
         if (t.is_null()) return Input::Tilt{std::nullopt};
-        if (t.is_array() && t.size() == 3 && t[0].is_number() && t[1].is_number() && t[2].is_number())
-            return Input::Tilt{engine::Vec3(t[0].get<float>(), t[1].get<float>(), t[2].get<float>())};
+        if (t.is_array() && t.size() == 3) {
+            const json axes = {{"x", t[0]}, {"y", t[1]}, {"z", t[2]}};
+            const auto x = number(axes, "x"), y = number(axes, "y"), z = number(axes, "z");
+            if (x && y && z) return Input::Tilt{engine::Vec3(*x, *y, *z)};
+        }
     }
     return std::nullopt;
 }
