@@ -4,12 +4,14 @@ gameplay scene (the truck the player drives)."""
 from scenelib import comp, obj
 
 # name, blurb, price, own body colour, handling (top speed value, mass, grip, acceleration),
-# where its light bar sits on the roof (height, and how far forward) and its tyres (radius, width).
+# where its light bar sits on the roof (height, and how far forward), its tyres (radius, width)
+# and, for the two that carry the dog, where it rides (height, how far forward): in the
+# pickup's bed, or in the estate with its head out of the roof.
 TRUCKS = [
     {"name": "Patrol", "blurb": "The station\u2019s trusty pickup", "price": 0,
-     "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9, "siren": [2.2, 0.9], "wheel": [0.45, 0.35]},
+     "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9, "siren": [2.2, 0.9], "wheel": [0.45, 0.35], "dog": [1.1, -1.6]},
     {"name": "Interceptor", "blurb": "Light, low and quick off the line", "price": 1000,
-     "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10, "siren": [1.75, -0.3], "wheel": [0.45, 0.32]},
+     "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10, "siren": [1.75, -0.3], "wheel": [0.45, 0.32], "dog": [0.72, -1.1]},
     {"name": "K9 Van", "blurb": "Room for the whole unit", "price": 2000,
      "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5, "siren": [2.7, 0.2], "wheel": [0.45, 0.35]},
     {"name": "Ranger", "blurb": "Big tyres that bite on any road", "price": 3000,
@@ -111,5 +113,6 @@ def truck_overrides(i):
                 "Renderer": {"mesh": truck_mesh(i), "material": body_material(i)}}},
             "trim": {"fields": {"Renderer": {"mesh": trim_mesh(i)}}},
             "siren": {"transform": {"position": list(siren_position(i))}},
+            **({"monster_dog": {"transform": {"position": [0, *t["dog"]]}}} if "dog" in t else {}),
             **{wid: {"transform": {"scale": list(wheel_scale(i))}, "fields": {"Renderer": {"mesh": wheel_mesh(i)}}}
                for _, wid, _, _ in WHEELS}}
