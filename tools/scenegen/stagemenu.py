@@ -63,7 +63,7 @@ def scene():
         obj("GameManager", id="gm", components=[
             comp("AudioSource", clip="menu_music", loop=True, play_on_awake=True),
             controller()]),
-        ui.canvas("Canvas", [main_panel(), stage_panel(), play_panel(), truck_panel(), loading_panel()]),
+        ui.canvas("Canvas", [main_panel(), stage_panel(), play_panel(), truck_panel(), loading_panel()], expand=True),
     ]}
 
 
