@@ -234,6 +234,6 @@ def menu():
                 controller(),
                 showroom(),
                 ui.canvas("Canvas", [main_menu(), garage(), kennel(), paint_panel(), level_panel(),
-                                     settings_panel(), quit_panel(), loading_panel()]),
+                                     settings_panel(), quit_panel(), loading_panel()], expand=True),
                 *[make() for make in EXTRA_OBJECTS],
             ]}
