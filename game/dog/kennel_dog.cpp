@@ -6,7 +6,7 @@
 namespace game {
 
 void KennelDog::first_frame() {
-    const engine::GameObject* chosen = entry(breeds, Menucontroller::Current_dog);
+    const engine::GameObject* chosen = entry(*this, "KennelDog.breeds", breeds, Menucontroller::Current_dog);
     for (const auto& breed : breeds) show(breed, breed.get() == chosen);
 }
 

@@ -13,11 +13,6 @@ void show_coins(const engine::Ref<engine::Text>& text) {
     if (engine::Text* t = text.get()) t->text = std::to_string(coins());
 }
 
-int stored_index(const char* key, std::size_t count) {
-    const int stored = engine::prefs::get_int(key);
-    return stored >= 0 && static_cast<std::size_t>(stored) < count ? stored : 0;
-}
-
 int wrap_step(int index, int step, std::size_t count) {
     const int n = static_cast<int>(count);
     if (n <= 0) return 0;

@@ -11,8 +11,6 @@ namespace game::menu {
 int coins();
 // Writes the coin total into a coin text, as a plain decimal number.
 void show_coins(const engine::Ref<engine::Text>& text);
-// The stored truck or dog number under `key`; 0 when it is past a list of `count` items.
-int stored_index(const char* key, std::size_t count);
 // One step through `count` items, wrapping at both ends.
 int wrap_step(int index, int step, std::size_t count);
 

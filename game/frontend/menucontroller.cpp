@@ -34,13 +34,15 @@ void Menucontroller::first_frame() {
 
     engine::prefs::set_int(keys::owned_car(0), 1);
     // A stored truck or dog past the lists (a store of another version) stands for item 0.
-    index = menu::stored_index(keys::car, cars.size());
+    index = index_or_first(*this, "Menucontroller.cars (stored \"car\")", engine::prefs::get_int(keys::car),
+                           static_cast<int>(cars.size()));
     Current_car = index;
     for (const Objects* list : {&cars, &carsdetails, &carprice}) show(exact_entry(*list, index), true);
     if (engine::GameObject* truck = exact_entry(cars, index)) engine::log::debug("cars" + truck->name);
 
     engine::prefs::set_int(keys::owned_dog(0), 1);
-    dogindex = menu::stored_index(keys::dog, dogs.size());
+    dogindex = index_or_first(*this, "Menucontroller.dogs (stored \"dog\")", engine::prefs::get_int(keys::dog),
+                              static_cast<int>(dogs.size()));
     Current_dog = dogindex;
     show(exact_entry(dogs, dogindex), false);
 }

@@ -12,12 +12,27 @@ namespace game {
 
 namespace {
 bool has_dog_phase(int level) { return level == 1 || level == 2; }
+
+// The dog copies of the driving phase and the dogs on foot, by index.
+engine::GameObject* dog_copy(const GameController& gc, int i) {
+    return entry(gc, "GameController.monsterdog", gc.monsterdog, i);
+}
+engine::GameObject* player_dog(const GameController& gc, int i) {
+    return entry(gc, "GameController.playerDog", gc.playerDog, i);
+}
 }  // namespace
 
-engine::GameObject* GameController::truck() const { return entry(player, Menucontroller::Current_car); }
+engine::GameObject* GameController::truck() const {
+    return entry(*this, "GameController.player", player, Menucontroller::Current_car);
+}
+
+engine::GameObject* GameController::level_object() const {
+    return child_of(*this, "GameController.Levels", Levels, Menucontroller::Current_level - 1);
+}
 
 engine::Transform* GameController::level_start() const {
-    engine::GameObject* marker = child_of(positions, Menucontroller::Current_level - 1);
+    engine::GameObject* marker =
+        child_of(*this, "GameController.positions", positions, Menucontroller::Current_level - 1);
     return marker ? &marker->transform() : nullptr;
 }
 
@@ -36,8 +51,8 @@ void GameController::scene_loaded() {
 }
 
 void GameController::setup_level1() {
-    show(entry(playerDog, 0), false);
-    for (int i = 0; i < 3; ++i) show(entry(monsterdog, i), false);
+    show(player_dog(*this, 0), false);
+    for (int i = 0; i < 3; ++i) show(dog_copy(*this, i), false);
     show(main_cam, false);
     show(HUD, false);
     show(Dogcanvas, false);
@@ -49,22 +64,22 @@ void GameController::setup_level1() {
 
 void GameController::setup_level2() {
     show(main_cam, false);
-    show(entry(playerDog, 0), false);
-    engine::GameObject* dog = entry(playerDog, 1);
+    show(player_dog(*this, 0), false);
+    engine::GameObject* dog = player_dog(*this, 1);
     show(dog, true);
     if (dog) show(dog->child(1), false);
-    for (int i = 0; i < 3; ++i) show(entry(monsterdog, i), false);
+    for (int i = 0; i < 3; ++i) show(dog_copy(*this, i), false);
     show(HUD, false);
     show(Dogcanvas, false);
     show(dog_cam, false);
     show(dummyCar, false);
-    show(child_of(Levels, Menucontroller::Current_level - 1), true);
+    show(level_object(), true);
     show(police_envoirn, false);
     show(city, true);
 }
 
 void GameController::setup_intro() {
-    show(child_of(Levels, Menucontroller::Current_level - 1), true);
+    show(level_object(), true);
     show(child_at(intros, Menucontroller::Current_level - 1), true);
     if (engine::GameObject* t = truck()) {
         show(t, true);
@@ -73,9 +88,9 @@ void GameController::setup_intro() {
             t->transform().set_rotation(StartPos->transform().rotation());
         }
     }
-    show(entry(monsterdog, 0), true);
-    show(entry(monsterdog, 1), false);
-    show(entry(monsterdog, 2), false);
+    show(dog_copy(*this, 0), true);
+    show(dog_copy(*this, 1), false);
+    show(dog_copy(*this, 2), false);
     show(Dogcanvas, false);
     show(dummyCar, false);
     show(dog_cam, true);
@@ -105,7 +120,7 @@ void GameController::START_game() {
     const bool dog_phase = has_dog_phase(Menucontroller::Current_level);
     if (dog_phase) end_dog_walk();
     place_truck_at_start();
-    show(child_of(Levels, Menucontroller::Current_level - 1), true);
+    show(level_object(), true);
     show(main_cam, true);
     show_truck_dog(dog_phase);
     starttime = true;
@@ -121,7 +136,7 @@ void GameController::end_dog_walk() {
     show(truck(), true);
     show(dummyCar, false);
     show(city, true);
-    show(entry(playerDog, Menucontroller::Current_dog), false);
+    show(player_dog(*this, Menucontroller::Current_dog), false);
     show(Dogcanvas, false);
 }
 
@@ -139,9 +154,9 @@ void GameController::show_truck_dog(bool dog_phase) {
     const int car = Menucontroller::Current_car;
     if (car != 0 && car != 1) return;
     const int copy = car + 1;
-    show(entry(monsterdog, 0), false);
-    if (!dog_phase) show(entry(monsterdog, 3 - copy), false);
-    show(entry(monsterdog, copy), true);
+    show(dog_copy(*this, 0), false);
+    if (!dog_phase) show(dog_copy(*this, 3 - copy), false);
+    show(dog_copy(*this, copy), true);
 }
 
 ENGINE_REFLECT(GameController, engine::Behaviour) {

@@ -62,6 +62,8 @@ public:
 
     // The truck of the chosen car index (entry 0 when the index is past the list).
     engine::GameObject* truck() const;
+    // Child (level - 1) of Levels (child 0 when the level is past them).
+    engine::GameObject* level_object() const;
     static std::string format_countdown(float seconds);
 
 private:

@@ -54,7 +54,7 @@ void HudGuidance::late_frame() {
     const int level = Menucontroller::Current_level;
     if (engine::Text* t = level_text.get()) t->text = "LEVEL " + std::to_string(level);
     engine::GameObject* truck = gc->truck();
-    engine::GameObject* level_obj = child_of(gc->Levels, level - 1);
+    engine::GameObject* level_obj = gc->level_object();
     const Progress p = level_obj ? progress_in(*level_obj) : Progress{};
     if (engine::Text* t = checkpoint_text.get())
         t->text = p.total ? std::to_string(p.passed) + " / " + std::to_string(p.total) : "-";

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void dogcamoff::first_frame() { show(entry(dogs, Menucontroller::Current_dog), true); }
+void dogcamoff::first_frame() { show(entry(*this, "dogcamoff.dogs", dogs, Menucontroller::Current_dog), true); }
 
 void dogcamoff::DoGCam() {
     GameController* gc = GameController::gc.get();
@@ -14,12 +14,12 @@ void dogcamoff::DoGCam() {
     const int dog = Menucontroller::Current_dog;
     switch (Menucontroller::Current_level) {
         case 1:
-            show(entry(gc->playerDog, dog), true);
+            show(entry(*this, "GameController.playerDog", gc->playerDog, dog), true);
             show(gc->Dogcanvas, true);
             break;
         case 2:
-            show(entry(gc->playerDog, dog), false);
-            if (engine::GameObject* opening = entry(dogs, dog)) show(opening->child(1), true);
+            show(entry(*this, "GameController.playerDog", gc->playerDog, dog), false);
+            if (engine::GameObject* opening = entry(*this, "dogcamoff.dogs", dogs, dog)) show(opening->child(1), true);
             show(gc->Dogcanvas, true);
             break;
         default: break;

@@ -7,7 +7,7 @@
 namespace game {
 
 void dogspawn::Dog_Pawn() {
-    engine::GameObject* original = entry(DogsPlayers, Menucontroller::Current_dog);
+    engine::GameObject* original = entry(*this, "dogspawn.DogsPlayers", DogsPlayers, Menucontroller::Current_dog);
     if (!original) return;
     engine::GameObject& copy = scene().instantiate(*original, transform().position(), transform().rotation());
     dog = engine::weak(copy);

@@ -74,6 +74,9 @@ TEST_F(MenuStart, AStoredTruckOrDogPastTheListsStandsForItemZero) {
     command("play");
     command("select_car");
     EXPECT_EQ(dogs_shown(), std::vector<int>{0});
+    // Each field says so, naming the index it could not use.
+    EXPECT_TRUE(engine::log::contains(R"(Menucontroller.cars (stored "car") has no entry 17 (6 entries); entry 0 stands in)"));
+    EXPECT_TRUE(engine::log::contains(R"(Menucontroller.dogs (stored "dog") has no entry -2 (5 entries); entry 0 stands in)"));
 }
 
 TEST_F(MenuStart, TheBrowsedTruckIsOnShowAtTheNextStartEvenUnconfirmed) {

@@ -1,4 +1,6 @@
 // The scene-load and first-frame setup for each kind of level, and START_game.
+#include <algorithm>
+
 #include "tests/game/gameplay/level_fixture.h"
 
 namespace game::test {
@@ -96,11 +98,19 @@ TEST_F(LevelSetup, OnlyTheIntroLevelsHideTheOtherDogCopyAndCloseTheFade) {
     }
 }
 
-TEST_F(LevelSetup, ATruckIndexPastTheListFallsBackToTheFirstTruck) {
+TEST_F(LevelSetup, ATruckIndexPastTheListFallsBackToTheFirstTruckAndSaysSoOnce) {
     start_level(3, 7);
     EXPECT_TRUE(active("Trucks/truck0"));
     gc().START_game();
+    step(30);
     EXPECT_TRUE(active("Monsters/monster0"));  // no dog of its own
+    const std::string warning = "GameController.player has no entry 7 (2 entries); entry 0 stands in";
+    const auto lines = engine::log::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == warning; }), 1);
+    // A new scene speaks again.
+    engine::log::clear();
+    start_level(3, 7);
+    EXPECT_TRUE(engine::log::contains(warning));
 }
 
 TEST_F(LevelSetup, DogLevelStartShowsTheTruckInTheCity) {
