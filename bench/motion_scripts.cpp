@@ -1,5 +1,6 @@
 // Frame cost of the motion scripts: many spinners, chase cameras and waypoint followers.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -149,7 +149,7 @@ json cmd_get(Session& s, const json& req) {
         const engine::FieldInfo* field = c.class_info().find_field(name);
         if (!field) throw CommandError(c.class_info().name + " has no field '" + name + "'");
         ConsoleContext ctx(s);
-        return {{"value", field->get(c, ctx)}};
+        return {{"value", field->value(c, ctx)}};
     }
     const std::string what = need_string(req, "property");
     if (what == "active") return {{"value", obj.active_self()}, {"active_in_hierarchy", obj.active_in_hierarchy()}};

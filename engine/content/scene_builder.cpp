@@ -87,7 +87,7 @@ std::optional<LoadError> build_scene(Scene& scene, SceneDesc& desc) {
             for (const FieldInfo* f : c.type->all_fields()) {
                 if (!f->required) continue;
                 const char* missing = !set_fields.contains(f) ? "required, but not set"
-                                      : f->get(comp, ctx).is_null() ? "required, but null"
+                                      : f->value(comp, ctx).is_null() ? "required, but null"
                                                                     : nullptr;
                 if (missing) {
                     remove_made(scene, made, desc);

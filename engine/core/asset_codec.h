@@ -36,25 +36,31 @@ std::shared_ptr<T> find_asset(FieldContext& ctx, const std::string& name) {
     return shared.find<T>(name);
 }
 
+// What a field naming an asset holds: null (`is_null`), or a name; an error text for anything else.
+std::string read_asset_name(const nlohmann::json& v, const char* kind, std::string& name, bool& is_null);
+
 template <NamedAsset T>
 struct FieldCodec<std::shared_ptr<T>> {
     static std::string read(const nlohmann::json& v, std::shared_ptr<T>& out, FieldContext& ctx) {
-        if (v.is_null()) {
+        std::string name;
+        bool is_null = false;
+        if (std::string err = read_asset_name(v, AssetKind<T>::name, name, is_null); !err.empty()) return err;
+        if (is_null) {
             out = nullptr;
             return {};
         }
-        if (!v.is_string()) return json_type_error(("the name of a " + std::string(AssetKind<T>::name)).c_str(), v);
-        auto found = find_asset<T>(ctx, v.get<std::string>());
-        if (!found) return std::string("no ") + AssetKind<T>::name + " named '" + v.get<std::string>() + "'";
+        auto found = find_asset<T>(ctx, name);
+        if (!found) return std::string("no ") + AssetKind<T>::name + " named '" + name + "'";
         out = std::move(found);
         return {};
     }
-    static nlohmann::json write(const std::shared_ptr<T>& v, FieldContext& ctx) {
-        if (!v) return nullptr;
-        std::string name = ctx.assets().name_of(v.get());
-        if (name.empty()) name = Assets::shared().name_of(v.get());
-        if (name.empty()) return nullptr;  // an unnamed asset cannot be written by name
-        return name;
+    static void write(const std::shared_ptr<T>& v, nlohmann::json& out, FieldContext& ctx) {
+        std::string name = v ? ctx.assets().name_of(v.get()) : "";
+        if (v && name.empty()) name = Assets::shared().name_of(v.get());
+        if (name.empty())
+            write_null(out);  // an unnamed asset cannot be written by name
+        else
+            write_string(out, name);
     }
 };
 

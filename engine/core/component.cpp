@@ -17,8 +17,8 @@ const ClassInfo& Component::static_class() {
                 if (err.empty()) static_cast<Component&>(self).set_enabled(on);
                 return err;
             },
-            [](const Object& self, FieldContext&) -> nlohmann::json {
-                return static_cast<const Component&>(self).enabled();
+            [](const Object& self, nlohmann::json& out, FieldContext&) {
+                write_bool(out, static_cast<const Component&>(self).enabled());
             }});
         return i;
     }();

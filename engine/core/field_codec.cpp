@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
@@ -24,6 +25,40 @@ std::string item_error(size_t index, const std::string& error) {
     return text;
 }
 
+void write_null(nlohmann::json& out) { out = nullptr; }
+void write_bool(nlohmann::json& out, bool v) { out = v; }
+void write_integer(nlohmann::json& out, long long v) { out = v; }
+void write_unsigned(nlohmann::json& out, unsigned long long v) { out = v; }
+void write_number(nlohmann::json& out, double v) { out = v; }
+void write_string(nlohmann::json& out, const std::string& v) { out = v; }
+
+void write_floats(nlohmann::json& out, const float* v, size_t count) {
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < count; ++i) out.push_back(v[i]);
+}
+
+std::string FieldCodec<bool>::read(const nlohmann::json& v, bool& out, FieldContext&) {
+    if (!v.is_boolean()) return json_type_error("a boolean", v);
+    out = v.get<bool>();
+    return {};
+}
+
+std::string FieldCodec<std::string>::read(const nlohmann::json& v, std::string& out, FieldContext&) {
+    if (!v.is_string()) return json_type_error("a string", v);
+    out = v.get<std::string>();
+    return {};
+}
+
+std::string json_list_size(const nlohmann::json& v, size_t& count) {
+    if (!v.is_array()) return json_type_error("a list", v);
+    count = v.size();
+    return {};
+}
+
+const nlohmann::json& json_item(const nlohmann::json& list, size_t index) { return list[index]; }
+void write_empty_list(nlohmann::json& out) { out = nlohmann::json::array(); }
+nlohmann::json& append_item(nlohmann::json& list) { return list.emplace_back(); }
+
 bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long& out) {
     // Limits of 64-bit types do not fit a double exactly; fields are at most 32 bits wide.
     if (v.is_number_unsigned()) {
@@ -43,6 +78,13 @@ bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long&
     if (!std::isfinite(d) || d != std::floor(d) || d < lo || d > hi) return false;
     out = static_cast<long long>(d);
     return true;
+}
+
+std::string read_integer(const nlohmann::json& v, long long lo, long long hi, long long& out) {
+    if (!v.is_number()) return json_type_error("an integer", v);
+    if (!json_whole_number(v, static_cast<double>(lo), static_cast<double>(hi), out))
+        return "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + v.dump();
+    return {};
 }
 
 std::string json_finite_number(const nlohmann::json& v, double max, double& out) {
@@ -82,8 +124,8 @@ std::string FieldCodec<Quat>::read(const nlohmann::json& v, Quat& out, FieldCont
     return err;
 }
 
-nlohmann::json FieldCodec<Quat>::write(const Quat& q, FieldContext& ctx) {
-    return FieldCodec<Vec3>::write(euler_angles(q), ctx);
+void FieldCodec<Quat>::write(const Quat& q, nlohmann::json& out, FieldContext& ctx) {
+    FieldCodec<Vec3>::write(euler_angles(q), out, ctx);
 }
 
 std::string FieldCodec<Weak<GameObject>>::read(const nlohmann::json& v, Weak<GameObject>& out, FieldContext& ctx) {
@@ -94,8 +136,8 @@ std::string FieldCodec<Weak<GameObject>>::read(const nlohmann::json& v, Weak<Gam
     return {};
 }
 
-nlohmann::json FieldCodec<Weak<GameObject>>::write(const Weak<GameObject>& v, FieldContext& ctx) {
-    return ctx.reference(v.get());
+void FieldCodec<Weak<GameObject>>::write(const Weak<GameObject>& v, nlohmann::json& out, FieldContext& ctx) {
+    out = ctx.reference(v.get());
 }
 
 std::string FieldCodec<Weak<Transform>>::read(const nlohmann::json& v, Weak<Transform>& out, FieldContext& ctx) {
@@ -106,8 +148,8 @@ std::string FieldCodec<Weak<Transform>>::read(const nlohmann::json& v, Weak<Tran
     return {};
 }
 
-nlohmann::json FieldCodec<Weak<Transform>>::write(const Weak<Transform>& v, FieldContext& ctx) {
-    return ctx.reference(v ? &v->game_object() : nullptr);
+void FieldCodec<Weak<Transform>>::write(const Weak<Transform>& v, nlohmann::json& out, FieldContext& ctx) {
+    out = ctx.reference(v ? &v->game_object() : nullptr);
 }
 
 std::string read_component_ref(const nlohmann::json& v, FieldContext& ctx, const void* class_info, Component*& out) {
@@ -122,8 +164,8 @@ std::string read_component_ref(const nlohmann::json& v, FieldContext& ctx, const
     return {};
 }
 
-nlohmann::json write_component_ref(const Component* c, FieldContext& ctx) {
-    return ctx.reference(c ? &c->game_object() : nullptr);
+void write_component_ref(const Component* c, nlohmann::json& out, FieldContext& ctx) {
+    out = ctx.reference(c ? &c->game_object() : nullptr);
 }
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 // How each kind of field is read from and written to JSON: the value format shared by scene
 // files, the automation console and template copies. Modules add codecs for their own types
 // (materials, sprites, clips, meshes) by specialising FieldCodec next to the type.
-#include <array>
+//
+// Every header a script includes pulls this one in, so it sees JSON only as a declared type:
+// codecs write into an out-parameter and the JSON work itself lives in field_codec.cpp, which
+// keeps scripts quick to compile.
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -33,37 +36,49 @@ public:
 
 template <class T, class Enable = void>
 struct FieldCodec;  // a field type without a codec cannot be reflected
+// Each codec has
+//   static std::string read(const nlohmann::json& v, T& out, FieldContext&);  // error text, "" when read
+//   static void write(const T& v, nlohmann::json& out, FieldContext&);
 
 std::string json_type_error(const char* wanted, const nlohmann::json& got);
 // "[2]: <error>", for an item of a list.
 std::string item_error(size_t index, const std::string& error);
 
+// The plain values a codec writes.
+void write_null(nlohmann::json& out);
+void write_bool(nlohmann::json& out, bool v);
+void write_integer(nlohmann::json& out, long long v);
+void write_unsigned(nlohmann::json& out, unsigned long long v);
+void write_number(nlohmann::json& out, double v);
+void write_string(nlohmann::json& out, const std::string& v);
+void write_floats(nlohmann::json& out, const float* v, size_t count);  // a list of numbers
+
 template <>
 struct FieldCodec<bool> {
-    static std::string read(const nlohmann::json& v, bool& out, FieldContext&) {
-        if (!v.is_boolean()) return json_type_error("a boolean", v);
-        out = v.get<bool>();
-        return {};
-    }
-    static nlohmann::json write(bool v, FieldContext&) { return v; }
+    static std::string read(const nlohmann::json& v, bool& out, FieldContext&);
+    static void write(bool v, nlohmann::json& out, FieldContext&) { write_bool(out, v); }
 };
 
 // A JSON number that is a whole number within [lo, hi]: 3 and 3.0 both read as 3.
 bool json_whole_number(const nlohmann::json& v, double lo, double hi, long long& out);
+// The same as a field reads it, with the error text: "expected an integer from lo to hi, got ...".
+std::string read_integer(const nlohmann::json& v, long long lo, long long hi, long long& out);
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static_assert(sizeof(T) <= 4, "fields hold integers of at most 32 bits");
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
         long long whole = 0;
-        if (!v.is_number()) return json_type_error("an integer", v);
-        if (!json_whole_number(v, static_cast<double>(std::numeric_limits<T>::min()),
-                               static_cast<double>(std::numeric_limits<T>::max()), whole))
-            return "expected an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-                   std::to_string(std::numeric_limits<T>::max()) + ", got " + v.dump();
-        out = static_cast<T>(whole);
-        return {};
+        std::string err = read_integer(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), whole);
+        if (err.empty()) out = static_cast<T>(whole);
+        return err;
     }
-    static nlohmann::json write(T v, FieldContext&) { return v; }
+    static void write(T v, nlohmann::json& out, FieldContext&) {
+        if constexpr (std::is_signed_v<T>)
+            write_integer(out, v);
+        else
+            write_unsigned(out, v);
+    }
 };
 
 // A JSON number that is finite and within +-max, the range of the field's type (1e39 is a fine
@@ -78,7 +93,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         if (err.empty()) out = static_cast<T>(d);
         return err;
     }
-    static nlohmann::json write(T v, FieldContext&) { return v; }
+    static void write(T v, nlohmann::json& out, FieldContext&) { write_number(out, static_cast<double>(v)); }
 };
 
 // Enumerations are stored as their integer value, from 0 to their last one: each reflected
@@ -89,23 +104,17 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string read(const nlohmann::json& v, T& out, FieldContext&) {
         constexpr int last = static_cast<int>(enum_last(T{}));
         long long whole = 0;
-        if (!v.is_number()) return json_type_error("an integer", v);
-        if (!json_whole_number(v, 0, last, whole))
-            return "expected an integer from 0 to " + std::to_string(last) + ", got " + v.dump();
-        out = static_cast<T>(whole);
-        return {};
+        std::string err = read_integer(v, 0, last, whole);
+        if (err.empty()) out = static_cast<T>(whole);
+        return err;
     }
-    static nlohmann::json write(T v, FieldContext&) { return static_cast<int>(v); }
+    static void write(T v, nlohmann::json& out, FieldContext&) { write_integer(out, static_cast<int>(v)); }
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static std::string read(const nlohmann::json& v, std::string& out, FieldContext&) {
-        if (!v.is_string()) return json_type_error("a string", v);
-        out = v.get<std::string>();
-        return {};
-    }
-    static nlohmann::json write(const std::string& v, FieldContext&) { return v; }
+    static std::string read(const nlohmann::json& v, std::string& out, FieldContext&);
+    static void write(const std::string& v, nlohmann::json& out, FieldContext&) { write_string(out, v); }
 };
 
 // Numbers in a fixed-size array: vectors [x, y, z], colours [r, g, b, a] (alpha optional).
@@ -114,12 +123,12 @@ std::string read_floats(const nlohmann::json& v, float* out, size_t min_count, s
 template <>
 struct FieldCodec<Vec2> {
     static std::string read(const nlohmann::json& v, Vec2& out, FieldContext&) { return read_floats(v, &out.x, 2, 2); }
-    static nlohmann::json write(const Vec2& v, FieldContext&) { return {v.x, v.y}; }
+    static void write(const Vec2& v, nlohmann::json& out, FieldContext&) { write_floats(out, &v.x, 2); }
 };
 template <>
 struct FieldCodec<Vec3> {
     static std::string read(const nlohmann::json& v, Vec3& out, FieldContext&) { return read_floats(v, &out.x, 3, 3); }
-    static nlohmann::json write(const Vec3& v, FieldContext&) { return {v.x, v.y, v.z}; }
+    static void write(const Vec3& v, nlohmann::json& out, FieldContext&) { write_floats(out, &v.x, 3); }
 };
 template <>
 struct FieldCodec<Color> {
@@ -129,31 +138,31 @@ struct FieldCodec<Color> {
         if (err.empty()) out = c;
         return err;
     }
-    static nlohmann::json write(const Color& c, FieldContext&) { return {c.r, c.g, c.b, c.a}; }
+    static void write(const Color& c, nlohmann::json& out, FieldContext&) { write_floats(out, &c.r, 4); }
 };
 // Rotations are written as angles about x, y and z in degrees.
 template <>
 struct FieldCodec<Quat> {
     static std::string read(const nlohmann::json& v, Quat& out, FieldContext& ctx);
-    static nlohmann::json write(const Quat& q, FieldContext& ctx);
+    static void write(const Quat& q, nlohmann::json& out, FieldContext& ctx);
 };
 
 // References to scene objects, their transforms and their components.
 template <>
 struct FieldCodec<Weak<GameObject>> {
     static std::string read(const nlohmann::json& v, Weak<GameObject>& out, FieldContext& ctx);
-    static nlohmann::json write(const Weak<GameObject>& v, FieldContext& ctx);
+    static void write(const Weak<GameObject>& v, nlohmann::json& out, FieldContext& ctx);
 };
 template <>
 struct FieldCodec<Weak<Transform>> {
     static std::string read(const nlohmann::json& v, Weak<Transform>& out, FieldContext& ctx);
-    static nlohmann::json write(const Weak<Transform>& v, FieldContext& ctx);
+    static void write(const Weak<Transform>& v, nlohmann::json& out, FieldContext& ctx);
 };
 
 // A component reference names its object; the component of that type on it is taken.
 std::string read_component_ref(const nlohmann::json& v, FieldContext& ctx, const void* class_info,
                                Component*& out);
-nlohmann::json write_component_ref(const Component* c, FieldContext& ctx);
+void write_component_ref(const Component* c, nlohmann::json& out, FieldContext& ctx);
 
 template <class T>
 struct FieldCodec<Weak<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -164,25 +173,34 @@ struct FieldCodec<Weak<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         out = weak(static_cast<T*>(found));
         return {};
     }
-    static nlohmann::json write(const Weak<T>& v, FieldContext& ctx) { return write_component_ref(v.get(), ctx); }
+    static void write(const Weak<T>& v, nlohmann::json& out, FieldContext& ctx) {
+        write_component_ref(v.get(), out, ctx);
+    }
 };
+
+// Lists, item by item: the size of a list (an error text when `v` is none), its items, and
+// a list written by appending.
+std::string json_list_size(const nlohmann::json& v, size_t& count);
+const nlohmann::json& json_item(const nlohmann::json& list, size_t index);
+void write_empty_list(nlohmann::json& out);
+nlohmann::json& append_item(nlohmann::json& list);  // a new null item at the end
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static std::string read(const nlohmann::json& v, std::vector<T>& out, FieldContext& ctx) {
-        if (!v.is_array()) return json_type_error("a list", v);
-        std::vector<T> items(v.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            std::string err = FieldCodec<T>::read(v[i], items[i], ctx);
+        size_t count = 0;
+        if (std::string err = json_list_size(v, count); !err.empty()) return err;
+        std::vector<T> items(count);
+        for (size_t i = 0; i < count; ++i) {
+            std::string err = FieldCodec<T>::read(json_item(v, i), items[i], ctx);
             if (!err.empty()) return item_error(i, err);
         }
         out = std::move(items);
         return {};
     }
-    static nlohmann::json write(const std::vector<T>& v, FieldContext& ctx) {
-        nlohmann::json arr = nlohmann::json::array();
-        for (const T& item : v) arr.push_back(FieldCodec<T>::write(item, ctx));
-        return arr;
+    static void write(const std::vector<T>& v, nlohmann::json& out, FieldContext& ctx) {
+        write_empty_list(out);
+        for (const T& item : v) FieldCodec<T>::write(item, append_item(out), ctx);
     }
 };
 

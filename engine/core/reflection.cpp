@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/component.h"
@@ -14,6 +15,17 @@ std::string detail::number_text(double value) {
     std::ostringstream out;
     out << value;
     return out.str();
+}
+
+std::string detail::check_above(const nlohmann::json& value, double limit) {
+    if (value.is_number() && !(value.get<double>() > limit)) return "must be above " + number_text(limit);
+    return {};
+}
+
+nlohmann::json FieldInfo::value(const Object& self, FieldContext& ctx) const {
+    nlohmann::json out;
+    get(self, out, ctx);
+    return out;
 }
 
 std::string_view arg_kind_name(ArgKind kind) {
@@ -110,7 +122,7 @@ std::string get_field(const Component& self, std::string_view field, FieldContex
     const ClassInfo& type = self.class_info();
     const FieldInfo* f = type.find_field(field);
     if (!f) return type.name + " has no field '" + std::string(field) + "'";
-    out = f->get(self, ctx);
+    f->get(self, out, ctx);
     return {};
 }
 

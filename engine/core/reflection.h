@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +48,11 @@ struct FieldInfo {
     std::string name;
     // Both return an error text, empty on success.
     std::function<std::string(Object&, const nlohmann::json&, FieldContext&)> set;
-    std::function<nlohmann::json(const Object&, FieldContext&)> get;
+    std::function<void(const Object&, nlohmann::json& out, FieldContext&)> get;
     // Scene files must set it (to a value that is not null): a reference the script never tests.
     bool required = false;
+
+    nlohmann::json value(const Object& self, FieldContext& ctx) const;  // what `get` writes
 };
 
 struct OperationInfo {
@@ -96,6 +98,8 @@ public:
 
 namespace detail {
 std::string number_text(double value);  // 0, 2.5: as a scene file writes it
+// "must be above <limit>" for a number that is not; "" for anything else.
+std::string check_above(const nlohmann::json& value, double limit);
 }
 
 // Builds a class table; used by ENGINE_REFLECT below.
@@ -111,8 +115,8 @@ public:
             [member](Object& self, const nlohmann::json& value, FieldContext& ctx) {
                 return FieldCodec<F>::read(value, static_cast<T&>(self).*member, ctx);
             },
-            [member](const Object& self, FieldContext& ctx) {
-                return FieldCodec<F>::write(static_cast<const T&>(self).*member, ctx);
+            [member](const Object& self, nlohmann::json& out, FieldContext& ctx) {
+                FieldCodec<F>::write(static_cast<const T&>(self).*member, out, ctx);
             }});
         return *this;
     }
@@ -137,9 +141,8 @@ public:
         if (info_.fields.empty()) return *this;
         FieldInfo& f = info_.fields.back();
         f.set = [inner = f.set, limit](Object& self, const nlohmann::json& value, FieldContext& ctx) {
-            if (value.is_number() && !(value.get<double>() > limit))
-                return "must be above " + detail::number_text(limit);
-            return inner(self, value, ctx);
+            std::string err = detail::check_above(value, limit);
+            return err.empty() ? inner(self, value, ctx) : err;
         };
         return *this;
     }
@@ -157,8 +160,8 @@ public:
                 if (err.empty()) (static_cast<T&>(self).*setter)(v);
                 return err;
             },
-            [getter](const Object& self, FieldContext& ctx) {
-                return FieldCodec<V>::write((static_cast<const T&>(self).*getter)(), ctx);
+            [getter](const Object& self, nlohmann::json& out, FieldContext& ctx) {
+                FieldCodec<V>::write((static_cast<const T&>(self).*getter)(), out, ctx);
             }});
         return *this;
     }

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/core/assets.h"
@@ -110,7 +111,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
     for (auto& [src, dst] : made) {
         const ClassInfo& type = src->class_info();
         for (const FieldInfo* f : type.all_fields()) {
-            std::string err = f->set(*dst, f->get(*src, ctx), ctx);
+            std::string err = f->set(*dst, f->value(*src, ctx), ctx);
             if (!err.empty())
                 log::error("copy of '" + src->game_object().name + "': " + type.name + "." + f->name + ": " + err);
         }

@@ -1,5 +1,7 @@
 #include "engine/ui/button_binding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -64,12 +66,11 @@ std::string FieldCodec<ButtonBinding>::read(const nlohmann::json& v, ButtonBindi
     return {};
 }
 
-nlohmann::json FieldCodec<ButtonBinding>::write(const ButtonBinding& b, FieldContext& ctx) {
-    nlohmann::json v = {{"target", ctx.reference(b.target.get())},
-                        {"component", b.component ? b.component->name : ""},
-                        {"operation", b.operation ? b.operation->name : ""}};
-    if (!std::holds_alternative<std::monostate>(b.arg)) v["arg"] = arg_to_json(b.arg);
-    return v;
+void FieldCodec<ButtonBinding>::write(const ButtonBinding& b, nlohmann::json& out, FieldContext& ctx) {
+    out = {{"target", ctx.reference(b.target.get())},
+           {"component", b.component ? b.component->name : ""},
+           {"operation", b.operation ? b.operation->name : ""}};
+    if (!std::holds_alternative<std::monostate>(b.arg)) out["arg"] = arg_to_json(b.arg);
 }
 
 }  // namespace engine

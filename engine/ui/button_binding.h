@@ -26,7 +26,7 @@ struct ButtonBinding {
 template <>
 struct FieldCodec<ButtonBinding> {
     static std::string read(const nlohmann::json& v, ButtonBinding& out, FieldContext& ctx);
-    static nlohmann::json write(const ButtonBinding& b, FieldContext& ctx);
+    static void write(const ButtonBinding& b, nlohmann::json& out, FieldContext& ctx);
 };
 
 }  // namespace engine

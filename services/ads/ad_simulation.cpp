@@ -1,6 +1,7 @@
 #include "services/ads/ad_simulation.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace services::ads {
 

@@ -3,7 +3,7 @@
 // that moves loads and countdowns on (unscaled time, so ads load while the game is paused),
 // and the controls the automation console calls.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "services/ads/placeholder.h"

@@ -1,6 +1,7 @@
 #include "services/ads/simulated_network_a.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "services/ads/banner_layout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Network A in test mode: loads fill after a latency, shown ads use the shared full-screen slot.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "services/ads/network_a.h"

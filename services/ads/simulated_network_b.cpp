@@ -1,5 +1,7 @@
 #include "services/ads/simulated_network_b.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/log.h"
 
 namespace services::ads {

@@ -3,7 +3,7 @@
 // initialised, and fills again after each show.
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "services/ads/network_b.h"
 #include "services/ads/sim_context.h"

@@ -1,4 +1,6 @@
 // By-name access to fields and operations: what scene files, buttons and the console rely on.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/assets.h"
 #include "engine/core/reflection.h"
 #include "tests/engine/core/core_fixture.h"

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/camera.h"
 #include "engine/render/flasher.h"

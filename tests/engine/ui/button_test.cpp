@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/platform/log.h"
@@ -68,7 +69,7 @@ TEST_F(ButtonTest, BadBindingsAreRefusedWhenReadWithTheOperationNamed) {
 TEST_F(ButtonTest, ABindingWritesBackToTheSameJson) {
     const nlohmann::json in = nlohmann::json::array({binding("take_int", 7), binding("ping")});
     ASSERT_EQ(bind(in), "");
-    EXPECT_EQ(Button::static_class().find_field("on_click")->get(*button, ctx), in);
+    EXPECT_EQ(Button::static_class().find_field("on_click")->value(*button, ctx), in);
 }
 
 TEST_F(ButtonTest, NonInteractableOrHiddenButtonIgnoresClicks) {

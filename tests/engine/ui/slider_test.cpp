@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

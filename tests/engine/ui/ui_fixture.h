@@ -1,6 +1,6 @@
 #pragma once
 // A running engine with input, UI routing and a silent mixer, a loaded empty scene, a canvas
-// at the reference resolution, and a field context that names objects by path.
+// at the reference resolution, and a field context that names objects by path (test_support::PathContext).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,31 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
+#include "tests/support/path_context.h"
 
 namespace test_support {
-
-class PathContext : public engine::FieldContext {
-public:
-    explicit PathContext(engine::Scene& scene) : scene_(scene) {}
-    engine::GameObject* resolve(const nlohmann::json& ref, std::string& error) override {
-        if (ref.is_null()) return nullptr;
-        if (!ref.is_string()) {
-            error = "a reference is a path";
-            return nullptr;
-        }
-        engine::GameObject* obj = scene_.find_path(ref.get<std::string>());
-        if (!obj) error = "no object '" + ref.get<std::string>() + "'";
-        return obj;
-    }
-    nlohmann::json reference(const engine::GameObject* obj) override {
-        return obj ? nlohmann::json(obj->path()) : nlohmann::json();
-    }
-    engine::Assets& assets() override { return assets_; }
-
-private:
-    engine::Scene& scene_;
-    engine::Assets assets_;
-};
 
 class EngineFixture : public testing::Test {
 protected:

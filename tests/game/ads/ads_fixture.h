@@ -1,6 +1,7 @@
 #pragma once
 // A running engine with fresh simulated networks and a fresh coordinator, stepped in fixed frames.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "game/frontend/loading_bar.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

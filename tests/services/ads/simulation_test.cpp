@@ -3,6 +3,7 @@
 #include "services/ads/ad_simulation.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
