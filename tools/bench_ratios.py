@@ -100,7 +100,11 @@ def main():
 
         _, lines = timed_window([f"{build}/bench/twin_blank_window", "300"])
         blank_mb = find(lines, r"peak memory ([0-9.]+) MB")
+        blank_cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
         print(f"window memory  blank window {blank_mb:.1f} MB; goal: every scene at most {blank_mb + MEMORY_HEADROOM_MB:.1f} MB")
+        # CPU time a frame (all threads, the software rasteriser's included) hardly moves with the
+        # machine's load; the frame rate does, so `uptime` is printed beside it.
+        print(f"frame cost     blank window CPU {blank_cpu or 0:.2f} ms a frame; load average {os.getloadavg()[0]:.1f}")
         runs = [("menu", ["--scene", "newsp"])] + [(f"level {n}", ["--scene", "GamePlay", "--level", str(n)])
                                                    for n in range(1, 11)]
         if quick:
@@ -111,10 +115,13 @@ def main():
             mb = find(lines, r"peak memory ([0-9.]+) MB")
             steady = find(lines, r"steady ([0-9.]+) fps")
             average = find(lines, r"([0-9.]+) fps on average")
+            cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
+            game_cpu = find(lines, r"game thread ([0-9.]+) ms")
             mem_ok = mb is not None and mb <= blank_mb + MEMORY_HEADROOM_MB
             fps_ok = steady is not None and steady >= STEADY_FPS_GOAL
             print(f"{name:9} memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
-                  f"  frame rate {average or 0:5.0f} average, steady {steady or 0:4.0f} ({'ok' if fps_ok else 'UNDER'})")
+                  f"  frame rate {average or 0:5.0f} average, steady {steady or 0:4.0f} ({'ok' if fps_ok else 'UNDER'})"
+                  f"  CPU {cpu or 0:5.2f} ms a frame (game thread {game_cpu or 0:4.2f})")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/mesh_program.h"
 #include "app/window/sky_renderer.h"
 #include "app/window/water_renderer.h"
 #include "engine/core/math.h"
@@ -23,7 +24,6 @@ class GpuCache;
 class SceneRenderer {
 public:
     explicit SceneRenderer(GpuCache& cache) : cache_(cache), sky_(cache) {}
-    bool init(std::string& error);
     void draw(engine::SceneManager& scenes, int width, int height);
 
     struct Shadow {
@@ -32,14 +32,15 @@ public:
     };
 
 private:
+    // Builds the programs the first time; false (and logged once) when they cannot be built.
+    bool programs_ready();
     void draw_shadows(const std::vector<Shadow>& shadows, const engine::Mat4& view_proj);
 
     GpuCache& cache_;
     SkyRenderer sky_;
     WaterRenderer water_;
-    unsigned program_ = 0;
-    int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_tex_ = -1, u_has_tex_ = -1, u_eye_ = -1;
-    int u_to_sun_ = -1, u_sun_ = -1, u_sky_ = -1, u_bounce_ = -1, u_haze_ = -1, u_haze_range_ = -1;
+    MeshProgram flat_, textured_;
+    bool built_ = false, ready_ = false;
 };
 
 }  // namespace app

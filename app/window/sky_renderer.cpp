@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "app/window/gl_shader.h"
 #include "app/window/gpu_cache.h"
 #include "engine/render/mesh.h"
@@ -45,7 +48,13 @@ void SkyRenderer::draw(const engine::Mat4& view_proj_rotation) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+    // The dome covers what is behind it: only the sun and the clouds blend.
+    const auto dome = static_cast<GLsizei>(engine::sky_dome_index_count());
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, dome, GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, gpu.index_count - dome, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(dome) * sizeof(std::uint32_t)));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

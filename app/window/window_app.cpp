@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include "app/automation/console.h"
 #include "app/record/run_tape.h"
+#include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
 #include "app/window/save_notice.h"
@@ -80,31 +80,6 @@ std::vector<OverlayRect> ad_overlays(int width, int height) {
     }
     return out;
 }
-// Average and steady frame rate of the run after its first second (start-up, first uploads and
-// the GL driver's first shader builds): steady N means frames slower than 1/N s took under 1 %
-// of the time.
-void log_frame_rate(std::vector<float> times, double seconds) {
-    constexpr size_t kWarmUp = 60;
-    if (times.size() <= kWarmUp + 1 || seconds <= 0) return;
-    times.erase(times.begin(), times.begin() + kWarmUp);
-    std::sort(times.begin(), times.end());
-    const double total = std::accumulate(times.begin(), times.end(), 0.0);
-    double slow = 0;
-    float worst_kept = times.back();
-    for (auto it = times.rbegin(); it != times.rend(); ++it) {
-        if ((slow + *it) > 0.01 * total) {
-            worst_kept = *it;
-            break;
-        }
-        slow += *it;
-    }
-    char line[160];
-    std::snprintf(line, sizeof line, "Window: %zu frames in %.2f s; after the first %zu, %.1f fps on average, steady %.0f fps",
-                  times.size() + kWarmUp, seconds, kWarmUp, static_cast<double>(times.size()) / total,
-                  worst_kept > 0 ? 1.0 / worst_kept : 0.0);
-    engine::log::debug(line);
-}
-
 void log_peak_memory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -223,7 +198,7 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
         GpuCache cache;
         SceneRenderer scene_renderer(cache);
         UiRenderer ui_renderer(cache);
-        if (!scene_renderer.init(error) || !ui_renderer.init(error)) {
+        if (!ui_renderer.init(error)) {
             engine::log::error("The renderer cannot start: " + error);
             return 1;
         }
@@ -253,7 +228,7 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
         const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
         auto last = std::chrono::steady_clock::now();
         const auto started = last;
-        std::vector<float> frame_times;
+        FrameStats stats;
         const std::vector<ScriptedClick> clicks = parse_clicks(wopt.clicks);
         for (int frame = 1; !start.automation && !tape.replaying() && !engine.quit_requested(); ++frame) {
             for (const ScriptedClick& c : clicks) push_click(c, frame);
@@ -263,7 +238,7 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
             const auto now = std::chrono::steady_clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
-            frame_times.push_back(dt);
+            stats.frame(dt);
             if (fixed) dt = static_cast<float>(opt.fixed_dt);
             engine.run_frame(std::min(dt, kMaxFrameTime));
 
@@ -283,7 +258,9 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
                 break;
         }
         tape.end(engine);
-        log_frame_rate(frame_times, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (std::string line = stats.summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            !line.empty())
+            engine::log::debug(line);
         log_peak_memory();
     }
     window.close();

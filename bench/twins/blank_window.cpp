@@ -5,8 +5,18 @@
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 1;
@@ -27,7 +37,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_GL_SetSwapInterval(1);
+    constexpr int kWarmUp = 60;  // as the game's window counts
+    double warm = 0;
     for (int frame = 1; frame <= frames; ++frame) {
+        if (frame == kWarmUp) warm = cpu_seconds();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
@@ -39,6 +52,9 @@ int main(int argc, char** argv) {
             std::fflush(stderr);
         }
     }
+    // The floor under the game's own CPU time a frame: clearing and showing 1280x720.
+    if (frames > kWarmUp)
+        std::fprintf(stderr, "Window: CPU %.2f ms a frame\n", (cpu_seconds() - warm) * 1000 / (frames - kWarmUp + 1));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr, "Window: peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);

@@ -45,6 +45,8 @@ protected:
     virtual void detaching() {}
     // Called when enabled() or the object's activity changes what active_and_enabled() says.
     virtual void activity_changed(bool /*active*/) {}
+    // Called when the object has moved from `from` to another scene (kept across a load).
+    virtual void moved_to_scene(Scene& /*from*/) {}
 
 private:
     friend class GameObject;

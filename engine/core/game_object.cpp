@@ -63,7 +63,9 @@ void GameObject::move_to_scene(Scene& target) {
             target.register_behaviour(*b);
             target.scheduler().take_from(scene_->scheduler(), *b);  // its calls and routines follow it
         }
+    Scene& from = *scene_;
     scene_ = &target;
+    for (auto& c : components_) c->moved_to_scene(from);
     for (auto& child : children_) child->move_to_scene(target);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/scene_order.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ ENGINE_REFLECT(Camera, Component) {
         .field("far_plane", &Camera::far_plane)
         .range(NumberRange::positive())
         .field("clear_color", &Camera::clear_color)
+        .field("sky", &Camera::sky)
         .field("depth", &Camera::depth);
 }
 
@@ -47,10 +49,10 @@ void Camera::screen_point_to_ray(const Vec2& screen, Vec3& origin, Vec3& directi
 
 Camera* Camera::active_in(const Scene& scene) {
     Camera* best = nullptr;
-    scene.for_each_object([&](GameObject& obj) {
-        for (Camera* c : obj.get_components<Camera>())
-            if (c->active_and_enabled() && (!best || c->depth > best->depth)) best = c;
-    });
+    for (Camera* c : active_ones(scene)) {
+        // A tie goes to the first in scene order.
+        if (!best || c->depth > best->depth || (c->depth == best->depth && comes_before(*c, *best))) best = c;
+    }
     return best;
 }
 

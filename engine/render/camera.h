@@ -1,6 +1,6 @@
 #pragma once
 // A camera looks along its object's forward axis (+z). The active camera is the one drawn.
-#include "engine/core/component.h"
+#include "engine/core/listed.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -8,13 +8,15 @@ namespace engine {
 class SceneManager;
 class Scene;
 
-class Camera : public Component {
+class Camera : public Listed<Camera> {
     ENGINE_CLASS(Camera)
 public:
     float fov = 60;  // vertical, degrees
     float near_plane = 0.3f;
     float far_plane = 1000;
     Color clear_color{0.45f, 0.65f, 0.9f, 1};
+    // Off: the view starts from clear_color instead of the sky (a screen the UI covers whole).
+    bool sky = true;
     int depth = 0;  // the active camera is the enabled one with the highest depth
 
     // World to view in the usual GL convention (view looks down -z).

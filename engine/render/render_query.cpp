@@ -46,15 +46,14 @@ std::optional<RenderHit> first_renderer_hit(SceneManager& scenes, const Vec3& fr
     std::optional<RenderHit> best;
     const float length = glm::distance(from, to);
     for (Scene* scene : scenes.scenes()) {
-        scene->for_each_object([&](GameObject& obj) {
-            if (!obj.active_in_hierarchy() || (ignore && related(&obj, ignore))) return;
-            for (Renderer* r : obj.get_components<Renderer>()) {
-                if (!r->visible() || !r->mesh->box_like || r->mesh->vertices.empty()) continue;
-                const auto t = segment_enters_box(obj.transform().local_to_world(), r->mesh->bounds_min(),
-                                                  r->mesh->bounds_max(), from, to);
-                if (t && (!best || *t * length < best->distance)) best = RenderHit{*t * length, &obj};
-            }
-        });
+        for (Renderer* r : Renderer::active_ones(*scene)) {
+            if (!r->visible() || !r->mesh->box_like || r->mesh->vertices.empty()) continue;
+            GameObject& obj = r->game_object();
+            if (ignore && related(&obj, ignore)) continue;
+            const auto t = segment_enters_box(obj.transform().local_to_world(), r->mesh->bounds_min(),
+                                              r->mesh->bounds_max(), from, to);
+            if (t && (!best || *t * length < best->distance)) best = RenderHit{*t * length, &obj};
+        }
     }
     return best;
 }

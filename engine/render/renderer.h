@@ -3,13 +3,13 @@
 // this renderer its own copy on first use, so a change to it shows on this renderer only.
 #include <memory>
 
-#include "engine/core/component.h"
+#include "engine/core/listed.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
 
-class Renderer : public Component {
+class Renderer : public Listed<Renderer> {
     ENGINE_CLASS(Renderer)
 public:
     std::shared_ptr<Mesh> mesh;

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+constexpr int kDomeSegments = 24;
+// Elevations in degrees: a ring under the horizon keeps the haze colour down there.
+constexpr float kRings[] = {-90, -5, 0, 4, 10, 20, 35, 55, 75, 90};
 
 Color mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -54,10 +57,9 @@ float haze_end_for(const SkyLook& sky, float far_plane) { return std::min(sky.ha
 std::shared_ptr<Mesh> make_sky_mesh(const SkyLook& sky) {
     auto m = std::make_shared<Mesh>();
     m->name = "sky";
-    constexpr int kSegments = 24;
-    // Elevations in degrees: a ring under the horizon keeps the haze colour down there.
-    const float rings[] = {-90, -5, 0, 4, 10, 20, 35, 55, 75, 90};
-    const int ring_count = static_cast<int>(std::size(rings));
+    constexpr int kSegments = kDomeSegments;
+    const float* rings = kRings;
+    const int ring_count = static_cast<int>(std::size(kRings));
     for (int r = 0; r < ring_count; ++r) {
         const float e = rings[r] * kPi / 180;
         for (int s = 0; s < kSegments; ++s) {
@@ -94,5 +96,7 @@ std::shared_ptr<Mesh> make_sky_mesh(const SkyLook& sky) {
     }
     return m;
 }
+
+size_t sky_dome_index_count() { return (std::size(kRings) - 1) * kDomeSegments * 6; }
 
 }  // namespace engine

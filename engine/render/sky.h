@@ -2,6 +2,7 @@
 // The daylight every outdoor view shares: a warm sun, a sky that fades from a deep zenith to a
 // pale horizon, and distance haze of the horizon's colour, so the far edge of the world
 // dissolves into the sky instead of ending.
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -28,5 +29,8 @@ float haze_end_for(const SkyLook& sky, float far_plane);
 // A dome of radius 1 round the origin with the gradient, a sun disc and a few flat clouds in
 // vertex colours (alpha for the clouds' soft edge). Below the horizon it keeps the haze colour.
 std::shared_ptr<Mesh> make_sky_mesh(const SkyLook& sky);
+// How many of its first indices draw the dome itself, which covers what it draws: the sun and
+// the clouds after them are the only see-through parts.
+size_t sky_dome_index_count();
 
 }  // namespace engine

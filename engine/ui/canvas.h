@@ -1,7 +1,7 @@
 #pragma once
 // The root of a UI: laid out at a reference resolution and scaled to the screen, drawn over
 // the 3D view. Canvases are drawn in sort order; the later one is on top.
-#include "engine/core/component.h"
+#include "engine/core/listed.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -9,7 +9,7 @@ namespace engine {
 
 class Camera;
 
-class Canvas : public Component {
+class Canvas : public Listed<Canvas> {
     ENGINE_CLASS(Canvas)
 public:
     Vec2 reference_resolution{1280, 720};

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/scene_order.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -40,10 +41,11 @@ void deliver(Component& handler, Fn&& fn) {
 std::vector<Canvas*> UiModule::canvases(SceneManager& scenes) {
     std::vector<Canvas*> out;
     for (Scene* s : scenes.scenes()) {
-        s->for_each_object([&](GameObject& obj) {
-            for (Canvas* c : obj.get_components<Canvas>())
-                if (c->active_and_enabled() && c->is_root()) out.push_back(c);
-        });
+        const size_t first = out.size();
+        for (Canvas* c : Canvas::active_ones(*s))
+            if (c->is_root()) out.push_back(c);
+        std::sort(out.begin() + static_cast<long>(first), out.end(),
+                  [](const Canvas* a, const Canvas* b) { return comes_before(*a, *b); });
     }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });
     return out;

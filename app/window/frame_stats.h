@@ -1,0 +1,35 @@
+#pragma once
+// What a window run's frames cost: the average and steady frame rate after the first second
+// (start-up, first uploads and the GL driver's first shader builds), and the CPU time a frame
+// takes, in the whole process (the software rasteriser's threads included) and on the game's
+// own thread. CPU time hardly moves when other programs share the machine; the frame rate does.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class FrameStats {
+public:
+    static constexpr size_t kWarmUp = 60;
+
+    // Once a frame, with the real time since the last one.
+    void frame(float seconds);
+    // "Window: N frames in S s; after the first 60, A fps on average, steady F fps; CPU P ms a
+    // frame (game thread G ms)", or empty when the run was too short to tell.
+    std::string summary(double run_seconds) const;
+
+private:
+    struct CpuClock {
+        double process = 0, thread = 0;
+    };
+    static CpuClock now();
+
+    std::vector<float> times_;
+    CpuClock warm_{};
+};
+
+// Steady N: frames slower than 1/N s took under 1 % of the time (times in seconds, any order).
+double steady_fps(std::vector<float> times);
+
+}  // namespace app
