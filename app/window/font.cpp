@@ -1,7 +1,7 @@
 #include "app/window/font.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "app/window/utf8.h"
 
@@ -50,13 +50,20 @@ const Font::Glyph& Font::glyph(char32_t code_point) const {
     return glyphs_[static_cast<size_t>(i >= 0 ? i : glyph_index(U'?'))];
 }
 
-bool Font::load(const std::string& path, float pixel_height) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (ttf.empty()) return false;
+std::vector<unsigned char> Font::read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<unsigned char> ttf(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(ttf.data()), static_cast<std::streamsize>(ttf.size()))) return {};
     stbtt_fontinfo info;
-    if (!stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
+    if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return {};
+    return ttf;
+}
+
+bool Font::load(const std::vector<unsigned char>& ttf, float pixel_height) {
+    stbtt_fontinfo info;
+    if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
 
     constexpr int kCount = glyph_count();
     std::vector<stbtt_packedchar> packed(kCount);

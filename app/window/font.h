@@ -15,9 +15,11 @@ struct GlyphQuad {
 
 class Font {
 public:
+    // The bytes of a font file; empty when it cannot be read or holds no font.
+    static std::vector<unsigned char> read(const std::string& ttf_path);
     // Bakes the drawn characters at `pixel_height`, on an atlas large enough for them. False when
-    // the file cannot be read or baked.
-    bool load(const std::string& ttf_path, float pixel_height);
+    // the font cannot be baked.
+    bool load(const std::vector<unsigned char>& ttf, float pixel_height);
     bool loaded() const { return !atlas_.empty(); }
 
     // Quads of `text` drawn with its baseline at y, scaled from the baked size to `size`.

@@ -6,7 +6,7 @@
 namespace app {
 
 bool GlWindow::open(const std::string& title, int width, int height, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
     }
@@ -34,12 +34,22 @@ bool GlWindow::open(const std::string& title, int width, int height, std::string
 void GlWindow::close() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
-    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gamepads_ = false;
     context_ = nullptr;
     window_ = nullptr;
 }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+    // Gamepads are looked for once the first frame is on screen: the search walks the system's
+    // input devices, and a pad found later arrives as an event like one plugged in.
+    if (!gamepads_) {
+        gamepads_ = true;
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
 
 void GlWindow::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;

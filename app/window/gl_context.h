@@ -24,6 +24,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    bool gamepads_ = false;  // the game controller subsystem is up
 };
 
 }  // namespace app

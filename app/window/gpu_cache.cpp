@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "app/window/mip_chain.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -73,7 +74,14 @@ unsigned GpuCache::texture(const std::shared_ptr<engine::Texture>& texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture->pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        MipLevel level{texture->width, texture->height, {}};
+        const std::uint8_t* above = texture->pixels.data();
+        for (int n = 1; level.width > 1 || level.height > 1; ++n) {
+            level = next_mip_level(above, level.width, level.height);
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+            above = level.rgba.data();
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

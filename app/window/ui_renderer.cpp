@@ -92,7 +92,8 @@ const Font& UiRenderer::font_for(float pixels) {
     auto it = fonts_.find(size);
     if (it == fonts_.end()) {
         Font f;
-        if (!f.load(Font::default_path(), static_cast<float>(size))) f = font_;
+        // A size that does not bake takes the fallback's glyphs, scaled.
+        if (!f.load(ttf_, static_cast<float>(size)) && size != kFallbackSize) f = font_for(kFallbackSize);
         it = fonts_.emplace(size, std::move(f)).first;
     }
     return it->second;
@@ -116,13 +117,13 @@ bool UiRenderer::init(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, r)));
     glBindVertexArray(0);
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (!font_.load(Font::default_path(), 48)) {
+    // Plain quads are drawn as text is, with a one-channel white: a software renderer builds
+    // one shader for each kind of texture it samples, and text and flat panels then share it.
+    const unsigned char white = 255;
+    white_ = cache_.alpha_texture(&white_, &white, 1, 1);
+    // Read once; each size is baked the first time text is drawn at it.
+    ttf_ = Font::read(Font::default_path());
+    if (ttf_.empty()) {
         error = "the UI font " + Font::default_path() + " cannot be read";
         return false;
     }
@@ -169,8 +170,10 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
     if (text.empty()) return;
     // A line too long for its rectangle is drawn smaller until it fits, never over its edges.
     const float room = max.x - min.x;
-    if (const float natural = font_.measure(text, size); natural > room && room > 0) size *= room / natural;
+    if (const float natural = font_for(kFallbackSize).measure(text, size); natural > room && room > 0)
+        size *= room / natural;
     const Font& font = font_for(size * pixels_per_unit(to_screen));
+    if (!font.loaded()) return;
     // Lay out in the rectangle's own units (y up), then map each glyph corner to the screen.
     const float w = font.measure(text, size);
     const int col = alignment % 3, row = alignment / 3;  // upper, middle, lower
@@ -235,7 +238,7 @@ void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
             c = looked(c, look);
             if (c.a <= 0) continue;
             const engine::Vec2 corners[4] = {at(mn.x, mn.y), at(mx.x, mn.y), at(mx.x, mx.y), at(mn.x, mx.y)};
-            use(tex, false, width, height);
+            use(tex, tex == white_, width, height);
             push_quad(corners, c);
         } else if (auto* text = dynamic_cast<engine::Text*>(g)) {
             draw_text(text->text, geo.to_screen, mn, mx, static_cast<float>(text->font_size),
@@ -250,7 +253,7 @@ void UiRenderer::draw_overlays(const std::vector<OverlayRect>& rects, int width,
     glEnable(GL_BLEND);
     for (const OverlayRect& r : rects) {
         const engine::Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
-        use(white_, false, width, height);
+        use(white_, true, width, height);
         push_quad(corners, r.color);
         if (!r.label.empty()) {
             const engine::Mat4 identity(1);

@@ -48,8 +48,9 @@ private:
     const Font& font_for(float pixels);
 
     GpuCache& cache_;
-    Font font_;                  // the fallback
-    std::map<int, Font> fonts_;  // by pixel size
+    static constexpr int kFallbackSize = 48;
+    std::vector<unsigned char> ttf_;  // the font file
+    std::map<int, Font> fonts_;       // by pixel size
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
     std::vector<QuadVertex> batch_;

@@ -137,9 +137,11 @@ std::vector<std::string> add_hud_icon_textures(Assets& assets) {
     };
     std::vector<std::string> names;
     for (const auto& icon : icons) {
-        VectorCanvas v(icon.size);
-        icon.draw(v);
-        assets.add<Texture>(icon.name, v.texture(icon.name));
+        assets.add_made_on_use<Texture>(icon.name, [icon] {
+            VectorCanvas v(icon.size);
+            icon.draw(v);
+            return v.texture(icon.name);
+        });
         names.emplace_back(icon.name);
     }
     return names;

@@ -90,12 +90,18 @@ Shape strike() { return capsule(0.14f, 0.86f, 0.86f, 0.14f, 0.05f); }
 }  // namespace
 
 void add_switch_icons(Assets& assets) {
-    assets.add<Texture>("icon_music", draw("icon_music", note()));
-    assets.add<Texture>("icon_music_off", draw("icon_music_off", with(note(), {strike()})));
-    assets.add<Texture>("icon_sound", draw("icon_sound", with(speaker(), {arc(0.52f, 0.5f, 0.17f, 0.035f, -50, 50),
-                                                                         arc(0.52f, 0.5f, 0.3f, 0.035f, -50, 50)})));
-    assets.add<Texture>("icon_sound_off", draw("icon_sound_off", with(speaker(), {capsule(0.64f, 0.36f, 0.88f, 0.64f, 0.035f),
-                                                                                 capsule(0.64f, 0.64f, 0.88f, 0.36f, 0.035f)})));
+    // Drawn when first looked for: only the settings panel shows them.
+    const auto add = [&](const char* name, std::function<std::vector<Shape>()> shapes) {
+        assets.add_made_on_use<Texture>(name, [name, shapes] { return draw(name, shapes()); });
+    };
+    add("icon_music", [] { return note(); });
+    add("icon_music_off", [] { return with(note(), {strike()}); });
+    add("icon_sound", [] {
+        return with(speaker(), {arc(0.52f, 0.5f, 0.17f, 0.035f, -50, 50), arc(0.52f, 0.5f, 0.3f, 0.035f, -50, 50)});
+    });
+    add("icon_sound_off", [] {
+        return with(speaker(), {capsule(0.64f, 0.36f, 0.88f, 0.64f, 0.035f), capsule(0.64f, 0.64f, 0.88f, 0.36f, 0.035f)});
+    });
 }
 
 }  // namespace engine

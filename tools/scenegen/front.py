@@ -26,9 +26,10 @@ NOTICE = [0.6, 0.1, 0.1, 0.92]
 SHOWROOM = (0, 0, 0)  # where the browsed truck or dog stands
 
 
-def camera(**kw):
+def camera(sky=True, **kw):
+    """`sky=False` for a screen the UI covers whole: the view clears instead of drawing the sky."""
     return obj("Main Camera", tag="MainCamera", pos=(0, 1, -10),
-               components=[comp("Camera"), comp("AudioListener")], **kw)
+               components=[comp("Camera") if sky else comp("Camera", sky=False), comp("AudioListener")], **kw)
 
 
 def menu_button(label, command, **kw):

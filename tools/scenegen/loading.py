@@ -23,7 +23,7 @@ def bar():
 def scene(settings):
     a, b = settings["ads"]["network_a"], settings["ads"]["network_b"]
     return {"name": "Loading", "objects": [
-        camera(),
+        camera(sky=False),  # the backdrop covers the screen: the first frame compiles no sky shader
         obj("Ads", components=[comp(
             "InitializeAdsManager", myBannerPosition=0, myAdmobAppID=a["app_id"],
             myAdmobBannerID1=a["banner_id"], myAdmobBannerID2=a["rect_banner_id"],

@@ -36,7 +36,7 @@ TEST(Utf8Test, DecodesAndReplacesBadSequences) {
 
 TEST(FontTest, DrawsTheGamesPunctuationAsItself) {
     app::Font font;
-    ASSERT_TRUE(font.load(app::Font::default_path(), 32));
+    ASSERT_TRUE(font.load(app::Font::read(app::Font::default_path()), 32));
     for (char32_t cp : {U'A', U'\u00B7', U'\u00E9', U'\u00FC', U'\u2013', U'\u2014', U'\u2019', U'\u201C', U'\u2026'})
         EXPECT_TRUE(app::Font::draws(cp)) << static_cast<unsigned>(cp);
     EXPECT_FALSE(app::Font::draws(U'\U0001F436'));
@@ -51,7 +51,7 @@ TEST(FontTest, DrawsTheGamesPunctuationAsItself) {
     EXPECT_NEAR(font.measure(dotted, 64), 2 * font.measure(dotted, 32), 1e-3f);
 
     app::Font big;
-    ASSERT_TRUE(big.load(app::Font::default_path(), 160)) << "a large size still fits its atlas";
+    ASSERT_TRUE(big.load(app::Font::read(app::Font::default_path()), 160)) << "a large size still fits its atlas";
     EXPECT_GE(big.atlas_size(), 1024);
 }
 
