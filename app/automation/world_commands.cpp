@@ -145,11 +145,11 @@ json cmd_get(Session& s, const json& req) {
     engine::GameObject& obj = need_object(s, req);
     if (req.contains("field")) {
         engine::Component& c = need_component(obj, need_string(req, "component"));
-        const std::string name = need_string(req, "field");
-        const engine::FieldInfo* field = c.class_info().find_field(name);
-        if (!field) throw CommandError(c.class_info().name + " has no field '" + name + "'");
         ConsoleContext ctx(s);
-        return {{"value", field->value(c, ctx)}};
+        json value;
+        if (std::string err = engine::get_field(c, need_string(req, "field"), ctx, value); !err.empty())
+            throw CommandError(err);
+        return {{"value", std::move(value)}};
     }
     const std::string what = need_string(req, "property");
     if (what == "active") return {{"value", obj.active_self()}, {"active_in_hierarchy", obj.active_in_hierarchy()}};
