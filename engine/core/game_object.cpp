@@ -85,6 +85,7 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world_pose) {
     } else {
         scene_->adopt_root(std::move(self));
     }
+    transform_.mark_world_stale();
     if (keep_world_pose) {
         transform_.set_position(world_pos);
         transform_.set_rotation(world_rot);

@@ -11,7 +11,16 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::changed() { ++version_; }
+void Transform::changed() {
+    ++version_;
+    mark_world_stale();
+}
+
+void Transform::mark_world_stale() {
+    if (world_stale_) return;
+    world_stale_ = true;
+    for (size_t i = 0; i < owner_.child_count(); ++i) owner_.child(i)->transform().mark_world_stale();
+}
 
 void Transform::set_local_position(const Vec3& p) {
     local_position_ = p;
@@ -27,9 +36,12 @@ void Transform::set_local_scale(const Vec3& s) {
 }
 
 Mat4 Transform::local_to_world() const {
+    if (!world_stale_) return world_;
     Mat4 m = glm::translate(Mat4(1), local_position_) * glm::mat4_cast(local_rotation_) *
              glm::scale(Mat4(1), local_scale_);
     if (const Transform* p = parent()) m = p->local_to_world() * m;
+    world_ = m;
+    world_stale_ = false;
     return m;
 }
 

@@ -45,13 +45,19 @@ public:
     unsigned version() const { return version_; }
 
 private:
+    friend class GameObject;  // a new parent moves the world pose of the whole subtree
     void changed();
+    // The world matrix is kept until this transform or one above it changes; a stale one
+    // has only stale ones below it, so marking stops at the first that already is.
+    void mark_world_stale();
 
     GameObject& owner_;
     Vec3 local_position_{0, 0, 0};
     Quat local_rotation_{1, 0, 0, 0};
     Vec3 local_scale_{1, 1, 1};
     unsigned version_ = 0;
+    mutable Mat4 world_{1};
+    mutable bool world_stale_ = true;
 };
 
 // A weak handle to a transform lives as long as its object.

@@ -37,18 +37,21 @@ void add_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c) {
 }
 }  // namespace
 
-Vec3 Mesh::bounds_min() const {
-    if (vertices.empty()) return {0, 0, 0};
-    Vec3 lo(std::numeric_limits<float>::max());
-    for (const Vertex& v : vertices) lo = glm::min(lo, v.position);
-    return lo;
-}
-
-Vec3 Mesh::bounds_max() const {
-    if (vertices.empty()) return {0, 0, 0};
-    Vec3 hi(std::numeric_limits<float>::lowest());
-    for (const Vertex& v : vertices) hi = glm::max(hi, v.position);
-    return hi;
+const Mesh::Box& Mesh::bounds() const {
+    if (bounds_of_ == vertices.data() && bounds_count_ == vertices.size()) return bounds_;
+    Box b;
+    if (!vertices.empty()) {
+        b.lo = Vec3(std::numeric_limits<float>::max());
+        b.hi = Vec3(std::numeric_limits<float>::lowest());
+        for (const Vertex& v : vertices) {
+            b.lo = glm::min(b.lo, v.position);
+            b.hi = glm::max(b.hi, v.position);
+        }
+    }
+    bounds_ = b;
+    bounds_of_ = vertices.data();
+    bounds_count_ = vertices.size();
+    return bounds_;
 }
 
 std::shared_ptr<Mesh> Mesh::box(std::string name, const Vec3& size) {

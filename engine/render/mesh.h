@@ -26,8 +26,15 @@ struct Mesh {
     // scenery spread over a level, which view and shadow tests leave out.
     bool box_like = true;
 
-    Vec3 bounds_min() const;
-    Vec3 bounds_max() const;
+    Vec3 bounds_min() const { return bounds().lo; }
+    Vec3 bounds_max() const { return bounds().hi; }
+
+    struct Box {
+        Vec3 lo{0, 0, 0}, hi{0, 0, 0};
+    };
+    // Measured once and again only when the vertex list is replaced or resized, as the GPU
+    // copy is: camera and culling tests ask for it every frame.
+    const Box& bounds() const;
 
     // Centred on the origin unless noted.
     static std::shared_ptr<Mesh> box(std::string name, const Vec3& size);
@@ -38,6 +45,11 @@ struct Mesh {
     static std::shared_ptr<Mesh> grid(std::string name, float width, float depth, int cells);
     // A wedge on y = 0 rising along +z from height 0 at the back to `height` at the front.
     static std::shared_ptr<Mesh> ramp(std::string name, float width, float height, float length);
+
+private:
+    mutable Box bounds_;
+    mutable const Vertex* bounds_of_ = nullptr;
+    mutable size_t bounds_count_ = 0;
 };
 
 // Merges parts into one mesh, each placed by a matrix and tinted.

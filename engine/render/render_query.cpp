@@ -19,6 +19,19 @@ bool related(const GameObject* a, const GameObject* b) {
         if (p == a) return true;
     return false;
 }
+
+// Whether the segment misses the box's bounding sphere: most renderers are far from a short
+// line of sight, and this spares them the matrix inverse of the exact test.
+bool misses_bounding_sphere(const Mat4& placement, const Mesh::Box& box, const Vec3& from, const Vec3& to) {
+    const Vec3 centre(placement * Vec4((box.lo + box.hi) * 0.5f, 1));
+    const float scale = std::max({glm::length(Vec3(placement[0])), glm::length(Vec3(placement[1])),
+                                  glm::length(Vec3(placement[2]))});
+    const float radius = glm::length(box.hi - box.lo) * 0.5f * scale;
+    const Vec3 d = to - from;
+    const float len2 = glm::dot(d, d);
+    const float t = len2 > 0 ? std::clamp(glm::dot(centre - from, d) / len2, 0.f, 1.f) : 0.f;
+    return glm::distance(from + d * t, centre) > radius;
+}
 }  // namespace
 
 std::optional<float> segment_enters_box(const Mat4& placement, const Vec3& lo, const Vec3& hi, const Vec3& from,
@@ -50,8 +63,10 @@ std::optional<RenderHit> first_renderer_hit(SceneManager& scenes, const Vec3& fr
             if (!r->visible() || !r->mesh->box_like || r->mesh->vertices.empty()) continue;
             GameObject& obj = r->game_object();
             if (ignore && related(&obj, ignore)) continue;
-            const auto t = segment_enters_box(obj.transform().local_to_world(), r->mesh->bounds_min(),
-                                              r->mesh->bounds_max(), from, to);
+            const Mesh::Box& box = r->mesh->bounds();
+            const Mat4 placement = obj.transform().local_to_world();
+            if (misses_bounding_sphere(placement, box, from, to)) continue;
+            const auto t = segment_enters_box(placement, box.lo, box.hi, from, to);
             if (t && (!best || *t * length < best->distance)) best = RenderHit{*t * length, &obj};
         }
     }

@@ -77,6 +77,32 @@ TEST_F(TransformTest, ChildPoseFollowsItsParent) {
     EXPECT_TRUE(near(child.transform().position(), {2, 5, 0}));
 }
 
+TEST_F(TransformTest, AWorldPoseReadOnceStillFollowsEveryLaterMove) {
+    // World poses are kept between reads: each change above an object must reach it.
+    auto& top = scene.create_object("top");
+    auto& mid = scene.create_object("mid", &top);
+    auto& leaf = scene.create_object("leaf", &mid);
+    leaf.transform().set_local_position({0, 0, 1});
+    EXPECT_TRUE(near(leaf.transform().position(), {0, 0, 1}));
+
+    top.transform().set_position({5, 0, 0});  // two levels up
+    EXPECT_TRUE(near(leaf.transform().position(), {5, 0, 1}));
+    mid.transform().set_local_scale({2, 2, 2});
+    EXPECT_TRUE(near(leaf.transform().position(), {5, 0, 2}));
+    top.transform().set_rotation(engine::euler({0, 90, 0}));
+    EXPECT_TRUE(near(leaf.transform().position(), {7, 0, 0}));
+
+    auto& other = scene.create_object("other");
+    other.transform().set_position({0, 10, 0});
+    EXPECT_TRUE(near(other.transform().position(), {0, 10, 0}));
+    mid.set_parent(&other, false);  // keeps its local pose: the leaf moves with its new parent
+    EXPECT_TRUE(near(leaf.transform().position(), {0, 10, 2}));
+    mid.set_parent(nullptr, true);  // keeps its world pose
+    EXPECT_TRUE(near(leaf.transform().position(), {0, 10, 2}));
+    other.transform().set_position({0, 20, 0});
+    EXPECT_TRUE(near(leaf.transform().position(), {0, 10, 2}));
+}
+
 TEST(Angles, EulerAnglesRoundTrip) {
     for (Vec3 d : {Vec3(0, 0, 0), Vec3(10, 20, 30), Vec3(350, 180, 5), Vec3(80, 270, 300), Vec3(0, 359, 0)}) {
         const Quat q = engine::euler(d);
