@@ -25,6 +25,10 @@ void FrameStats::frame(float seconds) {
     if (times_.size() == kWarmUp) warm_ = now();
 }
 
+void FrameStats::drew(int meshes) {
+    if (times_.size() > kWarmUp) meshes_ += meshes;
+}
+
 double steady_fps(std::vector<float> times) {
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
@@ -41,6 +45,13 @@ double steady_fps(std::vector<float> times) {
     return worst_kept > 0 ? 1.0 / worst_kept : 0.0;
 }
 
+double low_fps(std::vector<float> times) {
+    if (times.empty()) return 0;
+    const auto at = times.begin() + static_cast<std::ptrdiff_t>(times.size() * 95 / 100);
+    std::nth_element(times.begin(), at, times.end());
+    return *at > 0 ? 1.0 / *at : 0.0;
+}
+
 std::string FrameStats::summary(double run_seconds) const {
     if (times_.size() <= kWarmUp + 1 || run_seconds <= 0) return {};
     const std::vector<float> kept(times_.begin() + kWarmUp, times_.end());
@@ -48,12 +59,14 @@ std::string FrameStats::summary(double run_seconds) const {
     const CpuClock end = now();
     // The clocks were read as frame kWarmUp began; every frame after it has ended by now.
     const double frames = static_cast<double>(kept.size() + 1);
-    char line[240];
+    char line[320];
     std::snprintf(line, sizeof line,
-                  "Window: %zu frames in %.2f s; after the first %zu, %.1f fps on average, steady %.0f fps; "
-                  "CPU %.2f ms a frame (game thread %.2f ms)",
-                  times_.size(), run_seconds, kWarmUp, static_cast<double>(kept.size()) / total, steady_fps(kept),
-                  (end.process - warm_.process) * 1000 / frames, (end.thread - warm_.thread) * 1000 / frames);
+                  "Window: %zu frames in %.2f s; after the first %zu, %.1f fps on average, steady %.0f fps, "
+                  "5th percentile %.0f fps; "
+                  "CPU %.2f ms a frame (game thread %.2f ms); %.0f meshes drawn a frame",
+                  times_.size(), run_seconds, kWarmUp, static_cast<double>(kept.size()) / total, steady_fps(kept), low_fps(kept),
+                  (end.process - warm_.process) * 1000 / frames, (end.thread - warm_.thread) * 1000 / frames,
+                  static_cast<double>(meshes_) / static_cast<double>(kept.size()));
     return line;
 }
 

@@ -15,8 +15,10 @@ public:
 
     // Once a frame, with the real time since the last one.
     void frame(float seconds);
-    // "Window: N frames in S s; after the first 60, A fps on average, steady F fps; CPU P ms a
-    // frame (game thread G ms)", or empty when the run was too short to tell.
+    // The meshes the frame's 3D view drew.
+    void drew(int meshes);
+    // "Window: N frames in S s; after the first 60, A fps on average, steady F fps, 5th percentile L fps; CPU P ms a
+    // frame (game thread G ms); M meshes drawn a frame", or empty when the run was too short to tell.
     std::string summary(double run_seconds) const;
 
 private:
@@ -27,9 +29,12 @@ private:
 
     std::vector<float> times_;
     CpuClock warm_{};
+    long long meshes_ = 0;  // after the warm-up
 };
 
 // Steady N: frames slower than 1/N s took under 1 % of the time (times in seconds, any order).
 double steady_fps(std::vector<float> times);
+// The rate that 95 % of the frames reach: the frame time of the 5th percentile from the slow end.
+double low_fps(std::vector<float> times);
 
 }  // namespace app

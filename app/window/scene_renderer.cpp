@@ -19,6 +19,7 @@
 #include "engine/platform/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sky.h"
+#include "engine/render/static_batch.h"
 #include "engine/time/clock.h"
 
 namespace app {
@@ -115,6 +116,7 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
                                                  : camera->clear_color;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draws_ = 0;
     if (!camera) return;
     const auto& live = scenes.scenes();
     const bool meshes = std::any_of(live.begin(), live.end(),
@@ -150,18 +152,22 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         float distance;
     };
     std::vector<Draw> opaque, clear, surfaces;
+    auto add = [&](const engine::Mat4& model, const engine::Material* m, const GpuMesh& gpu) {
+        if (!in_view(frustum, model, gpu)) return false;
+        const engine::Vec3 centre(model * engine::Vec4(gpu.center[0], gpu.center[1], gpu.center[2], 1));
+        const float d = glm::distance(centre, eye);
+        auto& list = m->surface != engine::Surface::Solid ? surfaces : m->color.a < 1 ? clear : opaque;
+        list.push_back(Draw{model, m, &gpu, d});
+        return true;
+    };
     for (engine::Scene* scene : scenes.scenes()) {
-        for (engine::Renderer* r : engine::Renderer::active_ones(*scene)) {
-            if (!r->visible()) continue;
+        const auto& sorted = scene->extension<engine::StaticBatches>().sort(engine::Renderer::active_ones(*scene));
+        for (const engine::StaticBatch* b : sorted.batches) add(engine::Mat4(1), b->material.get(), cache_.mesh(b->mesh));
+        for (engine::Renderer* r : sorted.single) {
             const engine::GameObject& obj = r->game_object();
             const engine::Mat4 model = obj.transform().local_to_world();
-            const GpuMesh& gpu = cache_.mesh(r->mesh);
-            if (!in_view(frustum, model, gpu)) continue;
-            const engine::Material* m = r->shared_material().get();
-            const float d = glm::distance(engine::Vec3(model[3]), eye);
-            auto& list = m->surface != engine::Surface::Solid ? surfaces : m->color.a < 1 ? clear : opaque;
-            list.push_back(Draw{model, m, &gpu, d});
-            if (obj.get_component<engine::Rigidbody>() && d < kShadowReach)
+            if (!add(model, r->shared_material().get(), cache_.mesh(r->mesh))) continue;
+            if (obj.get_component<engine::Rigidbody>() && glm::distance(engine::Vec3(model[3]), eye) < kShadowReach)
                 if (auto s = shadow_under(obj, *r->mesh)) shadows.push_back(*s);
         }
     }
@@ -199,6 +205,7 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     in_use = &flat_;
     for (const Draw& d : clear) draw_one(d);
     glBindVertexArray(0);
+    draws_ = static_cast<int>(opaque.size() + surfaces.size() + clear.size() + shadows.size()) + (camera->sky ? 2 : 0);
 }
 
 }  // namespace app

@@ -25,6 +25,8 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(GpuCache& cache) : cache_(cache), sky_(cache) {}
     void draw(engine::SceneManager& scenes, int width, int height);
+    // Meshes the last frame drew (the sky and the shadows included).
+    int draws() const { return draws_; }
 
     struct Shadow {
         engine::Mat4 placement;
@@ -41,6 +43,7 @@ private:
     WaterRenderer water_;
     MeshProgram flat_, textured_;
     bool built_ = false, ready_ = false;
+    int draws_ = 0;
 };
 
 }  // namespace app

@@ -243,6 +243,7 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
             engine.run_frame(std::min(dt, kMaxFrameTime));
 
             draw(dt);
+            stats.drew(scene_renderer.draws());
             if (!wopt.screenshot.empty() && frame >= std::max(wopt.frames, 1)) {
                 glFinish();
                 if (!write_screenshot(wopt.screenshot, w, h)) {

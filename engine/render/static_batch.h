@@ -1,0 +1,83 @@
+#pragma once
+// Scenery merged into few meshes: the renderers of a scene that share a material and stand in
+// one cell of the ground are drawn as one mesh in world space, so a level costs tens of draw
+// calls instead of hundreds, and a cell out of view is still left out whole.
+//
+// Scenery is a renderer with no script, rigid body or animator on its object or above it. The
+// scene files stay as they are: batches are made from what is on show once it has stood still
+// for a few frames (a level's objects are shown when it is set up). One that moves, hides or
+// changes its mesh or material after all breaks its batch and is drawn alone from then on; the
+// rest of that batch are merged again, without it.
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+struct StaticBatch {
+    std::shared_ptr<Mesh> mesh;  // in world space
+    std::shared_ptr<Material> material;
+    size_t members = 0;
+};
+
+class StaticBatches final : public SceneExtension {
+public:
+    static constexpr float kCellSize = 120;  // units a side of the ground's cells: a few to a level
+    static constexpr int kSettleFrames = 10;
+
+    explicit StaticBatches(Scene&) {}
+
+    struct Frame {
+        std::vector<const StaticBatch*> batches;
+        std::vector<Renderer*> single;  // visible renderers that no batch draws
+    };
+    // Once a drawn frame, with the scene's active renderers.
+    const Frame& sort(const std::vector<Renderer*>& active);
+
+    // Whether nothing on the object or above it moves, animates or runs a script.
+    static bool is_scenery(const GameObject& obj);
+
+private:
+    struct Slot;
+    struct Member {
+        Weak<Renderer> handle;
+        const GameObject* parent = nullptr;
+        const Mesh* mesh = nullptr;
+        size_t vertices = 0;
+        const Material* material = nullptr;
+        unsigned pose = 0;
+        Slot* slot = nullptr;
+        int still_since = 0;
+        int seen = -1;
+        bool scenery = false;
+        bool unsteady = false;  // broke a batch: drawn alone from now on
+    };
+    using Key = std::tuple<const Material*, int, int>;
+    struct Slot {
+        StaticBatch batch;
+        std::vector<const Renderer*> members;
+        size_t seen = 0;
+        bool broken = false;
+    };
+
+    static void note(Member& m, const Renderer& r);
+    static bool changed(const Member& m, const Renderer& r);
+    static Key key_of(const Renderer& r);
+    void dissolve(const Key& key);
+    void merge(const std::vector<Renderer*>& settled);
+    void forget_the_gone();
+
+    std::unordered_map<const Renderer*, Member> members_;
+    std::map<Key, Slot> slots_;
+    Frame frame_out_;
+    int frame_ = 0;
+};
+
+}  // namespace engine
