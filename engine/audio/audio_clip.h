@@ -1,13 +1,17 @@
 #pragma once
-// A sound in memory: float samples, mono or stereo (interleaved), at a sample rate.
+// A sound in memory: 16-bit samples, mono or stereo (interleaved), at a sample rate. Half the
+// room of floats, and the same to the ear: the game's clips are made at a healthy level, so
+// their quietest tails still sit far above the 16-bit noise floor.
 //
 // A clip made in code may be rendered later, the first time its samples are needed: its length
 // is known at once, so a run without a sound card (headless, tests) never renders it, and the
 // window renders the long ones on a worker thread instead of in the first frame.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,9 +23,15 @@ struct AudioClip {
     std::string name;
     int sample_rate = 22050;
     int channels = 1;  // 1 or 2
-    std::vector<float> samples;
+    std::vector<std::int16_t> pcm;
 
-    // Fills `samples` with the clip's frames; called once, on any thread.
+    static std::int16_t to_pcm(float sample);  // -1..1, clamped
+    static float from_pcm(std::int16_t sample) { return static_cast<float>(sample) * (1.f / 32768); }
+    float sample(size_t frame, int channel) const { return from_pcm(pcm[frame * channels + channel]); }
+    void set_samples(std::span<const float> samples);
+
+    // Fills `pcm` with the clip's frames (it comes zeroed, at the declared length); called once,
+    // on any thread.
     using Render = std::function<void(AudioClip&)>;
     static std::shared_ptr<AudioClip> deferred(std::string name, int sample_rate, int channels, size_t frames,
                                                Render render);

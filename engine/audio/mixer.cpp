@@ -155,8 +155,8 @@ void Mixer::mix(float* out, int frames, int sample_rate) {
                 if (next >= length) next = (v.main && s.loop) ? 0 : at;
                 for (int ch = 0; ch < 2; ++ch) {
                     const int src_ch = clip.channels == 2 ? ch : 0;
-                    const float a = clip.samples[at * clip.channels + src_ch];
-                    const float b = clip.samples[next * clip.channels + src_ch];
+                    const float a = clip.sample(at, src_ch);
+                    const float b = clip.sample(next, src_ch);
                     out[i * 2 + ch] += gain * (a + (b - a) * frac);
                 }
                 if (!step(v, rate_step, s)) return true;

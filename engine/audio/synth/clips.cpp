@@ -12,11 +12,11 @@
 namespace engine {
 
 namespace synth {
-void normalise(AudioClip& clip, float peak) {
+void normalise(std::vector<float>& samples, float peak) {
     float m = 0;
-    for (float s : clip.samples) m = std::max(m, std::abs(s));
+    for (float s : samples) m = std::max(m, std::abs(s));
     if (m > 0)
-        for (float& s : clip.samples) s *= peak / m;
+        for (float& s : samples) s *= peak / m;
 }
 
 const std::vector<std::string>& clip_names() {

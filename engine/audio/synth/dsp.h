@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 
@@ -114,7 +115,7 @@ inline float fades(double t, double length, double in, double out) {
     return static_cast<float>(std::clamp(g, 0.0, 1.0));
 }
 
-// Scales a clip so that its loudest sample is `peak`.
-void normalise(AudioClip& clip, float peak);
+// Scales samples so that the loudest is `peak`.
+void normalise(std::vector<float>& samples, float peak);
 
 }  // namespace engine::synth

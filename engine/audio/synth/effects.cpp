@@ -13,8 +13,10 @@ std::shared_ptr<AudioClip> mono(const char* name, double seconds, float peak,
                                 std::function<std::function<float(double)>()> maker) {
     return AudioClip::deferred(name, kRate, 1, frames_of(seconds), [maker, peak](AudioClip& c) {
         auto make = maker();  // fresh oscillators and filters for each render
-        for (size_t i = 0; i < c.samples.size(); ++i) c.samples[i] = make(static_cast<double>(i) / kRate);
-        normalise(c, peak);
+        std::vector<float> s(c.pcm.size());
+        for (size_t i = 0; i < s.size(); ++i) s[i] = make(static_cast<double>(i) / kRate);
+        normalise(s, peak);
+        c.set_samples(s);
     });
 }
 
@@ -140,29 +142,31 @@ std::shared_ptr<AudioClip> engine_loop() {
     // Two seconds hold whole cycles of the 45 Hz fundamental and its 22.5 Hz sub-octave.
     constexpr double seconds = 2.0, base = 45;
     return AudioClip::deferred("engine", kRate, 1, frames_of(seconds), [](AudioClip& c) {
+        const size_t n = c.pcm.size();
         Svf rumble(500, 0.7);
-        const std::vector<float> grit =
-            periodic_noise(c.samples.size(), 3, [&](float x) { return rumble.process(x).low; });
+        const std::vector<float> grit = periodic_noise(n, 3, [&](float x) { return rumble.process(x).low; });
         Osc saw, sub, throb;
         Svf lp(900, 1.0);
         // Twice round, keeping the second: the filter is settled where the loop starts again.
-        const size_t n = c.samples.size();
+        std::vector<float> s(n);
         for (size_t i = 0; i < 2 * n; ++i) {
             const float firing = 0.8f + 0.2f * throb.sine(base / 2);  // the cylinders' beat
             const float x = 0.6f * saw.saw(base) + 0.5f * sub.pulse(base / 2, 0.5) + 0.25f * grit[i % n];
             const float y = lp.process(x * firing).low;
-            if (i >= n) c.samples[i - n] = y;
+            if (i >= n) s[i - n] = y;
         }
-        normalise(c, 0.6f);
+        normalise(s, 0.6f);
+        c.set_samples(s);
     });
 }
 
 std::shared_ptr<AudioClip> tyres_loop() {
     return AudioClip::deferred("tyres", kRate, 1, frames_of(1.0), [](AudioClip& c) {
         Svf bp(1100, 2.2), bp2(2600, 3);
-        c.samples = periodic_noise(c.samples.size(), 17,
-                                   [&](float x) { return bp.process(x).band + 0.5f * bp2.process(x).band; });
-        normalise(c, 0.5f);
+        std::vector<float> s =
+            periodic_noise(c.pcm.size(), 17, [&](float x) { return bp.process(x).band + 0.5f * bp2.process(x).band; });
+        normalise(s, 0.5f);
+        c.set_samples(s);
     });
 }
 
@@ -171,7 +175,7 @@ std::shared_ptr<AudioClip> siren_loop() {
     // cycles, and its end meets its start.
     constexpr double seconds = 3.2, low = 770, high = 960;
     return AudioClip::deferred("siren", kRate, 1, frames_of(seconds), [](AudioClip& c) {
-        const size_t n = c.samples.size();
+        const size_t n = c.pcm.size();
         auto sweep = [&](size_t i) {
             const double x = static_cast<double>(i) / n;  // 0..1 around the loop
             return low + (high - low) * 0.5 * (1 - std::cos(kTau * x));
@@ -181,12 +185,14 @@ std::shared_ptr<AudioClip> siren_loop() {
         const double scale = std::round(cycles) / cycles;
         Osc square, body;
         Svf lp(2600, 0.8);
+        std::vector<float> s(n);
         for (size_t i = 0; i < 2 * n; ++i) {  // the second time round, with the filter settled
             const double hz = sweep(i % n) * scale;
             const float y = lp.process(0.5f * square.pulse(hz, 0.5) + 0.5f * body.sine(hz)).low;
-            if (i >= n) c.samples[i - n] = y;
+            if (i >= n) s[i - n] = y;
         }
-        normalise(c, 0.5f);
+        normalise(s, 0.5f);
+        c.set_samples(s);
     });
 }
 

@@ -91,10 +91,8 @@ Song drive_song() {
 
 std::shared_ptr<AudioClip> loop_of(const char* name, Song song) {
     const size_t frames = song_frames(song);
-    return AudioClip::deferred(name, kRate, 2, frames, [song = std::move(song)](AudioClip& c) {
-        render_song(song, c);
-        normalise(c, 0.8f);
-    });
+    return AudioClip::deferred(name, kRate, 2, frames,
+                               [song = std::move(song)](AudioClip& c) { render_song(song, c, 0.8f); });
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/audio/synth/sequencer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -99,13 +100,20 @@ std::vector<float> play(Voice voice, double hz, double held, float velocity, std
 
 size_t song_frames(const Song& song) { return frames_of(song.seconds()); }
 
-void render_song(const Song& song, AudioClip& clip) {
+void render_song(const Song& song, AudioClip& clip, float peak) {
     const size_t length = song_frames(song);
     clip.sample_rate = kRate;
     clip.channels = 2;
-    clip.samples.assign(length * 2, 0.f);
+    clip.pcm.assign(length * 2, 0);
+    if (length == 0) return;
     // A note played again sounds the same, as on a drum machine: each one is made once.
     std::map<std::tuple<int, int, double, float>, std::vector<float>> made;
+    struct Placed {
+        size_t at;  // its first frame
+        const std::vector<float>* voice;
+        float left, right;
+    };
+    std::vector<Placed> placed;
     for (const Track& track : song.tracks) {
         // Constant-power pan.
         const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
@@ -117,14 +125,37 @@ void render_song(const Song& song, AudioClip& clip) {
             if (found == made.end())
                 found = made.emplace(key, play(track.voice, midi_hz(n.pitch), n.length * song.step_seconds(), n.velocity,
                                                static_cast<std::uint32_t>(track.voice) + 1)).first;
-            const std::vector<float>& voice = found->second;
-            size_t at = frames_of(n.step * song.step_seconds()) % length;
-            for (float s : voice) {
-                clip.samples[at * 2] += left * s;
-                clip.samples[at * 2 + 1] += right * s;
-                if (++at == length) at = 0;  // the tail rings on into the loop's start
+            placed.push_back({frames_of(n.step * song.step_seconds()) % length, &found->second, left, right});
+        }
+    }
+    // The mix is summed a block at a time and written straight as 16-bit, so the whole song is
+    // never held as floats: once to find its loudest sample, once more scaled to `peak`.
+    std::vector<float> block;
+    auto mix_block = [&](size_t from, size_t count) {
+        block.assign(count * 2, 0.f);
+        for (const Placed& p : placed) {
+            const size_t end = p.at + p.voice->size();
+            // The tail rings on into the loop's start: each time round the loop is a copy.
+            for (size_t round = 0; round < end; round += length) {
+                const size_t lo = std::max(round + from, p.at), hi = std::min(round + from + count, end);
+                for (size_t f = lo; f < hi; ++f) {
+                    const float s = (*p.voice)[f - p.at];
+                    block[(f - round - from) * 2] += p.left * s;
+                    block[(f - round - from) * 2 + 1] += p.right * s;
+                }
             }
         }
+    };
+    constexpr size_t kBlock = 8192;
+    float loudest = 0;
+    for (size_t from = 0; from < length; from += kBlock) {
+        mix_block(from, std::min(kBlock, length - from));
+        for (float s : block) loudest = std::max(loudest, std::abs(s));
+    }
+    const float scale = loudest > 0 ? peak / loudest : 0.f;
+    for (size_t from = 0; from < length; from += kBlock) {
+        mix_block(from, std::min(kBlock, length - from));
+        for (size_t i = 0; i < block.size(); ++i) clip.pcm[from * 2 + i] = AudioClip::to_pcm(block[i] * scale);
     }
 }
 

@@ -34,7 +34,7 @@ struct Song {
 };
 
 size_t song_frames(const Song& song);
-// Fills a stereo clip of song_frames(song) frames.
-void render_song(const Song& song, AudioClip& clip);
+// Fills a stereo clip of song_frames(song) frames, its loudest sample at `peak`.
+void render_song(const Song& song, AudioClip& clip, float peak);
 
 }  // namespace engine::synth

@@ -23,7 +23,7 @@ std::shared_ptr<AudioClip> constant_clip(double seconds, float value = 0.5f, int
     auto c = std::make_shared<AudioClip>();
     c->name = "constant";
     c->sample_rate = rate;
-    c->samples.assign(static_cast<size_t>(seconds * rate), value);
+    c->set_samples(std::vector<float>(static_cast<size_t>(seconds * rate), value));
     return c;
 }
 
@@ -189,7 +189,7 @@ TEST_F(AudioTest, AClipMadeInCodeRendersOnlyForASoundCardAndIsSilentUntilThen) {
     int renders = 0;
     auto clip = AudioClip::deferred("later", 1000, 1, 2000, [&](AudioClip& c) {
         ++renders;
-        std::fill(c.samples.begin(), c.samples.end(), 0.5f);
+        std::fill(c.pcm.begin(), c.pcm.end(), AudioClip::to_pcm(0.5f));
     });
     EXPECT_DOUBLE_EQ(clip->length(), 2.0);
     source.clip = clip;

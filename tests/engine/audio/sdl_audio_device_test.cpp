@@ -18,7 +18,7 @@ TEST(SdlAudioDevice, PullsFromTheMixerOnItsOwnThread) {
 
     auto clip = std::make_shared<engine::AudioClip>();
     clip->sample_rate = 8000;
-    clip->samples.assign(8000 * 10, 0.1f);
+    clip->set_samples(std::vector<float>(8000 * 10, 0.1f));
     engine::Mixer mixer(std::move(device));
     mixer.play(1, clip);
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);

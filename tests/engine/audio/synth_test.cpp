@@ -9,6 +9,7 @@
 #include "engine/audio/synth/clips.h"
 #include "engine/audio/synth/effects.h"
 #include "engine/audio/synth/music.h"
+#include "engine/audio/synth/sequencer.h"
 #include "engine/core/assets.h"
 
 namespace {
@@ -17,14 +18,14 @@ using engine::AudioClip;
 
 float peak(const AudioClip& c) {
     float p = 0;
-    for (float s : c.samples) p = std::max(p, std::abs(s));
+    for (std::int16_t s : c.pcm) p = std::max(p, std::abs(AudioClip::from_pcm(s)));
     return p;
 }
 
 // Root mean square over frames [from, to) of channel 0.
 double rms(const AudioClip& c, size_t from, size_t to) {
     double sum = 0;
-    for (size_t i = from; i < to; ++i) sum += c.samples[i * c.channels] * c.samples[i * c.channels];
+    for (size_t i = from; i < to; ++i) sum += c.sample(i, 0) * c.sample(i, 0);
     return std::sqrt(sum / std::max<size_t>(to - from, 1));
 }
 
@@ -45,18 +46,16 @@ TEST(Synth, EveryBuiltinClipIsDeferredThenAudibleAndInRange) {
         EXPECT_EQ(clip->sample_rate, 48000);
         EXPECT_GT(peak(*clip), 0.3f);
         EXPECT_LE(peak(*clip), 0.9f);
-        EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(), [](float s) { return std::isfinite(s); }));
     }
 }
 
 // A seam shows as a jump from the last sample to the first much larger than the clip's own
 // steps from one sample to the next.
 void expect_seamless(const AudioClip& clip) {
-    const int ch = clip.channels;
     float largest_step = 0;
     for (size_t i = 1; i < clip.frames(); ++i)
-        largest_step = std::max(largest_step, std::abs(clip.samples[i * ch] - clip.samples[(i - 1) * ch]));
-    const float seam = std::abs(clip.samples.front() - clip.samples[(clip.frames() - 1) * ch]);
+        largest_step = std::max(largest_step, std::abs(clip.sample(i, 0) - clip.sample(i - 1, 0)));
+    const float seam = std::abs(clip.sample(0, 0) - clip.sample(clip.frames() - 1, 0));
     EXPECT_LE(seam, largest_step * 1.01f);
 }
 
@@ -87,6 +86,41 @@ TEST(Synth, TheThemesAreSeamlessSixteenBarLoopsThatNeverFallSilent) {
     }
 }
 
+// Clips are kept as 16-bit samples: full scale both ways, anything louder clipped to it, and a
+// broken sample silent rather than a crack.
+TEST(Synth, SamplesKeepTheirLevelInSixteenBits) {
+    const struct {
+        float in, out;
+    } cases[] = {{0.f, 0.f}, {0.5f, 0.5f}, {-1.f, -1.f}, {1.f, 32767.f / 32768}, {3.f, 32767.f / 32768},
+                 {-3.f, -1.f}, {0.1f, 0.1f}, {std::nanf(""), 0.f}};
+    for (const auto& c : cases) EXPECT_NEAR(AudioClip::from_pcm(AudioClip::to_pcm(c.in)), c.out, 1.f / 65536) << c.in;
+}
+
+// The song is summed in blocks: a hit in the last sixteenth rings on across the loop's end and
+// through the block edges exactly as the same hit on the first sixteenth does, moved round.
+TEST(Synth, ANoteRingingPastTheLoopsEndComesBackAtItsStart) {
+    using namespace engine::synth;
+    auto one_hit = [](double step) {
+        Song song{120, 1, {Track{Voice::Kick, 1, 0, {{step, 1, 0, 1}}}}};
+        auto clip = std::make_shared<AudioClip>();
+        render_song(song, *clip, 0.8f);
+        return clip;
+    };
+    const auto first_clip = one_hit(0), last_clip = one_hit(15);
+    const AudioClip &first = *first_clip, &last = *last_clip;
+    ASSERT_EQ(first.frames(), last.frames());
+    const size_t shift = 15 * 6000, n = first.frames();  // a sixteenth at 120 bpm is 6000 frames
+    EXPECT_GT(peak(first), 0.79f);
+    size_t sounding = 0;
+    for (size_t f = 0; f < n; ++f) {
+        const size_t moved = (f + shift) % n;
+        ASSERT_EQ(first.pcm[f * 2], last.pcm[moved * 2]) << f;
+        ASSERT_EQ(first.pcm[f * 2 + 1], last.pcm[moved * 2 + 1]) << f;
+        if (first.pcm[f * 2] != 0 && moved < shift) ++sounding;
+    }
+    EXPECT_GT(sounding, 8192u) << "the tail wrapped round, past a block's edge";
+}
+
 TEST(Synth, ChimeDecaysWithinItsFourTenthsAndStingsEndQuiet) {
     auto chime = engine::synth::checkpoint();
     chime->render();
@@ -95,7 +129,7 @@ TEST(Synth, ChimeDecaysWithinItsFourTenthsAndStingsEndQuiet) {
     for (auto make : {engine::synth::complete, engine::synth::fail}) {
         auto sting = make();
         sting->render();
-        EXPECT_LT(std::abs(sting->samples.back()), 1e-3f) << sting->name;
+        EXPECT_LT(std::abs(sting->sample(sting->frames() - 1, 0)), 1e-3f) << sting->name;
     }
 }
 

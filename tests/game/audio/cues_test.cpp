@@ -14,7 +14,7 @@ namespace {
 std::shared_ptr<engine::AudioClip> beep(double seconds) {
     auto c = std::make_shared<engine::AudioClip>();
     c->sample_rate = 1000;
-    c->samples.assign(static_cast<size_t>(seconds * 1000), 0.2f);
+    c->set_samples(std::vector<float>(static_cast<size_t>(seconds * 1000), 0.2f));
     return c;
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<engine::Sprite> picture(const char* name) { return engine::Sprit
 std::shared_ptr<engine::AudioClip> long_clip() {
     auto c = std::make_shared<engine::AudioClip>();
     c->sample_rate = 1000;
-    c->samples.assign(10000, 0.1f);
+    c->set_samples(std::vector<float>(10000, 0.1f));
     return c;
 }
 

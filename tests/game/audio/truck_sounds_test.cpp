@@ -12,7 +12,7 @@ namespace {
 std::shared_ptr<engine::AudioClip> hum() {
     auto c = std::make_shared<engine::AudioClip>();
     c->sample_rate = 1000;
-    c->samples.assign(1000, 0.1f);
+    c->set_samples(std::vector<float>(1000, 0.1f));
     return c;
 }
 
