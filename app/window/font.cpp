@@ -1,6 +1,7 @@
 #include "app/window/font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "app/window/utf8.h"
@@ -9,6 +10,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>  // before stb_truetype: it then packs glyphs tightly, tallest first
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 #pragma GCC diagnostic pop
@@ -61,9 +64,27 @@ std::vector<unsigned char> Font::read(const std::string& path) {
     return ttf;
 }
 
-bool Font::load(const std::vector<unsigned char>& ttf, float pixel_height) {
+namespace {
+constexpr int kPadding = 1;
+constexpr int kMaxSide = 4096;
+
+// The pixels the glyphs cover, each with its padding.
+long glyph_area(const stbtt_fontinfo& info, float scale) {
+    long area = 0;
+    for (const Range& r : kRanges)
+        for (int i = 0; i < r.count; ++i) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointBitmapBox(&info, static_cast<int>(r.first) + i, scale, scale, &x0, &y0, &x1, &y1);
+            area += static_cast<long>(x1 - x0 + kPadding) * (y1 - y0 + kPadding);
+        }
+    return area;
+}
+}  // namespace
+
+bool Font::load(const std::vector<unsigned char>& ttf, float pixel_height, std::vector<unsigned char>& atlas) {
     stbtt_fontinfo info;
     if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixel_height);
 
     constexpr int kCount = glyph_count();
     std::vector<stbtt_packedchar> packed(kCount);
@@ -78,47 +99,56 @@ bool Font::load(const std::vector<unsigned char>& ttf, float pixel_height) {
         ranges.push_back(range);
         offset += r.count;
     }
-    // The smallest square atlas the glyphs fit on, from a guess at their area.
-    const float area = kCount * pixel_height * pixel_height * 0.75f;
-    int side = 256;
-    while (static_cast<float>(side) * side < area && side < 4096) side *= 2;
-    std::vector<unsigned char> atlas;
-    for (bool done = false; !done; side *= 2) {
-        if (side > 4096) return false;
-        atlas.assign(static_cast<size_t>(side) * side, 0);
+    // A power-of-two width about the square root of what the glyphs cover, and rows enough for
+    // them with some slack for the packing; the rows left empty are cut off afterwards.
+    const long area = glyph_area(info, scale);
+    int width = 64;
+    while (static_cast<long>(width) * width < area && width < kMaxSide) width *= 2;
+    int height = static_cast<int>(std::min<long>(kMaxSide, area * 5 / 4 / width + 1));
+    for (bool done = false; !done;) {
+        atlas.assign(static_cast<size_t>(width) * height, 0);
         stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, atlas.data(), side, side, 0, 1, nullptr)) return false;
+        if (!stbtt_PackBegin(&pack, atlas.data(), width, height, 0, kPadding, nullptr)) return false;
         done = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
         stbtt_PackEnd(&pack);
-        if (done) atlas_size_ = side;
+        if (done) break;
+        if (height == kMaxSide) return false;
+        height = std::min(kMaxSide, height + height / 4 + 1);
     }
+    int used = 1;
+    for (const stbtt_packedchar& c : packed) used = std::max<int>(used, c.y1 + kPadding);
+    height = std::min(height, used);
+    atlas.resize(static_cast<size_t>(width) * height);
+    atlas.shrink_to_fit();
+    atlas_width_ = width;
+    atlas_height_ = height;
     glyphs_.clear();
     for (const stbtt_packedchar& c : packed) glyphs_.push_back(Glyph{c.x0, c.y0, c.x1, c.y1, c.xoff, c.yoff, c.xadvance});
     int asc = 0, desc = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
-    const float scale = stbtt_ScaleForPixelHeight(&info, pixel_height);
     ascent_ = asc * scale;
     descent_ = desc * scale;
     pixel_height_ = pixel_height;
-    atlas_ = std::move(atlas);
     return true;
 }
 
 std::vector<GlyphQuad> Font::layout(std::string_view text, float x, float baseline_y, float size) const {
     std::vector<GlyphQuad> out;
+    if (!loaded()) return out;
     const float s = size / pixel_height_;
-    const float inv = 1.f / static_cast<float>(atlas_size_);
+    const float inv_w = 1.f / static_cast<float>(atlas_width_), inv_h = 1.f / static_cast<float>(atlas_height_);
     for (std::size_t at = 0; at < text.size();) {
         const Glyph& g = glyph(next_code_point(text, at));
         const float x0 = x + g.xoff * s, y0 = baseline_y + g.yoff * s;
-        out.push_back(GlyphQuad{x0, y0, x0 + (g.x1 - g.x0) * s, y0 + (g.y1 - g.y0) * s, g.x0 * inv, g.y0 * inv,
-                                g.x1 * inv, g.y1 * inv});
+        out.push_back(GlyphQuad{x0, y0, x0 + (g.x1 - g.x0) * s, y0 + (g.y1 - g.y0) * s, g.x0 * inv_w, g.y0 * inv_h,
+                                g.x1 * inv_w, g.y1 * inv_h});
         x += g.xadvance * s;
     }
     return out;
 }
 
 float Font::measure(std::string_view text, float size) const {
+    if (!loaded()) return 0;
     float w = 0;
     for (std::size_t at = 0; at < text.size();) w += glyph(next_code_point(text, at)).xadvance;
     return w * size / pixel_height_;

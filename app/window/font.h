@@ -17,10 +17,11 @@ class Font {
 public:
     // The bytes of a font file; empty when it cannot be read or holds no font.
     static std::vector<unsigned char> read(const std::string& ttf_path);
-    // Bakes the drawn characters at `pixel_height`, on an atlas large enough for them. False when
-    // the font cannot be baked.
-    bool load(const std::vector<unsigned char>& ttf, float pixel_height);
-    bool loaded() const { return !atlas_.empty(); }
+    // Bakes the drawn characters at `pixel_height` into `atlas` (one byte a pixel, atlas_width()
+    // by atlas_height(), just large enough for them). The caller puts it on the GPU and lets it
+    // go: the font keeps only where each glyph sits. False when the font cannot be baked.
+    bool load(const std::vector<unsigned char>& ttf, float pixel_height, std::vector<unsigned char>& atlas);
+    bool loaded() const { return !glyphs_.empty(); }
 
     // Quads of `text` drawn with its baseline at y, scaled from the baked size to `size`.
     std::vector<GlyphQuad> layout(std::string_view text, float x, float baseline_y, float size) const;
@@ -28,8 +29,8 @@ public:
     float ascent(float size) const { return ascent_ * size / pixel_height_; }
     float line_height(float size) const { return (ascent_ - descent_) * size / pixel_height_; }
 
-    const std::vector<unsigned char>& atlas() const { return atlas_; }  // one byte a pixel
-    int atlas_size() const { return atlas_size_; }
+    int atlas_width() const { return atlas_width_; }
+    int atlas_height() const { return atlas_height_; }
 
     static std::string default_path();
 
@@ -43,8 +44,7 @@ private:
     };
     const Glyph& glyph(char32_t code_point) const;
 
-    int atlas_size_ = 512;
-    std::vector<unsigned char> atlas_;
+    int atlas_width_ = 0, atlas_height_ = 0;
     std::vector<Glyph> glyphs_;  // the ranges of kRanges one after the other
     float pixel_height_ = 32, ascent_ = 0, descent_ = 0;
 };

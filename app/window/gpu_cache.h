@@ -23,8 +23,11 @@ public:
     ~GpuCache();
     const GpuMesh& mesh(const std::shared_ptr<engine::Mesh>& mesh);
     unsigned texture(const std::shared_ptr<engine::Texture>& texture);
-    // A texture from raw single-channel pixels (the font atlas), kept for the whole run.
+    // A texture from raw single-channel pixels, kept for the whole run.
     unsigned alpha_texture(const void* key, const unsigned char* pixels, int width, int height);
+    // One its caller frees (the font's atlases).
+    unsigned upload_alpha_texture(const unsigned char* pixels, int width, int height);
+    void free_texture(unsigned id);
     // Frees what belongs to assets that no longer exist.
     void collect();
 

@@ -86,19 +86,6 @@ constexpr float kPressedScale = 0.95f;
 float pixels_per_unit(const engine::Mat4& to_screen) { return glm::length(engine::Vec2(to_screen[0])); }
 }  // namespace
 
-const Font& UiRenderer::font_for(float pixels) {
-    // Baked at the size it is drawn, in steps of two pixels, so text stays crisp at any size.
-    const int size = std::clamp(static_cast<int>(std::lround(pixels / 2)) * 2, 8, 160);
-    auto it = fonts_.find(size);
-    if (it == fonts_.end()) {
-        Font f;
-        // A size that does not bake takes the fallback's glyphs, scaled.
-        if (!f.load(ttf_, static_cast<float>(size)) && size != kFallbackSize) f = font_for(kFallbackSize);
-        it = fonts_.emplace(size, std::move(f)).first;
-    }
-    return it->second;
-}
-
 bool UiRenderer::init(std::string& error) {
     program_ = gl::build_program(kVertex, kFragment, error);
     if (!program_) return false;
@@ -122,11 +109,16 @@ bool UiRenderer::init(std::string& error) {
     const unsigned char white = 255;
     white_ = cache_.alpha_texture(&white_, &white, 1, 1);
     // Read once; each size is baked the first time text is drawn at it.
-    ttf_ = Font::read(Font::default_path());
-    if (ttf_.empty()) {
+    std::vector<unsigned char> ttf = Font::read(Font::default_path());
+    if (ttf.empty()) {
         error = "the UI font " + Font::default_path() + " cannot be read";
         return false;
     }
+    FontBakes::Gpu gpu{[this](const std::vector<unsigned char>& pixels, int w, int h) {
+                           return cache_.upload_alpha_texture(pixels.data(), w, h);
+                       },
+                       [this](unsigned texture) { cache_.free_texture(texture); }};
+    fonts_ = std::make_unique<FontBakes>(std::move(ttf), std::move(gpu));
     return true;
 }
 
@@ -170,9 +162,10 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
     if (text.empty()) return;
     // A line too long for its rectangle is drawn smaller until it fits, never over its edges.
     const float room = max.x - min.x;
-    if (const float natural = font_for(kFallbackSize).measure(text, size); natural > room && room > 0)
+    if (const float natural = fonts_->at(FontBakes::kFallbackSize).font.measure(text, size); natural > room && room > 0)
         size *= room / natural;
-    const Font& font = font_for(size * pixels_per_unit(to_screen));
+    const FontBakes::Baked& baked = fonts_->at(size * pixels_per_unit(to_screen));
+    const Font& font = baked.font;
     if (!font.loaded()) return;
     // Lay out in the rectangle's own units (y up), then map each glyph corner to the screen.
     const float w = font.measure(text, size);
@@ -181,7 +174,7 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
     const float line = font.line_height(size);
     const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + line) * 0.5f : min.y + line;
     const float baseline = top - font.ascent(size);
-    use(cache_.alpha_texture(&font, font.atlas().data(), font.atlas_size(), font.atlas_size()), true, width, height);
+    use(baked.texture, true, width, height);
     const std::vector<GlyphQuad> glyphs = font.layout(text, x, 0, size);
     // A soft shadow first, so light text reads over the bright 3D view.
     const float drop = std::max(1.f, size * 0.06f);
@@ -201,6 +194,7 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
 }
 
 void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
+    fonts_->next_frame();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -1,11 +1,11 @@
 #pragma once
 // Draws the UI canvases over the 3D view (images, button looks, texts), then the ad
 // placeholders over everything.
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/window/font.h"
+#include "app/window/font_bakes.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -45,12 +45,8 @@ private:
     void draw_text(const std::string& text, const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max,
                    float size, int alignment, const engine::Color& color, int width, int height);
 
-    const Font& font_for(float pixels);
-
     GpuCache& cache_;
-    static constexpr int kFallbackSize = 48;
-    std::vector<unsigned char> ttf_;  // the font file
-    std::map<int, Font> fonts_;       // by pixel size
+    std::unique_ptr<FontBakes> fonts_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
     std::vector<QuadVertex> batch_;

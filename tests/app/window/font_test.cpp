@@ -36,7 +36,8 @@ TEST(Utf8Test, DecodesAndReplacesBadSequences) {
 
 TEST(FontTest, DrawsTheGamesPunctuationAsItself) {
     app::Font font;
-    ASSERT_TRUE(font.load(app::Font::read(app::Font::default_path()), 32));
+    std::vector<unsigned char> atlas;
+    ASSERT_TRUE(font.load(app::Font::read(app::Font::default_path()), 32, atlas));
     for (char32_t cp : {U'A', U'\u00B7', U'\u00E9', U'\u00FC', U'\u2013', U'\u2014', U'\u2019', U'\u201C', U'\u2026'})
         EXPECT_TRUE(app::Font::draws(cp)) << static_cast<unsigned>(cp);
     EXPECT_FALSE(app::Font::draws(U'\U0001F436'));
@@ -49,10 +50,32 @@ TEST(FontTest, DrawsTheGamesPunctuationAsItself) {
     EXPECT_EQ(font.measure("a\xFFz", 32), font.measure("a?z", 32));
     // Widths scale with the size drawn.
     EXPECT_NEAR(font.measure(dotted, 64), 2 * font.measure(dotted, 32), 1e-3f);
+}
 
-    app::Font big;
-    ASSERT_TRUE(big.load(app::Font::read(app::Font::default_path()), 160)) << "a large size still fits its atlas";
-    EXPECT_GE(big.atlas_size(), 1024);
+// The atlas is cut to the glyphs it holds: every glyph lies inside it, and they cover most of it.
+TEST(FontTest, TheAtlasHoldsItsGlyphsAndLittleElse) {
+    const std::vector<unsigned char> ttf = app::Font::read(app::Font::default_path());
+    for (float size : {14.f, 48.f, 160.f}) {
+        SCOPED_TRACE(size);
+        app::Font font;
+        std::vector<unsigned char> atlas;
+        ASSERT_TRUE(font.load(ttf, size, atlas));
+        const int w = font.atlas_width(), h = font.atlas_height();
+        ASSERT_EQ(atlas.size(), static_cast<size_t>(w) * h);
+        double covered = 0;
+        for (char32_t cp = 0x20; cp < 0x2030; ++cp) {
+            if (!app::Font::draws(cp)) continue;
+            std::string utf8;  // the code point as UTF-8, for layout
+            if (cp < 0x80) utf8 = {static_cast<char>(cp)};
+            else if (cp < 0x800) utf8 = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+            else utf8 = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (cp & 0x3F))};
+            const app::GlyphQuad g = font.layout(utf8, 0, 0, size).at(0);
+            EXPECT_TRUE(g.u0 >= 0 && g.v0 >= 0 && g.u1 <= 1 && g.v1 <= 1) << static_cast<unsigned>(cp);
+            covered += (g.u1 - g.u0) * w * (g.v1 - g.v0) * h;
+        }
+        EXPECT_GT(covered, 0.5 * w * h);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The UI font baked at the sizes text is drawn at, each on its own GPU atlas. Small sizes (every
+// HUD and menu text) bake in steps of two pixels, so they stay as crisp as drawn at their own
+// size; larger ones in coarser steps, drawn scaled a few per cent. Only so many bakes stay: the
+// one used longest ago goes first, never one drawn this frame.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "app/window/font.h"
+
+namespace app {
+
+class FontBakes {
+public:
+    // Puts an atlas (one byte a pixel) on the GPU, and takes it off again.
+    struct Gpu {
+        std::function<unsigned(const std::vector<unsigned char>& pixels, int width, int height)> upload;
+        std::function<void(unsigned texture)> release;
+    };
+    struct Baked {
+        Font font;
+        unsigned texture = 0;
+    };
+    static constexpr int kFallbackSize = 48;  // stands in for a size that does not bake
+    static constexpr std::size_t kMaxBakes = 12;
+
+    FontBakes(std::vector<unsigned char> ttf, Gpu gpu) : ttf_(std::move(ttf)), gpu_(std::move(gpu)) {}
+    ~FontBakes();
+    FontBakes(const FontBakes&) = delete;
+    FontBakes& operator=(const FontBakes&) = delete;
+
+    // The bake for text drawn `pixels` high (baked now if it is not yet); its font is not loaded
+    // when even the fallback does not bake.
+    const Baked& at(float pixels);
+    // Bakes asked for from now on belong to a new frame.
+    void next_frame() { ++frame_; }
+
+    static int bake_size(float pixels);
+    std::size_t count() const { return bakes_.size(); }
+
+private:
+    struct Entry {
+        Baked baked;
+        bool failed = false;  // drawn with the fallback's glyphs
+        std::uint64_t used = 0;
+    };
+    void evict_one();
+
+    std::vector<unsigned char> ttf_;
+    Gpu gpu_;
+    std::map<int, Entry> bakes_;
+    std::uint64_t frame_ = 0;
+    Baked none_;
+};
+
+}  // namespace app
