@@ -68,10 +68,20 @@ struct PairHash {
     size_t operator()(const PairKey& k) const { return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, every one of
+// them touched when the world is made: 4 MB a scene. A bot's drive through any level has about
+// 150 touching pairs at most, and past its pool Bullet allocates one more as it needs it.
+btDefaultCollisionConstructionInfo contact_pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{contact_pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -27,6 +27,18 @@ TEST_F(PhysicsWorldTest, AVolumeOnAMovingBodyTravelsWithIt) {
     EXPECT_EQ(volume_log.contacts, std::vector<std::string>{"Post"});
 }
 
+// The contact pools are sized for a level; a scene with more touching pairs than they hold still
+// holds every body up.
+TEST_F(PhysicsWorldTest, MoreRestingBodiesThanTheContactPoolsHoldAllStayOnTheGround) {
+    ground();
+    std::vector<Rigidbody*> balls;
+    for (int x = 0; x < 27; ++x)
+        for (int z = 0; z < 27; ++z)
+            balls.push_back(&ball("Ball", {x * 1.5f - 20, 0.6f, z * 1.5f - 20}));
+    run(1);
+    for (Rigidbody* b : balls) ASSERT_NEAR(b->game_object().transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsWorldTest, ReloadingAndKeepingObjectsAcrossLoadsIsSafe) {
     ground();
     Rigidbody& kept = ball("Kept", {5, 20, 0});
