@@ -26,8 +26,10 @@ void main() {
 }
 )";
 
-// A handful of multiply-adds and three sines a pixel: the window is fill-bound on software GL.
-// High precision: the ripples are worked out from world positions hundreds of units out.
+// A few multiply-adds a pixel: the window is fill-bound on software GL, where sin() is a long
+// polynomial. The ripples use a parabola per half wave instead (within 6 % of a sine: the eye
+// cannot tell on moving water). High precision: the ripples are worked out from world
+// positions hundreds of units out.
 const char* kFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_world;
@@ -41,18 +43,22 @@ uniform vec3 u_sun;
 uniform vec3 u_sky;
 uniform vec3 u_haze;
 out vec4 frag;
+float wave(float x) {
+    float t = fract(x * 0.15915494 + 0.5) - 0.5;  // the phase, -1/2 to 1/2 of a turn
+    return 8.0 * t * (1.0 - 2.0 * abs(t));
+}
 void main() {
     vec2 p = v_world.xz;
     if (u_foam == 1) {
         // Bands of foam that wash in and out along the shore.
-        float wash = 0.5 + 0.5 * sin(u_time * 1.4 + (p.x + p.y) * 0.35);
+        float wash = 0.5 + 0.5 * wave(u_time * 1.4 + (p.x + p.y) * 0.35);
         float a = u_color.a * (0.35 + 0.6 * wash);
         frag = vec4(mix(u_color.rgb, u_haze, v_haze), a);
         return;
     }
-    float a = sin(dot(p, vec2(0.9, 0.4)) + u_time * 1.3);
-    float b = sin(dot(p, vec2(-0.35, 1.1)) + u_time * 1.7);
-    float c = sin(dot(p, vec2(2.1, -1.6)) + u_time * 2.6);
+    float a = wave(dot(p, vec2(0.9, 0.4)) + u_time * 1.3);
+    float b = wave(dot(p, vec2(-0.35, 1.1)) + u_time * 1.7);
+    float c = wave(dot(p, vec2(2.1, -1.6)) + u_time * 2.6);
     vec3 n = normalize(vec3(0.16 * a - 0.08 * b + 0.06 * c, 1.0, 0.07 * a + 0.15 * b - 0.06 * c));
     vec3 to_eye = normalize(u_eye - v_world);
     float glance = 1.0 - max(dot(n, to_eye), 0.0);

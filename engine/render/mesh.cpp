@@ -128,10 +128,16 @@ std::shared_ptr<Mesh> Mesh::grid(std::string name, float width, float depth, int
     cells = std::max(1, cells);
     const float cw = width / cells, cd = depth / cells;
     const float x0 = -width * 0.5f, z0 = -depth * 0.5f;
-    for (int i = 0; i < cells; ++i) {
-        for (int j = 0; j < cells; ++j) {
-            const float x = x0 + cw * i, z = z0 + cd * j;
-            add_quad(*m, {x, 0, z}, {x, 0, z + cd}, {x + cw, 0, z + cd}, {x + cw, 0, z});
+    // Corners are shared by the cells round them: a software renderer lights each vertex once,
+    // not four times. The texture repeats once a cell, as on a plane.
+    const auto row = static_cast<std::uint32_t>(cells + 1);
+    for (int i = 0; i <= cells; ++i)
+        for (int j = 0; j <= cells; ++j)
+            m->vertices.push_back({{x0 + cw * i, 0, z0 + cd * j}, {0, 1, 0}, {static_cast<float>(j), static_cast<float>(i)}, {}});
+    for (std::uint32_t i = 0; i < row - 1; ++i) {
+        for (std::uint32_t j = 0; j < row - 1; ++j) {
+            const std::uint32_t a = i * row + j, b = a + 1, c = b + row, d = a + row;
+            m->indices.insert(m->indices.end(), {a, b, c, a, c, d});
         }
     }
     return m;

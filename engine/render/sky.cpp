@@ -10,8 +10,10 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kDomeSegments = 24;
-// Elevations in degrees: a ring under the horizon keeps the haze colour down there.
-constexpr float kRings[] = {-90, -5, 0, 4, 10, 20, 35, 55, 75, 90};
+// Elevations in degrees. The dome ends a little under the horizon: below that the ground and
+// the water always fill the view, and the backdrop (the horizon's colour) any gap, so a
+// software renderer does not rasterise half a screen of sky hidden behind the ground.
+constexpr float kRings[] = {-5, 0, 4, 10, 20, 35, 55, 75, 90};
 
 Color mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

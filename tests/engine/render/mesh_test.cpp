@@ -48,6 +48,7 @@ TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
         {Mesh::box("box", {1, 2, 3}), true},         {Mesh::cylinder("cylinder", 0.5f, 2), true},
         {Mesh::sphere("sphere", 1), true},            {Mesh::plane("plane", 4, 4), false},
         {Mesh::ramp("ramp", 2, 1, 4), true},          {engine::make_truck_mesh(), false},
+        {Mesh::grid("grid", 6, 4, 3), false},
         {engine::make_dog_mesh(), false},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
@@ -68,6 +69,26 @@ TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
     auto truck = engine::make_truck_mesh();
     EXPECT_NEAR(truck->bounds_min().y, 0, 1e-4);
     EXPECT_GT(truck->bounds_max().z - truck->bounds_min().z, truck->bounds_max().x - truck->bounds_min().x);
+}
+
+// A wide ground's grid shares each corner between its cells (lit once, not four times), covers
+// its whole size and repeats its texture once a cell, as a plane does.
+TEST(MeshTest, GridSharesCornersAndRepeatsItsTextureOnceACell) {
+    auto g = Mesh::grid("grid", 6, 4, 3);
+    EXPECT_EQ(g->vertices.size(), 16u);
+    EXPECT_EQ(g->indices.size(), 3u * 3u * 6u);
+    EXPECT_EQ(g->bounds_min(), Vec3(-3, 0, -2));
+    EXPECT_EQ(g->bounds_max(), Vec3(3, 0, 2));
+    for (size_t i = 0; i < g->indices.size(); i += 6) {
+        // Each cell's texture coordinates span one unit, whole numbers at its corners.
+        engine::Vec2 lo(1e9f), hi(-1e9f);
+        for (size_t k = i; k < i + 6; ++k) {
+            lo = glm::min(lo, g->vertices[g->indices[k]].uv);
+            hi = glm::max(hi, g->vertices[g->indices[k]].uv);
+        }
+        EXPECT_EQ(hi - lo, engine::Vec2(1, 1)) << "cell " << i / 6;
+        EXPECT_EQ(glm::fract(lo), engine::Vec2(0, 0));
+    }
 }
 
 // The scene scales each truck's wheel by its tyre's radius and width and spins it about x: it
