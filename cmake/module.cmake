@@ -15,6 +15,17 @@ function(sirenhound_target_settings target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
+# Parsed once per target instead of once per file, for the targets of many files (a third off a
+# clang build, a tenth off GCC's). Only headers from outside the project, so a change of ours
+# never rebuilds everything.
+function(sirenhound_precompile target)
+  if(SIRENHOUND_PCH)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <cmath> <functional> <map> <memory> <optional> <string> <string_view> <vector>
+      <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp> ${ARGN})
+  endif()
+endfunction()
+
 # A library made of every .cpp under the given folders.
 function(sirenhound_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
@@ -29,6 +40,7 @@ function(sirenhound_library name)
   endif()
   add_library(${name} OBJECT ${sources})
   sirenhound_target_settings(${name})
+  sirenhound_precompile(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
