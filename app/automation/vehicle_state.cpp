@@ -39,10 +39,8 @@ const char* source_name(engine::SteeringSource source) {
 json vehicles_state(Session& s) {
     json out = json::array();
     for (engine::Scene* scene : s.engine.scenes().scenes())
-        scene->for_each_object([&](engine::GameObject& o) {
-            if (o.destroyed() || !o.active_in_hierarchy()) return;
-            if (auto* v = o.get_component<engine::VehicleController>(); v && !v->destroyed()) out.push_back(vehicle_json(*v));
-        });
+        for (engine::VehicleController* v : engine::VehicleController::active_ones(*scene))
+            if (!v->destroyed() && !v->game_object().destroyed()) out.push_back(vehicle_json(*v));
     return out;
 }
 

@@ -92,6 +92,7 @@ VehicleController::VehicleController() = default;
 VehicleController::~VehicleController() { unbind(); }
 
 void VehicleController::activity_changed(bool active) {
+    Listed::activity_changed(active);
     if (active) {
         world_ = &scene().extension<PhysicsWorld>();
         world_->add_hook(*this);
@@ -100,7 +101,10 @@ void VehicleController::activity_changed(bool active) {
     }
 }
 
-void VehicleController::detaching() { unbind(); }
+void VehicleController::detaching() {
+    Listed::detaching();
+    unbind();
+}
 
 void VehicleController::world_closing() {
     bt_.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/listed.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics_world.h"
 #include "engine/vehicle/driving_input.h"
@@ -28,7 +29,8 @@ struct WheelState {
     float suspension = 0;    // length of its spring now, world units
 };
 
-class VehicleController : public Component, private PhysicsStepHook {
+// Its scene lists the active ones (`active_ones`), for the automation's state.
+class VehicleController : public Listed<VehicleController>, private PhysicsStepHook {
     ENGINE_CLASS(VehicleController)
 public:
     VehicleController();
