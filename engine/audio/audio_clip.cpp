@@ -5,17 +5,6 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::deferred(std::string name, int sample_rate, int channels, size_t frames,
-                                               Render render) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = std::move(name);
-    c->sample_rate = sample_rate;
-    c->channels = channels;
-    c->declared_frames_ = frames;
-    c->render_ = std::move(render);
-    return c;
-}
-
 std::int16_t AudioClip::to_pcm(float sample) {
     if (std::isnan(sample)) return 0;  // a broken sound is silence, not noise
     const float scaled = std::round(std::clamp(sample, -1.f, 1.f) * 32768.f);
@@ -27,8 +16,31 @@ void AudioClip::set_samples(std::span<const float> samples) {
     std::transform(samples.begin(), samples.end(), pcm.begin(), to_pcm);
 }
 
+std::shared_ptr<AudioClip> AudioClip::declared(std::string name, int sample_rate, int channels, size_t frames) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = std::move(name);
+    c->sample_rate = sample_rate;
+    c->channels = channels;
+    c->declared_frames_ = frames;
+    return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::deferred(std::string name, int sample_rate, int channels, size_t frames,
+                                               Render render) {
+    auto c = declared(std::move(name), sample_rate, channels, frames);
+    c->render_ = std::move(render);
+    return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::streamed(std::string name, int sample_rate, int channels, size_t frames,
+                                               std::unique_ptr<ClipStream> stream) {
+    auto c = declared(std::move(name), sample_rate, channels, frames);
+    c->stream_ = std::move(stream);
+    return c;
+}
+
 size_t AudioClip::frames() const {
-    if (!ready()) return declared_frames_;
+    if (stream_ || !ready()) return declared_frames_;
     return channels > 0 ? pcm.size() / channels : 0;
 }
 
@@ -36,10 +48,30 @@ void AudioClip::render() {
     if (ready()) return;
     std::lock_guard lock(render_mutex_);
     if (rendered_.load(std::memory_order_relaxed)) return;
-    pcm.assign(declared_frames_ * channels, 0);
-    render_(*this);
-    pcm.resize(declared_frames_ * channels);  // the length stays what it was said to be
+    if (stream_) {
+        stream_->prepare();
+    } else {
+        pcm.assign(declared_frames_ * channels, 0);
+        render_(*this);
+        pcm.resize(declared_frames_ * channels);  // the length stays what it was said to be
+    }
     rendered_.store(true, std::memory_order_release);
+}
+
+std::int16_t AudioClip::streamed_sample(size_t frame, int channel) const {
+    if (!ready() || frame >= declared_frames_) return 0;
+    const size_t index = frame / kBlockFrames;
+    std::lock_guard lock(blocks_mutex_);
+    auto found = std::find_if(blocks_.begin(), blocks_.end(), [&](const Block& b) { return b.index == index; });
+    if (found == blocks_.end()) {
+        found = blocks_.begin() + static_cast<std::ptrdiff_t>(next_block_);
+        next_block_ = (next_block_ + 1) % blocks_.size();
+        const size_t from = index * kBlockFrames, count = std::min(kBlockFrames, declared_frames_ - from);
+        found->pcm.assign(count * channels, 0);
+        stream_->fill(from, count, found->pcm.data());
+        found->index = index;
+    }
+    return found->pcm[(frame - index * kBlockFrames) * channels + channel];
 }
 
 }  // namespace engine

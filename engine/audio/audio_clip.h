@@ -1,11 +1,14 @@
 #pragma once
-// A sound in memory: 16-bit samples, mono or stereo (interleaved), at a sample rate. Half the
-// room of floats, and the same to the ear: the game's clips are made at a healthy level, so
-// their quietest tails still sit far above the 16-bit noise floor.
+// A sound: 16-bit samples, mono or stereo (interleaved), at a sample rate. Half the room of
+// floats, and the same to the ear: the game's clips are made at a healthy level, so their
+// quietest tails still sit far above the 16-bit noise floor.
 //
 // A clip made in code may be rendered later, the first time its samples are needed: its length
 // is known at once, so a run without a sound card (headless, tests) never renders it, and the
-// window renders the long ones on a worker thread instead of in the first frame.
+// window renders the long ones on a worker thread instead of in the first frame. A streamed
+// clip (the music loops) is never held whole: its frames are made a block at a time as they are
+// read, and only the last few blocks are kept.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -19,15 +22,27 @@
 
 namespace engine {
 
+// Makes a streamed clip's frames on demand.
+class ClipStream {
+public:
+    virtual ~ClipStream() = default;
+    // Called once, on any thread, before the first block.
+    virtual void prepare() = 0;
+    // Fills frames [from, from + count) of the clip, interleaved.
+    virtual void fill(size_t from, size_t count, std::int16_t* out) = 0;
+};
+
 struct AudioClip {
     std::string name;
     int sample_rate = 22050;
     int channels = 1;  // 1 or 2
-    std::vector<std::int16_t> pcm;
+    std::vector<std::int16_t> pcm;  // empty for a streamed clip
 
     static std::int16_t to_pcm(float sample);  // -1..1, clamped
     static float from_pcm(std::int16_t sample) { return static_cast<float>(sample) * (1.f / 32768); }
-    float sample(size_t frame, int channel) const { return from_pcm(pcm[frame * channels + channel]); }
+    float sample(size_t frame, int channel) const {
+        return from_pcm(stream_ ? streamed_sample(frame, channel) : pcm[frame * channels + channel]);
+    }
     void set_samples(std::span<const float> samples);
 
     // Fills `pcm` with the clip's frames (it comes zeroed, at the declared length); called once,
@@ -35,19 +50,37 @@ struct AudioClip {
     using Render = std::function<void(AudioClip&)>;
     static std::shared_ptr<AudioClip> deferred(std::string name, int sample_rate, int channels, size_t frames,
                                                Render render);
+    static std::shared_ptr<AudioClip> streamed(std::string name, int sample_rate, int channels, size_t frames,
+                                               std::unique_ptr<ClipStream> stream);
 
     size_t frames() const;
     double length() const { return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0; }
     // The samples may be read: always for a clip made from samples.
-    bool ready() const { return !render_ || rendered_.load(std::memory_order_acquire); }
-    // Renders a deferred clip now if it is not yet; a second caller waits for the first.
+    bool ready() const { return (!render_ && !stream_) || rendered_.load(std::memory_order_acquire); }
+    // Renders a deferred clip (or prepares a streamed one) now if it is not yet; a second caller
+    // waits for the first.
     void render();
 
+    static constexpr size_t kBlockFrames = 4096;
+
 private:
+    static std::shared_ptr<AudioClip> declared(std::string name, int sample_rate, int channels, size_t frames);
+    std::int16_t streamed_sample(size_t frame, int channel) const;
+
     Render render_;
     size_t declared_frames_ = 0;
     std::atomic<bool> rendered_{false};
     std::mutex render_mutex_;
+
+    // A streamed clip's recent blocks: enough for two voices, each reading across a block's edge.
+    struct Block {
+        size_t index = SIZE_MAX;
+        std::vector<std::int16_t> pcm;
+    };
+    std::unique_ptr<ClipStream> stream_;
+    mutable std::mutex blocks_mutex_;
+    mutable std::array<Block, 4> blocks_;
+    mutable size_t next_block_ = 0;
 };
 
 // Clips made in code, added under their names (audio/clip_names.h lists them).

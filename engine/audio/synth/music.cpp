@@ -89,14 +89,9 @@ Song drive_song() {
     return s;
 }
 
-std::shared_ptr<AudioClip> loop_of(const char* name, Song song) {
-    const size_t frames = song_frames(song);
-    return AudioClip::deferred(name, kRate, 2, frames,
-                               [song = std::move(song)](AudioClip& c) { render_song(song, c, 0.8f); });
-}
 }  // namespace
 
-std::shared_ptr<AudioClip> menu_music() { return loop_of("menu_music", menu_song()); }
-std::shared_ptr<AudioClip> drive_music() { return loop_of("drive_music", drive_song()); }
+std::shared_ptr<AudioClip> menu_music() { return song_clip("menu_music", menu_song(), 0.8f); }
+std::shared_ptr<AudioClip> drive_music() { return song_clip("drive_music", drive_song(), 0.8f); }
 
 }  // namespace engine::synth

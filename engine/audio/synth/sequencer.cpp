@@ -100,63 +100,100 @@ std::vector<float> play(Voice voice, double hz, double held, float velocity, std
 
 size_t song_frames(const Song& song) { return frames_of(song.seconds()); }
 
-void render_song(const Song& song, AudioClip& clip, float peak) {
-    const size_t length = song_frames(song);
-    clip.sample_rate = kRate;
-    clip.channels = 2;
-    clip.pcm.assign(length * 2, 0);
-    if (length == 0) return;
-    // A note played again sounds the same, as on a drum machine: each one is made once.
-    std::map<std::tuple<int, int, double, float>, std::vector<float>> made;
+namespace {
+
+// A song made a block at a time from its notes, each note made once and kept as 16-bit with
+// its own gain: a few megabytes where the whole loop would take several times that.
+class SongStream : public ClipStream {
+public:
+    SongStream(Song song, float peak) : song_(std::move(song)), peak_(peak), length_(song_frames(song_)) {}
+
+    void prepare() override {
+        // A note played again sounds the same, as on a drum machine.
+        std::map<std::tuple<int, int, double, float>, size_t> made;
+        for (const Track& track : song_.tracks) {
+            // Constant-power pan.
+            const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
+            const float left = track.gain * static_cast<float>(std::cos(angle)) * 1.41421356f;
+            const float right = track.gain * static_cast<float>(std::sin(angle)) * 1.41421356f;
+            for (const Note& n : track.notes) {
+                const auto key = std::make_tuple(static_cast<int>(track.voice), n.pitch, n.length, n.velocity);
+                auto found = made.find(key);
+                if (found == made.end()) {
+                    found = made.emplace(key, sounds_.size()).first;
+                    sounds_.push_back(sixteen_bit(play(track.voice, midi_hz(n.pitch), n.length * song_.step_seconds(),
+                                                       n.velocity, static_cast<std::uint32_t>(track.voice) + 1)));
+                }
+                placed_.push_back({frames_of(n.step * song_.step_seconds()) % std::max<size_t>(length_, 1),
+                                   found->second, left, right});
+            }
+        }
+        // Once through, to set the loudest sample at `peak`.
+        float loudest = 0;
+        for (size_t from = 0; from < length_; from += AudioClip::kBlockFrames) {
+            mix(from, std::min(AudioClip::kBlockFrames, length_ - from));
+            for (float v : block_) loudest = std::max(loudest, std::abs(v));
+        }
+        scale_ = loudest > 0 ? peak_ / loudest : 0.f;
+    }
+
+    void fill(size_t from, size_t count, std::int16_t* out) override {
+        mix(from, count);
+        for (size_t i = 0; i < block_.size(); ++i) out[i] = AudioClip::to_pcm(block_[i] * scale_);
+    }
+
+private:
+    struct Sound {
+        std::vector<std::int16_t> pcm;
+        float gain;  // back to the note's own level
+    };
     struct Placed {
         size_t at;  // its first frame
-        const std::vector<float>* voice;
+        size_t sound;
         float left, right;
     };
-    std::vector<Placed> placed;
-    for (const Track& track : song.tracks) {
-        // Constant-power pan.
-        const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
-        const float left = track.gain * static_cast<float>(std::cos(angle)) * 1.41421356f;
-        const float right = track.gain * static_cast<float>(std::sin(angle)) * 1.41421356f;
-        for (const Note& n : track.notes) {
-            const auto key = std::make_tuple(static_cast<int>(track.voice), n.pitch, n.length, n.velocity);
-            auto found = made.find(key);
-            if (found == made.end())
-                found = made.emplace(key, play(track.voice, midi_hz(n.pitch), n.length * song.step_seconds(), n.velocity,
-                                               static_cast<std::uint32_t>(track.voice) + 1)).first;
-            placed.push_back({frames_of(n.step * song.step_seconds()) % length, &found->second, left, right});
-        }
+
+    static Sound sixteen_bit(const std::vector<float>& s) {
+        float m = 0;
+        for (float v : s) m = std::max(m, std::abs(v));
+        Sound out{std::vector<std::int16_t>(s.size()), m > 0 ? m : 1.f};
+        for (size_t i = 0; i < s.size(); ++i) out.pcm[i] = AudioClip::to_pcm(s[i] / out.gain);
+        return out;
     }
-    // The mix is summed a block at a time and written straight as 16-bit, so the whole song is
-    // never held as floats: once to find its loudest sample, once more scaled to `peak`.
-    std::vector<float> block;
-    auto mix_block = [&](size_t from, size_t count) {
-        block.assign(count * 2, 0.f);
-        for (const Placed& p : placed) {
-            const size_t end = p.at + p.voice->size();
+
+    // Sums frames [from, from + count) of the loop into block_ (stereo).
+    void mix(size_t from, size_t count) {
+        block_.assign(count * 2, 0.f);
+        for (const Placed& p : placed_) {
+            const Sound& sound = sounds_[p.sound];
+            const float left = p.left * sound.gain, right = p.right * sound.gain;
+            const size_t end = p.at + sound.pcm.size();
             // The tail rings on into the loop's start: each time round the loop is a copy.
-            for (size_t round = 0; round < end; round += length) {
+            for (size_t round = 0; round < end; round += length_) {
                 const size_t lo = std::max(round + from, p.at), hi = std::min(round + from + count, end);
                 for (size_t f = lo; f < hi; ++f) {
-                    const float s = (*p.voice)[f - p.at];
-                    block[(f - round - from) * 2] += p.left * s;
-                    block[(f - round - from) * 2 + 1] += p.right * s;
+                    const float s = AudioClip::from_pcm(sound.pcm[f - p.at]);
+                    block_[(f - round - from) * 2] += left * s;
+                    block_[(f - round - from) * 2 + 1] += right * s;
                 }
             }
         }
-    };
-    constexpr size_t kBlock = 8192;
-    float loudest = 0;
-    for (size_t from = 0; from < length; from += kBlock) {
-        mix_block(from, std::min(kBlock, length - from));
-        for (float s : block) loudest = std::max(loudest, std::abs(s));
     }
-    const float scale = loudest > 0 ? peak / loudest : 0.f;
-    for (size_t from = 0; from < length; from += kBlock) {
-        mix_block(from, std::min(kBlock, length - from));
-        for (size_t i = 0; i < block.size(); ++i) clip.pcm[from * 2 + i] = AudioClip::to_pcm(block[i] * scale);
-    }
+
+    Song song_;
+    float peak_;
+    size_t length_;
+    std::vector<Sound> sounds_;
+    std::vector<Placed> placed_;
+    std::vector<float> block_;
+    float scale_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioClip> song_clip(std::string name, Song song, float peak) {
+    const size_t frames = song_frames(song);
+    return AudioClip::streamed(std::move(name), kRate, 2, frames, std::make_unique<SongStream>(std::move(song), peak));
 }
 
 }  // namespace engine::synth

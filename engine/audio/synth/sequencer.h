@@ -1,7 +1,9 @@
 #pragma once
 // A small step sequencer: tracks of notes on a grid of sixteenth notes, each played by a
-// synthesised voice, rendered into a stereo loop. Notes that ring past the end of the song are
+// synthesised voice, played as a stereo loop. Notes that ring past the end of the song are
 // folded back onto its start, so the loop has no seam.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -34,7 +36,8 @@ struct Song {
 };
 
 size_t song_frames(const Song& song);
-// Fills a stereo clip of song_frames(song) frames, its loudest sample at `peak`.
-void render_song(const Song& song, AudioClip& clip, float peak);
+// The song as a stereo loop of song_frames(song) frames, its loudest sample at `peak`, made a
+// block at a time as it is played.
+std::shared_ptr<AudioClip> song_clip(std::string name, Song song, float peak);
 
 }  // namespace engine::synth

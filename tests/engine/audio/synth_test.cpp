@@ -18,7 +18,8 @@ using engine::AudioClip;
 
 float peak(const AudioClip& c) {
     float p = 0;
-    for (std::int16_t s : c.pcm) p = std::max(p, std::abs(AudioClip::from_pcm(s)));
+    for (size_t i = 0; i < c.frames(); ++i)
+        for (int ch = 0; ch < c.channels; ++ch) p = std::max(p, std::abs(c.sample(i, ch)));
     return p;
 }
 
@@ -96,29 +97,31 @@ TEST(Synth, SamplesKeepTheirLevelInSixteenBits) {
     for (const auto& c : cases) EXPECT_NEAR(AudioClip::from_pcm(AudioClip::to_pcm(c.in)), c.out, 1.f / 65536) << c.in;
 }
 
-// The song is summed in blocks: a hit in the last sixteenth rings on across the loop's end and
-// through the block edges exactly as the same hit on the first sixteenth does, moved round.
+// The song is made in blocks as it is read: a hit in the last sixteenth rings on across the
+// loop's end and through the blocks' edges exactly as the same hit on the first sixteenth does,
+// moved round, and a block read again, in any order, is the same.
 TEST(Synth, ANoteRingingPastTheLoopsEndComesBackAtItsStart) {
     using namespace engine::synth;
     auto one_hit = [](double step) {
-        Song song{120, 1, {Track{Voice::Kick, 1, 0, {{step, 1, 0, 1}}}}};
-        auto clip = std::make_shared<AudioClip>();
-        render_song(song, *clip, 0.8f);
+        auto clip = song_clip("hit", Song{120, 1, {Track{Voice::Kick, 1, 0, {{step, 1, 0, 1}}}}}, 0.8f);
+        clip->render();
         return clip;
     };
-    const auto first_clip = one_hit(0), last_clip = one_hit(15);
-    const AudioClip &first = *first_clip, &last = *last_clip;
-    ASSERT_EQ(first.frames(), last.frames());
-    const size_t shift = 15 * 6000, n = first.frames();  // a sixteenth at 120 bpm is 6000 frames
-    EXPECT_GT(peak(first), 0.79f);
+    const auto first = one_hit(0), last = one_hit(15);
+    ASSERT_EQ(first->frames(), last->frames());
+    const size_t shift = 15 * 6000, n = first->frames();  // a sixteenth at 120 bpm is 6000 frames
+    EXPECT_GT(peak(*first), 0.79f);
     size_t sounding = 0;
-    for (size_t f = 0; f < n; ++f) {
+    const size_t block = AudioClip::kBlockFrames, blocks = (n + block - 1) / block;
+    for (size_t k = 0; k < blocks * block; ++k) {
+        const size_t f = ((k / block) * 7 % blocks) * block + k % block;  // the blocks out of order
+        if (f >= n) continue;
         const size_t moved = (f + shift) % n;
-        ASSERT_EQ(first.pcm[f * 2], last.pcm[moved * 2]) << f;
-        ASSERT_EQ(first.pcm[f * 2 + 1], last.pcm[moved * 2 + 1]) << f;
-        if (first.pcm[f * 2] != 0 && moved < shift) ++sounding;
+        for (int ch = 0; ch < 2; ++ch) ASSERT_EQ(first->sample(f, ch), last->sample(moved, ch)) << f;
+        if (first->sample(f, 0) != 0 && moved < shift) ++sounding;
     }
-    EXPECT_GT(sounding, 8192u) << "the tail wrapped round, past a block's edge";
+    EXPECT_GT(sounding, AudioClip::kBlockFrames) << "the tail wrapped round, past a block's edge";
+    EXPECT_EQ(first->sample(n, 0), 0.f) << "past the end is silence";
 }
 
 TEST(Synth, ChimeDecaysWithinItsFourTenthsAndStingsEndQuiet) {
