@@ -105,10 +105,12 @@ def main():
         # CPU time a frame (all threads, the software rasteriser's included) hardly moves with the
         # machine's load; the frame rate does, so `uptime` is printed beside it.
         print(f"frame cost     blank window CPU {blank_cpu or 0:.2f} ms a frame; load average {os.getloadavg()[0]:.1f}")
-        runs = [("menu", ["--scene", "newsp"])] + [(f"level {n}", ["--scene", "GamePlay", "--level", str(n)])
-                                                   for n in range(1, 11)]
-        if quick:
-            runs = runs[:1] + runs[3:4]
+        # The garage and the kennel are reached as a player does: PLAY, then SELECT (1280x720 pixels).
+        play, select = ["--click", "60:260:270"], ["--click", "120:640:660"]
+        menus = [("menu", ["--scene", "newsp"]), ("garage", ["--scene", "newsp"] + play),
+                 ("kennel", ["--scene", "newsp"] + play + select), ("stage menu", ["--scene", "StageMenu"])]
+        levels = [(f"level {n}", ["--scene", "GamePlay", "--level", str(n)]) for n in range(1, 11)]
+        runs = menus[:1] + levels[2:3] if quick else menus + levels
         frames = "300" if quick else "900"
         for name, args in runs:
             _, lines = game_run(build, args + ["--frames", frames], prefs)
@@ -119,7 +121,7 @@ def main():
             game_cpu = find(lines, r"game thread ([0-9.]+) ms")
             mem_ok = mb is not None and mb <= blank_mb + MEMORY_HEADROOM_MB
             fps_ok = steady is not None and steady >= STEADY_FPS_GOAL
-            print(f"{name:9} memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
+            print(f"{name:10} memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
                   f"  frame rate {average or 0:5.0f} average, steady {steady or 0:4.0f} ({'ok' if fps_ok else 'UNDER'})"
                   f"  CPU {cpu or 0:5.2f} ms a frame (game thread {game_cpu or 0:4.2f})")
 
