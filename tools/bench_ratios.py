@@ -116,14 +116,17 @@ def main():
             _, lines = game_run(build, args + ["--frames", frames], prefs)
             mb = find(lines, r"peak memory ([0-9.]+) MB")
             steady = find(lines, r"steady ([0-9.]+) fps")
+            low = find(lines, r"5th percentile ([0-9.]+) fps")
+            meshes = find(lines, r"([0-9.]+) meshes drawn a frame")
             average = find(lines, r"([0-9.]+) fps on average")
             cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
             game_cpu = find(lines, r"game thread ([0-9.]+) ms")
             mem_ok = mb is not None and mb <= blank_mb + MEMORY_HEADROOM_MB
             fps_ok = steady is not None and steady >= STEADY_FPS_GOAL
             print(f"{name:10} memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
-                  f"  frame rate {average or 0:5.0f} average, steady {steady or 0:4.0f} ({'ok' if fps_ok else 'UNDER'})"
-                  f"  CPU {cpu or 0:5.2f} ms a frame (game thread {game_cpu or 0:4.2f})")
+                  f"  frame rate {average or 0:5.0f} average, 5th percentile {low or 0:4.0f}, steady {steady or 0:4.0f}"
+                  f" ({'ok' if fps_ok else 'UNDER'})  CPU {cpu or 0:5.2f} ms a frame (game thread {game_cpu or 0:4.2f});"
+                  f" {meshes or 0:4.0f} meshes drawn; load {os.getloadavg()[0]:.1f}")
 
 
 if __name__ == "__main__":

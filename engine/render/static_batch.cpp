@@ -74,13 +74,15 @@ const StaticBatches::Frame& StaticBatches::sort(const std::vector<Renderer*>& ac
         if (m.slot) ++m.slot->seen;
         shown.emplace_back(r, &m);
     }
-    // A batch holds while every member is on show as it was merged.
+    // A batch holds while every member is on show as it was merged. One whose members are all
+    // hidden at once (their area is) waits, unchanged, for them to show again.
     std::vector<Key> broken;
     for (auto& [key, slot] : slots_) {
-        if (slot.broken || slot.seen != slot.members.size()) broken.push_back(key);
+        slot.shown = slot.seen == slot.members.size();
+        if (slot.broken || (slot.seen > 0 && !slot.shown)) broken.push_back(key);
         slot.seen = 0;
     }
-    for (const Key& key : broken) dissolve(key);
+    for (const Key& key : broken) dissolve(key, true);
 
     std::vector<Renderer*> settled;
     for (auto [r, m] : shown)
@@ -89,13 +91,14 @@ const StaticBatches::Frame& StaticBatches::sort(const std::vector<Renderer*>& ac
 
     frame_out_.batches.clear();
     frame_out_.single.clear();
-    for (const auto& [key, slot] : slots_) frame_out_.batches.push_back(&slot.batch);
+    for (const auto& [key, slot] : slots_)
+        if (slot.shown) frame_out_.batches.push_back(&slot.batch);
     for (auto [r, m] : shown)
         if (!m->slot) frame_out_.single.push_back(r);
     return frame_out_;
 }
 
-void StaticBatches::dissolve(const Key& key) {
+void StaticBatches::dissolve(const Key& key, bool hidden_are_unsteady) {
     auto it = slots_.find(key);
     for (const Renderer* r : it->second.members) {
         auto m = members_.find(r);
@@ -106,7 +109,7 @@ void StaticBatches::dissolve(const Key& key) {
         }
         m->second.slot = nullptr;
         m->second.still_since = frame_;
-        if (m->second.seen != frame_) m->second.unsteady = true;  // hidden (or freed) since it was merged
+        if (hidden_are_unsteady && m->second.seen != frame_) m->second.unsteady = true;  // hidden since it was merged
     }
     slots_.erase(it);
 }
@@ -123,6 +126,10 @@ void StaticBatches::merge(const std::vector<Renderer*>& settled) {
     }
     for (auto& [key, fresh] : groups) {
         auto existing = slots_.find(key);
+        if (existing != slots_.end() && !existing->second.shown) {
+            dissolve(key, false);  // hidden whole: its members merge again once they show
+            existing = slots_.end();
+        }
         std::vector<Renderer*> all = fresh;
         if (existing != slots_.end())
             for (const Renderer* r : existing->second.members) all.push_back(members_[r].handle.get());
@@ -142,6 +149,7 @@ void StaticBatches::merge(const std::vector<Renderer*>& settled) {
         slot.batch.mesh->box_like = false;
         slot.batch.material = all.front()->shared_material();
         slot.batch.members = all.size();
+        slot.shown = true;
     }
 }
 

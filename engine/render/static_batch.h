@@ -7,7 +7,8 @@
 // scene files stay as they are: batches are made from what is on show once it has stood still
 // for a few frames (a level's objects are shown when it is set up). One that moves, hides or
 // changes its mesh or material after all breaks its batch and is drawn alone from then on; the
-// rest of that batch are merged again, without it.
+// rest of that batch are merged again, without it. A batch hidden whole (its area is) is kept
+// for when it shows again.
 #include <map>
 #include <memory>
 #include <tuple>
@@ -65,12 +66,14 @@ private:
         std::vector<const Renderer*> members;
         size_t seen = 0;
         bool broken = false;
+        bool shown = false;
     };
 
     static void note(Member& m, const Renderer& r);
     static bool changed(const Member& m, const Renderer& r);
     static Key key_of(const Renderer& r);
-    void dissolve(const Key& key);
+    // Its members are drawn alone again; those not on show this frame, for good when asked.
+    void dissolve(const Key& key, bool hidden_are_unsteady);
     void merge(const std::vector<Renderer*>& settled);
     void forget_the_gone();
 

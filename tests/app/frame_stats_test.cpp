@@ -34,4 +34,12 @@ TEST(SteadyFps, LeavesOutOnlyTheSlowestOnePercentOfTheTime) {
     for (const Case& c : cases) EXPECT_NEAR(app::steady_fps(c.times), c.steady, 0.01) << c.what;
 }
 
+// The 5th percentile: the rate 95 % of the frames reach, whatever the order they came in.
+TEST(LowFps, IsTheRateOfTheFrameAtTheSlowestTwentieth) {
+    auto times = frames(95, 1.f / 60, {1.f / 20, 1.f / 20, 1.f / 20, 1.f / 20, 1.f / 20});
+    EXPECT_NEAR(app::low_fps(times), 20, 0.01);  // five slow frames in a hundred
+    EXPECT_NEAR(app::low_fps(frames(95, 1.f / 60, {1.f / 20, 1.f / 20, 1.f / 20, 1.f / 20})), 60, 0.01);  // four
+    EXPECT_EQ(app::low_fps({}), 0);
+}
+
 }  // namespace

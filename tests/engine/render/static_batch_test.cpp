@@ -130,4 +130,36 @@ TEST_F(StaticBatchTest, AMemberThatMovesHidesOrGoesBreaksItsBatchAndIsDrawnAlone
     }
 }
 
+// An area hidden whole (the police yard once the drive starts) keeps its batch for when it
+// shows again; scenery of the same cell that shows meanwhile is merged on its own.
+TEST_F(StaticBatchTest, ABatchHiddenWholeComesBackAsItWas) {
+    auto& yard = scene().create_object("Yard");
+    piece("Gate", {0, 0, 0}, &yard);
+    piece("Fence", {2, 0, 0}, &yard);
+    const auto& merged_once = draw(StaticBatches::kSettleFrames + 1);
+    ASSERT_EQ(merged_once.batches.size(), 1u);
+    const auto mesh = merged_once.batches[0]->mesh;
+
+    yard.set_active(false);
+    const auto& hidden = draw(StaticBatches::kSettleFrames + 1);
+    EXPECT_TRUE(hidden.batches.empty() && hidden.single.empty());
+    yard.set_active(true);
+    const auto& back = draw();
+    ASSERT_EQ(back.batches.size(), 1u);
+    EXPECT_EQ(back.batches[0]->mesh, mesh);
+    EXPECT_TRUE(back.single.empty());
+
+    // Hidden again, while two more of the same cell show up: they merge without the yard's,
+    // which merge again once the yard shows.
+    yard.set_active(false);
+    piece("Kerb", {4, 0, 0});
+    piece("Post", {6, 0, 0});
+    const auto& others = draw(StaticBatches::kSettleFrames + 1);
+    ASSERT_EQ(others.batches.size(), 1u);
+    EXPECT_EQ(others.batches[0]->members, 2u);
+    yard.set_active(true);
+    EXPECT_EQ(draw().single.size(), 2u);
+    EXPECT_EQ(merged(draw(StaticBatches::kSettleFrames + 1)), 4u);
+}
+
 }  // namespace
