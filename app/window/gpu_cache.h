@@ -3,6 +3,7 @@
 // the engine's asset is gone.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 struct Mesh;
@@ -16,6 +17,13 @@ struct GpuMesh {
     int index_count = 0;
     float center[3] = {0, 0, 0};  // bounding sphere in the mesh's own units
     float radius = 0;
+    // The mesh's runs of indices by cell of the ground, each with its bounding sphere.
+    struct Part {
+        int first = 0, count = 0;
+        float center[3] = {0, 0, 0};
+        float radius = 0;
+    };
+    std::vector<Part> parts;
 };
 
 class GpuCache {

@@ -45,15 +45,14 @@ Frustum frustum_of(const engine::Mat4& m) {
     return f;
 }
 
-// Whether a mesh's bounding sphere, placed by `model`, touches the view volume: objects out of
-// sight cost no draw call, which matters on a software renderer.
-bool in_view(const Frustum& f, const engine::Mat4& model, const GpuMesh& mesh) {
-    const engine::Vec3 centre(model * engine::Vec4(mesh.center[0], mesh.center[1], mesh.center[2], 1));
+// Whether a bounding sphere (in a mesh's own units), placed by `model`, touches the view
+// volume: things out of sight cost no draw call, which matters on a software renderer.
+bool in_view(const Frustum& f, const engine::Mat4& model, const float (&center)[3], float radius) {
+    const engine::Vec3 centre(model * engine::Vec4(center[0], center[1], center[2], 1));
     const float scale = std::max({glm::length(engine::Vec3(model[0])), glm::length(engine::Vec3(model[1])),
                                   glm::length(engine::Vec3(model[2]))});
-    const float radius = mesh.radius * scale;
     for (const auto& p : f.planes)
-        if (glm::dot(engine::Vec3(p), centre) + p.w < -radius) return false;
+        if (glm::dot(engine::Vec3(p), centre) + p.w < -radius * scale) return false;
     return true;
 }
 
@@ -150,14 +149,35 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         const engine::Material* material;
         const GpuMesh* mesh;
         float distance;
+        int first, count;  // the run of indices drawn
     };
     std::vector<Draw> opaque, clear, surfaces;
-    auto add = [&](const engine::Mat4& model, const engine::Material* m, const GpuMesh& gpu) {
-        if (!in_view(frustum, model, gpu)) return false;
-        const engine::Vec3 centre(model * engine::Vec4(gpu.center[0], gpu.center[1], gpu.center[2], 1));
-        const float d = glm::distance(centre, eye);
+    auto add_run = [&](const engine::Mat4& model, const engine::Material* m, const GpuMesh& gpu,
+                       const float (&center)[3], int first, int count) {
+        const engine::Vec3 centre(model * engine::Vec4(center[0], center[1], center[2], 1));
         auto& list = m->surface != engine::Surface::Solid ? surfaces : m->color.a < 1 ? clear : opaque;
-        list.push_back(Draw{model, m, &gpu, d});
+        list.push_back(Draw{model, m, &gpu, glm::distance(centre, eye), first, count});
+    };
+    // A mesh spread over cells is drawn a run of cells in view at a time.
+    auto add = [&](const engine::Mat4& model, const engine::Material* m, const GpuMesh& gpu) {
+        if (!in_view(frustum, model, gpu.center, gpu.radius)) return false;
+        if (gpu.parts.empty() || m->surface != engine::Surface::Solid) {
+            add_run(model, m, gpu, gpu.center, 0, gpu.index_count);
+            return true;
+        }
+        const GpuMesh::Part* run = nullptr;
+        int end = 0;
+        for (const GpuMesh::Part& p : gpu.parts) {
+            if (!in_view(frustum, model, p.center, p.radius)) continue;
+            if (run && p.first == end) {
+                end += p.count;
+                continue;
+            }
+            if (run) add_run(model, m, gpu, run->center, run->first, end - run->first);
+            run = &p;
+            end = p.first + p.count;
+        }
+        if (run) add_run(model, m, gpu, run->center, run->first, end - run->first);
         return true;
     };
     for (engine::Scene* scene : scenes.scenes()) {
@@ -182,7 +202,8 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         if (d.material->main_texture) glBindTexture(GL_TEXTURE_2D, cache_.texture(d.material->main_texture));
         in_use->set_object(view_proj * d.model, d.model, d.material->color);
         glBindVertexArray(d.mesh->vao);
-        glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(d.first) * sizeof(std::uint32_t)));
     };
     // Opaque pixels replace what is behind them: blending would read the colour back for nothing.
     glDisable(GL_BLEND);

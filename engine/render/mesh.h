@@ -36,6 +36,14 @@ struct Mesh {
     // copy is: camera and culling tests ask for it every frame.
     const Box& bounds() const;
 
+    // Runs of `indices` that lie in one cell of the ground, with their bounds, so a mesh spread
+    // over a level is left out of view a run at a time (split_into_cells). Empty: one run.
+    struct Part {
+        std::uint32_t first = 0, count = 0;
+        Box box;
+    };
+    std::vector<Part> parts;
+
     // Centred on the origin unless noted.
     static std::shared_ptr<Mesh> box(std::string name, const Vec3& size);
     static std::shared_ptr<Mesh> cylinder(std::string name, float radius, float height, int segments = 16);  // along y

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
+#include "engine/render/mesh_cells.h"
 #include "engine/render/prop_models.h"
 #include "engine/render/renderer.h"
 
@@ -32,6 +33,7 @@ void PropSet::scene_loaded() {
     }
     renderer->mesh = merged.build();
     renderer->mesh->box_like = false;
+    split_into_cells(*renderer->mesh, kGroundCellSize);
 }
 
 }  // namespace engine

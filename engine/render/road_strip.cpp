@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
+#include "engine/render/mesh_cells.h"
 #include "engine/render/road_mesh.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ void RoadStrip::scene_loaded() {
     Renderer* renderer = game_object().get_component<Renderer>();
     if (!renderer || renderer->mesh) return;
     renderer->mesh = make_road_mesh(points, RoadLook{width, depth, kerbs, markings});
+    split_into_cells(*renderer->mesh, kGroundCellSize);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_cells.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ struct StaticBatch {
 
 class StaticBatches final : public SceneExtension {
 public:
-    static constexpr float kCellSize = 120;  // units a side of the ground's cells: a few to a level
+    static constexpr float kCellSize = kGroundCellSize;
     static constexpr int kSettleFrames = 10;
 
     explicit StaticBatches(Scene&) {}
