@@ -66,7 +66,12 @@ public:
     explicit MeshBuilder(std::string name) { mesh_->name = std::move(name); }
     MeshBuilder& add(const Mesh& part, const Mat4& placement, const Color& tint = {});
     MeshBuilder& add(const Mesh& part, const Vec3& offset, const Color& tint = {});
-    std::shared_ptr<Mesh> build() { return mesh_; }
+    // Without the room its vectors grew ahead into: a quarter of a mesh on average.
+    std::shared_ptr<Mesh> build() {
+        mesh_->vertices.shrink_to_fit();
+        mesh_->indices.shrink_to_fit();
+        return mesh_;
+    }
 
 private:
     std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
