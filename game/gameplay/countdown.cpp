@@ -11,10 +11,8 @@
 namespace game {
 
 namespace {
-// The picture a button shows: its image, or the image on its own object.
 void set_button_sprite(engine::Button& button, const std::shared_ptr<engine::Sprite>& sprite) {
-    engine::Image* image = button.image ? button.image.get() : button.game_object().get_component<engine::Image>();
-    if (image) image->sprite = sprite;
+    if (engine::Image* image = button.picture()) image->sprite = sprite;
 }
 }  // namespace
 
