@@ -11,7 +11,7 @@ import sound
 import fleet
 from scenelib import call, comp, obj, vec
 from ui import BOTTOM_LEFT, BOTTOM_RIGHT, TOP, image, rect, text
-from world import box, trigger
+from world import box, far_ground, trigger
 
 BREEDS = len(fleet.DOGS)  # the kennel's dogs: 0 is owned from the start, the others are for sale
 CAPSULE_RADIUS = 0.35
@@ -256,6 +256,9 @@ def level1_opening(yard):
     obstacles = [crates(f"Crates{k}", shift(c, (yx, yz))) for k, c in enumerate(w["crates"])]
     obstacles += [barrier(f"Barrier{k}", shift(p, (yx, yz)), y) for k, (p, y) in enumerate(w["barriers"])]
     return obj("DummyCar", id="dummy_car", active=False, children=[
+        # The yard's horizon lives here, not with the yard: the other levels' openings show the
+        # yard's object too, and fields at this height would cover their lakes.
+        far_ground("Countryside", -0.3, "fields", centre=(yx, yz)),
         parked_truck("Truck", (tx, 0, tz), tyaw),
         obj("DogOpening", id=holder, components=[comp("dogcamoff", dogs=[f"opening1_dog{b}" for b in range(BREEDS)])],
             children=openings),

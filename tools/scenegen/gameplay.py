@@ -78,7 +78,6 @@ def police_yard(routes):
     x, _, z = YARD
     return obj("PoliceEnvironment", id="police_env", children=[
         ground("Yard", (160, 160), -0.05, "yard", centre=(x, z)),
-        far_ground("Countryside", -0.3, "fields", centre=(x, z)),
         *yard_buildings(x, z),
         # The opening of level 1 round the yard, with the truck model waiting at its end.
         dogwalk.level1_opening(YARD),
