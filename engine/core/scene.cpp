@@ -242,32 +242,49 @@ void Scene::running_changed(Component& changed) {
 }
 
 namespace {
+void report_failed_hook(const Behaviour& b, const char* what) {
+    log::error(b.class_info().name + " on '" + b.game_object().path() + "' failed" + (what ? std::string(": ") + what : ""));
+}
+
 // A hook that throws is logged and the phase goes on.
 template <class Fn>
 void run_hook(Behaviour& b, Fn& fn) {
     try {
         fn(b);
     } catch (const std::exception& e) {
-        log::error(b.class_info().name + " on '" + b.game_object().path() + "' failed: " + e.what());
+        report_failed_hook(b, e.what());
     } catch (...) {
-        log::error(b.class_info().name + " on '" + b.game_object().path() + "' failed");
+        report_failed_hook(b, nullptr);
     }
 }
 }  // namespace
 
 // The hot loop of the frame: a dense list, so each step costs about one indirect call. A script
 // hidden or destroyed by an earlier one in the same phase has left a hole; scripts started or
-// shown during the phase wait for the next one.
+// shown during the phase wait for the next one. The guard against a throwing script is set up
+// once per phase, not once per script, so the call inlines into the loop; after a throw the
+// loop goes on with the next script.
 template <class Hook>
 void Scene::run_running(Hook hook) {
     refresh_running();
     ++iterating_;
     const size_t count = running_.size();
     Behaviour* const* list = running_.data();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (!b) continue;
-        run_hook(*b, hook);
+    size_t i = 0;
+    while (i < count) {
+        Behaviour* current = nullptr;
+        try {
+            for (; i < count; ++i) {
+                current = list[i];
+                if (current) hook(*current);
+            }
+        } catch (const std::exception& e) {
+            report_failed_hook(*current, e.what());
+            ++i;
+        } catch (...) {
+            report_failed_hook(*current, nullptr);
+            ++i;
+        }
     }
     --iterating_;
     compact_lists();

@@ -119,12 +119,24 @@ TEST_F(CoreTest, ScriptsAddedDuringAFrameStartInTheNextOne) {
 }
 
 TEST_F(CoreTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    // Throwers first, between and last, one of them not a std::exception.
     Recorder& a = script("a");
     script("b");
+    Recorder& c = script("c");
+    script("d");
+    Recorder& e = script("e");
     a.on_frame = [](Recorder&) { throw std::runtime_error("wheel fell off"); };
+    c.on_frame = [](Recorder&) { throw 7; };
+    e.on_frame = [](Recorder&) { throw std::runtime_error("out of fuel"); };
     step();
     EXPECT_EQ(only("b.frame"), Strings{"b.frame"});
+    EXPECT_EQ(only("d.frame"), Strings{"d.frame"});
+    EXPECT_EQ(only("a.late_frame"), Strings{"a.late_frame"});
     EXPECT_TRUE(engine::log::contains("Recorder on 'a' failed: wheel fell off"));
+    EXPECT_TRUE(engine::log::contains("Recorder on 'c' failed"));
+    EXPECT_TRUE(engine::log::contains("Recorder on 'e' failed: out of fuel"));
+    step();  // and again the next frame
+    EXPECT_EQ(only("d.frame"), (Strings{"d.frame", "d.frame"}));
 }
 
 TEST_F(CoreTest, ALoadAskedForMidFrameHappensAfterIt) {
