@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/behaviour.h"
 #include "engine/physics/bullet_convert.h"
@@ -95,8 +94,9 @@ struct PhysicsWorld::Contacts {
         bool trigger = false;
         Vec3 point{0}, normal_on_b{0, 1, 0}, velocity_a{0}, velocity_b{0};
     };
-    std::unordered_map<PairKey, int, PairHash> previous;  // substeps since last seen touching
-    std::unordered_set<PairKey, PairHash> current;
+    // Substeps since each pair was last seen touching; kSeenNow while a substep is read.
+    static constexpr int kSeenNow = -1;
+    std::unordered_map<PairKey, int, PairHash> previous;
     std::vector<Touch> entered;  // since the last dispatch
 };
 
@@ -351,7 +351,6 @@ void PhysicsWorld::collect_contacts() {
         return to_bt(rb->velocity_before_substep_) + to_bt(rb->angular_velocity_before_substep_).cross(r);
     };
     Contacts& ct = *contacts_;
-    ct.current.clear();
     const int manifolds = bt_->dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = bt_->dispatcher.getManifoldByIndexInternal(m);
@@ -364,10 +363,15 @@ void PhysicsWorld::collect_contacts() {
             if (!ca || !cb || ca == cb) continue;
             const bool trigger = ca->is_trigger || cb->is_trigger;
             const PairKey key = ca->id() < cb->id() ? PairKey{ca->id(), cb->id()} : PairKey{cb->id(), ca->id()};
-            const bool known = ct.previous.contains(key);
+            const auto seen = ct.previous.find(key);
+            const bool known = seen != ct.previous.end();
             const btScalar limit = known ? kKeepDistance : (trigger ? kTriggerEnterDistance : kEnterDistance);
             if (pt.getDistance() >= limit) continue;
-            if (!ct.current.insert(key).second || known) continue;
+            if (known) {  // still touching, or a further point of a pair that entered this substep
+                seen->second = Contacts::kSeenNow;
+                continue;
+            }
+            ct.previous.emplace(key, Contacts::kSeenNow);
             Contacts::Touch touch{weak(ca), weak(cb), trigger};
             const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
             touch.point = from_bt(at);
@@ -378,7 +382,7 @@ void PhysicsWorld::collect_contacts() {
         }
     }
     for (auto it = ct.previous.begin(); it != ct.previous.end();) {
-        if (ct.current.contains(it->first)) {
+        if (it->second == Contacts::kSeenNow) {
             it->second = 0;
             ++it;
         } else if (++it->second > kGraceSubsteps) {
@@ -387,7 +391,6 @@ void PhysicsWorld::collect_contacts() {
             ++it;
         }
     }
-    for (const PairKey& key : ct.current) ct.previous.try_emplace(key, 0);
 }
 
 namespace {
