@@ -15,13 +15,6 @@ void free_mesh(GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
     m = {};
 }
-void sphere_round(const engine::Mesh::Box& box, float (&center)[3], float& radius) {
-    const engine::Vec3 c = (box.lo + box.hi) * 0.5f;
-    center[0] = c.x;
-    center[1] = c.y;
-    center[2] = c.z;
-    radius = glm::length(box.hi - c);
-}
 }  // namespace
 
 GpuCache::~GpuCache() {
@@ -58,13 +51,13 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(engine::Vertex, color)));
         glBindVertexArray(0);
         e.gpu.index_count = static_cast<int>(mesh->indices.size());
-        sphere_round(mesh->bounds(), e.gpu.center, e.gpu.radius);
+        e.gpu.sphere = mesh->bounds().sphere();
         e.gpu.parts.clear();
         for (const engine::Mesh::Part& p : mesh->parts) {
             GpuMesh::Part& part = e.gpu.parts.emplace_back();
             part.first = static_cast<int>(p.first);
             part.count = static_cast<int>(p.count);
-            sphere_round(p.box, part.center, part.radius);
+            part.sphere = p.box.sphere();
         }
     }
     return e.gpu;

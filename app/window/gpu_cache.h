@@ -5,8 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/mesh.h"
+
 namespace engine {
-struct Mesh;
 class Texture;
 }  // namespace engine
 
@@ -15,13 +16,11 @@ namespace app {
 struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int index_count = 0;
-    float center[3] = {0, 0, 0};  // bounding sphere in the mesh's own units
-    float radius = 0;
+    engine::Sphere sphere;  // in the mesh's own units
     // The mesh's runs of indices by cell of the ground, each with its bounding sphere.
     struct Part {
         int first = 0, count = 0;
-        float center[3] = {0, 0, 0};
-        float radius = 0;
+        engine::Sphere sphere;
     };
     std::vector<Part> parts;
 };

@@ -45,14 +45,11 @@ Frustum frustum_of(const engine::Mat4& m) {
     return f;
 }
 
-// Whether a bounding sphere (in a mesh's own units), placed by `model`, touches the view
-// volume: things out of sight cost no draw call, which matters on a software renderer.
-bool in_view(const Frustum& f, const engine::Mat4& model, const float (&center)[3], float radius) {
-    const engine::Vec3 centre(model * engine::Vec4(center[0], center[1], center[2], 1));
-    const float scale = std::max({glm::length(engine::Vec3(model[0])), glm::length(engine::Vec3(model[1])),
-                                  glm::length(engine::Vec3(model[2]))});
+// Whether a bounding sphere in the world touches the view volume: things out of sight cost no
+// draw call, which matters on a software renderer.
+bool in_view(const Frustum& f, const engine::Sphere& s) {
     for (const auto& p : f.planes)
-        if (glm::dot(engine::Vec3(p), centre) + p.w < -radius * scale) return false;
+        if (glm::dot(engine::Vec3(p), s.centre) + p.w < -s.radius) return false;
     return true;
 }
 
@@ -153,31 +150,34 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
     };
     std::vector<Draw> opaque, clear, surfaces;
     auto add_run = [&](const engine::Mat4& model, const engine::Material* m, const GpuMesh& gpu,
-                       const float (&center)[3], int first, int count) {
-        const engine::Vec3 centre(model * engine::Vec4(center[0], center[1], center[2], 1));
+                       const engine::Vec3& centre, int first, int count) {
         auto& list = m->surface != engine::Surface::Solid ? surfaces : m->color.a < 1 ? clear : opaque;
         list.push_back(Draw{model, m, &gpu, glm::distance(centre, eye), first, count});
     };
     // A mesh spread over cells is drawn a run of cells in view at a time.
     auto add = [&](const engine::Mat4& model, const engine::Material* m, const GpuMesh& gpu) {
-        if (!in_view(frustum, model, gpu.center, gpu.radius)) return false;
+        const engine::Sphere whole = gpu.sphere.placed(model);
+        if (!in_view(frustum, whole)) return false;
         if (gpu.parts.empty() || m->surface != engine::Surface::Solid) {
-            add_run(model, m, gpu, gpu.center, 0, gpu.index_count);
+            add_run(model, m, gpu, whole.centre, 0, gpu.index_count);
             return true;
         }
         const GpuMesh::Part* run = nullptr;
+        engine::Vec3 run_centre{0};  // its first part's, as far as the draw order goes
         int end = 0;
         for (const GpuMesh::Part& p : gpu.parts) {
-            if (!in_view(frustum, model, p.center, p.radius)) continue;
+            const engine::Sphere part = p.sphere.placed(model);
+            if (!in_view(frustum, part)) continue;
             if (run && p.first == end) {
                 end += p.count;
                 continue;
             }
-            if (run) add_run(model, m, gpu, run->center, run->first, end - run->first);
+            if (run) add_run(model, m, gpu, run_centre, run->first, end - run->first);
             run = &p;
+            run_centre = part.centre;
             end = p.first + p.count;
         }
-        if (run) add_run(model, m, gpu, run->center, run->first, end - run->first);
+        if (run) add_run(model, m, gpu, run_centre, run->first, end - run->first);
         return true;
     };
     for (engine::Scene* scene : scenes.scenes()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <limits>
 
 namespace engine {
 
@@ -37,16 +36,18 @@ void add_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c) {
 }
 }  // namespace
 
+Sphere Sphere::placed(const Mat4& placement) const {
+    const float scale = std::max({glm::length(Vec3(placement[0])), glm::length(Vec3(placement[1])),
+                                  glm::length(Vec3(placement[2]))});
+    return {Vec3(placement * Vec4(centre, 1)), radius * scale};
+}
+
 const Mesh::Box& Mesh::bounds() const {
     if (bounds_of_ == vertices.data() && bounds_count_ == vertices.size()) return bounds_;
     Box b;
     if (!vertices.empty()) {
-        b.lo = Vec3(std::numeric_limits<float>::max());
-        b.hi = Vec3(std::numeric_limits<float>::lowest());
-        for (const Vertex& v : vertices) {
-            b.lo = glm::min(b.lo, v.position);
-            b.hi = glm::max(b.hi, v.position);
-        }
+        b = Box::around_nothing();
+        for (const Vertex& v : vertices) b.grow(v.position);
     }
     bounds_ = b;
     bounds_of_ = vertices.data();

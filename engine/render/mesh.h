@@ -2,6 +2,7 @@
 // Triangle meshes made in code: primitives, and models merged from them with vertex colours.
 // Vertex colours multiply the material colour, so a white part takes the paint.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,15 @@ struct Vertex {
     Color color;
 };
 
+// A bounding sphere: what view and line-of-sight tests look at before anything exact.
+struct Sphere {
+    Vec3 centre{0, 0, 0};
+    float radius = 0;
+    // In the world, for a shape in its own units placed by `placement` (grown by its largest
+    // scale, so it still holds the shape).
+    Sphere placed(const Mat4& placement) const;
+};
+
 struct Mesh {
     std::string name;
     std::vector<Vertex> vertices;
@@ -31,6 +41,15 @@ struct Mesh {
 
     struct Box {
         Vec3 lo{0, 0, 0}, hi{0, 0, 0};
+        // Holds nothing yet: the first point grown into it is all of it.
+        static Box around_nothing() {
+            return {Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+        }
+        void grow(const Vec3& p) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        Sphere sphere() const { return {(lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f}; }
     };
     // Measured once and again only when the vertex list is replaced or resized, as the GPU
     // copy is: camera and culling tests ask for it every frame.

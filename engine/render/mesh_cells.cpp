@@ -30,16 +30,14 @@ void split_into_cells(Mesh& mesh, float cell_size) {
         if (i == 0 || order[i].first != order[i - 1].first) {
             Mesh::Part part;
             part.first = static_cast<std::uint32_t>(sorted.size());
-            part.box.lo = Vec3(std::numeric_limits<float>::max());
-            part.box.hi = Vec3(std::numeric_limits<float>::lowest());
+            part.box = Mesh::Box::around_nothing();
             mesh.parts.push_back(part);
         }
         Mesh::Part& part = mesh.parts.back();
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t index = mesh.indices[3 * order[i].second + k];
             sorted.push_back(index);
-            part.box.lo = glm::min(part.box.lo, mesh.vertices[index].position);
-            part.box.hi = glm::max(part.box.hi, mesh.vertices[index].position);
+            part.box.grow(mesh.vertices[index].position);
         }
         part.count += 3;
     }

@@ -20,17 +20,13 @@ bool related(const GameObject* a, const GameObject* b) {
     return false;
 }
 
-// Whether the segment misses the box's bounding sphere: most renderers are far from a short
-// line of sight, and this spares them the matrix inverse of the exact test.
-bool misses_bounding_sphere(const Mat4& placement, const Mesh::Box& box, const Vec3& from, const Vec3& to) {
-    const Vec3 centre(placement * Vec4((box.lo + box.hi) * 0.5f, 1));
-    const float scale = std::max({glm::length(Vec3(placement[0])), glm::length(Vec3(placement[1])),
-                                  glm::length(Vec3(placement[2]))});
-    const float radius = glm::length(box.hi - box.lo) * 0.5f * scale;
+// Whether the segment misses a sphere: most renderers are far from a short line of sight, and
+// this spares them the matrix inverse of the exact test.
+bool misses(const Sphere& s, const Vec3& from, const Vec3& to) {
     const Vec3 d = to - from;
     const float len2 = glm::dot(d, d);
-    const float t = len2 > 0 ? std::clamp(glm::dot(centre - from, d) / len2, 0.f, 1.f) : 0.f;
-    return glm::distance(from + d * t, centre) > radius;
+    const float t = len2 > 0 ? std::clamp(glm::dot(s.centre - from, d) / len2, 0.f, 1.f) : 0.f;
+    return glm::distance(from + d * t, s.centre) > s.radius;
 }
 }  // namespace
 
@@ -65,7 +61,7 @@ std::optional<RenderHit> first_renderer_hit(SceneManager& scenes, const Vec3& fr
             if (ignore && related(&obj, ignore)) continue;
             const Mesh::Box& box = r->mesh->bounds();
             const Mat4 placement = obj.transform().local_to_world();
-            if (misses_bounding_sphere(placement, box, from, to)) continue;
+            if (misses(box.sphere().placed(placement), from, to)) continue;
             const auto t = segment_enters_box(placement, box.lo, box.hi, from, to);
             if (t && (!best || *t * length < best->distance)) best = RenderHit{*t * length, &obj};
         }

@@ -42,8 +42,7 @@ bool StaticBatches::changed(const Member& m, const Renderer& r) {
 }
 
 StaticBatches::Key StaticBatches::key_of(const Renderer& r) {
-    const Mat4 placement = r.game_object().transform().local_to_world();
-    const Vec3 centre(placement * Vec4((r.mesh->bounds_min() + r.mesh->bounds_max()) * 0.5f, 1));
+    const Vec3 centre = r.mesh->bounds().sphere().placed(r.game_object().transform().local_to_world()).centre;
     return {r.shared_material().get(), static_cast<int>(std::floor(centre.x / kCellSize)),
             static_cast<int>(std::floor(centre.z / kCellSize))};
 }
