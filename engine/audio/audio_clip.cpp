@@ -58,20 +58,26 @@ void AudioClip::render() {
     rendered_.store(true, std::memory_order_release);
 }
 
-std::int16_t AudioClip::streamed_sample(size_t frame, int channel) const {
-    if (!ready() || frame >= declared_frames_) return 0;
-    const size_t index = frame / kBlockFrames;
+std::shared_ptr<const AudioClip::Block> AudioClip::block_at(size_t index) const {
     std::lock_guard lock(blocks_mutex_);
-    auto found = std::find_if(blocks_.begin(), blocks_.end(), [&](const Block& b) { return b.index == index; });
-    if (found == blocks_.end()) {
-        found = blocks_.begin() + static_cast<std::ptrdiff_t>(next_block_);
-        next_block_ = (next_block_ + 1) % blocks_.size();
-        const size_t from = index * kBlockFrames, count = std::min(kBlockFrames, declared_frames_ - from);
-        found->pcm.assign(count * channels, 0);
-        stream_->fill(from, count, found->pcm.data());
-        found->index = index;
-    }
-    return found->pcm[(frame - index * kBlockFrames) * channels + channel];
+    for (const auto& b : blocks_)
+        if (b && b->index == index) return b;
+    auto made = std::make_shared<Block>();
+    const size_t from = index * kBlockFrames, count = std::min(kBlockFrames, declared_frames_ - from);
+    made->index = index;
+    made->pcm.assign(count * channels, 0);
+    stream_->fill(from, count, made->pcm.data());
+    blocks_[next_block_] = made;
+    next_block_ = (next_block_ + 1) % blocks_.size();
+    return made;
+}
+
+float AudioClip::Reader::sample(size_t frame, int channel) {
+    if (!clip_.stream_) return from_pcm(clip_.pcm[frame * clip_.channels + channel]);
+    if (!clip_.ready() || frame >= clip_.declared_frames_) return 0;
+    const size_t index = frame / kBlockFrames;
+    if (!block_ || block_->index != index) block_ = clip_.block_at(index);
+    return from_pcm(block_->pcm[(frame - index * kBlockFrames) * clip_.channels + channel]);
 }
 
 }  // namespace engine

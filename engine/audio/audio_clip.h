@@ -40,9 +40,7 @@ struct AudioClip {
 
     static std::int16_t to_pcm(float sample);  // -1..1, clamped
     static float from_pcm(std::int16_t sample) { return static_cast<float>(sample) * (1.f / 32768); }
-    float sample(size_t frame, int channel) const {
-        return from_pcm(stream_ ? streamed_sample(frame, channel) : pcm[frame * channels + channel]);
-    }
+    float sample(size_t frame, int channel) const { return Reader(*this).sample(frame, channel); }
     void set_samples(std::span<const float> samples);
 
     // Fills `pcm` with the clip's frames (it comes zeroed, at the declared length); called once,
@@ -64,8 +62,27 @@ struct AudioClip {
     static constexpr size_t kBlockFrames = 4096;
 
 private:
+    struct Block {
+        size_t index = SIZE_MAX;
+        std::vector<std::int16_t> pcm;
+    };
+
+public:
+    // Reads samples in the order they are played: a streamed clip's block is looked up once as
+    // the reader enters it, not under a lock for every sample (a voice reads four a frame).
+    class Reader {
+    public:
+        explicit Reader(const AudioClip& clip) : clip_(clip) {}
+        float sample(size_t frame, int channel);
+
+    private:
+        const AudioClip& clip_;
+        std::shared_ptr<const Block> block_;  // kept whole while read, whatever the clip reuses
+    };
+
+private:
     static std::shared_ptr<AudioClip> declared(std::string name, int sample_rate, int channels, size_t frames);
-    std::int16_t streamed_sample(size_t frame, int channel) const;
+    std::shared_ptr<const Block> block_at(size_t index) const;
 
     Render render_;
     size_t declared_frames_ = 0;
@@ -73,13 +90,9 @@ private:
     std::mutex render_mutex_;
 
     // A streamed clip's recent blocks: enough for two voices, each reading across a block's edge.
-    struct Block {
-        size_t index = SIZE_MAX;
-        std::vector<std::int16_t> pcm;
-    };
     std::unique_ptr<ClipStream> stream_;
     mutable std::mutex blocks_mutex_;
-    mutable std::array<Block, 4> blocks_;
+    mutable std::array<std::shared_ptr<const Block>, 4> blocks_;
     mutable size_t next_block_ = 0;
 };
 

@@ -147,6 +147,7 @@ void Mixer::mix(float* out, int frames, int sample_rate) {
             if (!clip.ready()) return !step(v, rate_step * frames, s);
             const float gain = s.mute ? 0.f : (s.ignore_listener_volume ? 1.f : listener) * s.volume * s.gain * v.volume_scale;
             const size_t length = clip.frames();
+            AudioClip::Reader reader(clip);
             for (int i = 0; i < frames; ++i) {
                 // Linear interpolation between neighbouring frames; a looping voice wraps.
                 const auto at = std::min(static_cast<size_t>(v.position), length - 1);
@@ -155,8 +156,8 @@ void Mixer::mix(float* out, int frames, int sample_rate) {
                 if (next >= length) next = (v.main && s.loop) ? 0 : at;
                 for (int ch = 0; ch < 2; ++ch) {
                     const int src_ch = clip.channels == 2 ? ch : 0;
-                    const float a = clip.sample(at, src_ch);
-                    const float b = clip.sample(next, src_ch);
+                    const float a = reader.sample(at, src_ch);
+                    const float b = reader.sample(next, src_ch);
                     out[i * 2 + ch] += gain * (a + (b - a) * frac);
                 }
                 if (!step(v, rate_step, s)) return true;

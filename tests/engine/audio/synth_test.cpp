@@ -18,15 +18,20 @@ using engine::AudioClip;
 
 float peak(const AudioClip& c) {
     float p = 0;
+    AudioClip::Reader read(c);
     for (size_t i = 0; i < c.frames(); ++i)
-        for (int ch = 0; ch < c.channels; ++ch) p = std::max(p, std::abs(c.sample(i, ch)));
+        for (int ch = 0; ch < c.channels; ++ch) p = std::max(p, std::abs(read.sample(i, ch)));
     return p;
 }
 
 // Root mean square over frames [from, to) of channel 0.
 double rms(const AudioClip& c, size_t from, size_t to) {
     double sum = 0;
-    for (size_t i = from; i < to; ++i) sum += c.sample(i, 0) * c.sample(i, 0);
+    AudioClip::Reader read(c);
+    for (size_t i = from; i < to; ++i) {
+        const float s = read.sample(i, 0);
+        sum += s * s;
+    }
     return std::sqrt(sum / std::max<size_t>(to - from, 1));
 }
 
@@ -54,8 +59,9 @@ TEST(Synth, EveryBuiltinClipIsDeferredThenAudibleAndInRange) {
 // steps from one sample to the next.
 void expect_seamless(const AudioClip& clip) {
     float largest_step = 0;
+    AudioClip::Reader read(clip);
     for (size_t i = 1; i < clip.frames(); ++i)
-        largest_step = std::max(largest_step, std::abs(clip.sample(i, 0) - clip.sample(i - 1, 0)));
+        largest_step = std::max(largest_step, std::abs(read.sample(i, 0) - read.sample(i - 1, 0)));
     const float seam = std::abs(clip.sample(0, 0) - clip.sample(clip.frames() - 1, 0));
     EXPECT_LE(seam, largest_step * 1.01f);
 }
