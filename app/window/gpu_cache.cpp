@@ -26,7 +26,7 @@ GpuCache::~GpuCache() {
 const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
     MeshEntry& e = meshes_[mesh.get()];
     // A new mesh at a freed address, or one whose vertices changed size, is uploaded again.
-    if (e.gpu.vao && (e.owner.lock() != mesh || e.vertex_count != mesh->vertices.size())) free_mesh(e.gpu);
+    if (e.gpu.vao && (e.owner.lock() != mesh || e.vertex_count != mesh->vertex_count())) free_mesh(e.gpu);
     if (!e.gpu.vao) {
         e.owner = mesh;
         e.vertex_count = mesh->vertices.size();
@@ -59,6 +59,9 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
             part.count = static_cast<int>(p.count);
             part.sphere = p.box.sphere();
         }
+        // Nothing reads such scenery back, and it is never uploaded again: it stays on the GPU
+        // as long as its mesh lives.
+        if (mesh->cpu_copy_freeable) mesh->free_cpu_copy();
     }
     return e.gpu;
 }

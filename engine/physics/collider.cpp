@@ -137,8 +137,8 @@ private:
 
 // Sizes only: a mesh edited in place at run time needs refresh().
 Collider::ShapeParams MeshCollider::shape_params() const {
-    return {float(vertices.size()), float(indices.size()), mesh ? float(mesh->vertices.size()) : -1.f,
-            mesh ? float(mesh->indices.size()) : -1.f};
+    return {float(vertices.size()), float(indices.size()), mesh ? float(mesh->vertex_count()) : -1.f,
+            mesh ? float(mesh->index_count()) : -1.f};
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::make_shape(const Vec3& scale) const {

@@ -43,7 +43,7 @@ Sphere Sphere::placed(const Mat4& placement) const {
 }
 
 const Mesh::Box& Mesh::bounds() const {
-    if (bounds_of_ == vertices.data() && bounds_count_ == vertices.size()) return bounds_;
+    if (cpu_copy_freed() || (bounds_of_ == vertices.data() && bounds_count_ == vertices.size())) return bounds_;
     Box b;
     if (!vertices.empty()) {
         b = Box::around_nothing();
@@ -53,6 +53,15 @@ const Mesh::Box& Mesh::bounds() const {
     bounds_of_ = vertices.data();
     bounds_count_ = vertices.size();
     return bounds_;
+}
+
+void Mesh::free_cpu_copy() {
+    if (vertices.empty() || cpu_copy_freed()) return;
+    bounds();  // measured while there is something to measure
+    freed_vertex_count_ = vertices.size();
+    freed_index_count_ = indices.size();
+    std::vector<Vertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
 }
 
 std::shared_ptr<Mesh> Mesh::box(std::string name, const Vec3& size) {

@@ -35,6 +35,15 @@ struct Mesh {
     // Its bounding box stands for its shape (a primitive, a vehicle); false for merged
     // scenery spread over a level, which view and shadow tests leave out.
     bool box_like = true;
+    // Scenery made at load that nothing reads back once it is on the GPU (a level's roads and
+    // prop sets): the window frees the CPU copy after uploading it.
+    bool cpu_copy_freeable = false;
+    // Gives back the vertices and indices; the counts, bounds and runs stay as they were.
+    void free_cpu_copy();
+    bool cpu_copy_freed() const { return freed_vertex_count_ > 0; }
+    // What the mesh has, freed or not: what a change of the mesh is told by.
+    size_t vertex_count() const { return cpu_copy_freed() ? freed_vertex_count_ : vertices.size(); }
+    size_t index_count() const { return cpu_copy_freed() ? freed_index_count_ : indices.size(); }
 
     Vec3 bounds_min() const { return bounds().lo; }
     Vec3 bounds_max() const { return bounds().hi; }
@@ -77,6 +86,7 @@ private:
     mutable Box bounds_;
     mutable const Vertex* bounds_of_ = nullptr;
     mutable size_t bounds_count_ = 0;
+    size_t freed_vertex_count_ = 0, freed_index_count_ = 0;
 };
 
 // Merges parts into one mesh, each placed by a matrix and tinted.

@@ -33,6 +33,7 @@ void PropSet::scene_loaded() {
     }
     renderer->mesh = merged.build();
     renderer->mesh->box_like = false;
+    renderer->mesh->cpu_copy_freeable = true;
     split_into_cells(*renderer->mesh, kGroundCellSize);
 }
 

@@ -19,6 +19,7 @@ void RoadStrip::scene_loaded() {
     Renderer* renderer = game_object().get_component<Renderer>();
     if (!renderer || renderer->mesh) return;
     renderer->mesh = make_road_mesh(points, RoadLook{width, depth, kerbs, markings});
+    renderer->mesh->cpu_copy_freeable = true;
     split_into_cells(*renderer->mesh, kGroundCellSize);
 }
 

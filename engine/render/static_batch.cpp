@@ -30,14 +30,14 @@ void StaticBatches::note(Member& m, const Renderer& r) {
     const GameObject& obj = r.game_object();
     m.parent = obj.parent();
     m.mesh = r.mesh.get();
-    m.vertices = r.mesh->vertices.size();
+    m.vertices = r.mesh->vertex_count();
     m.material = r.shared_material().get();
     m.pose = pose_of(obj);
 }
 
 bool StaticBatches::changed(const Member& m, const Renderer& r) {
     const GameObject& obj = r.game_object();
-    return m.parent != obj.parent() || m.mesh != r.mesh.get() || m.vertices != r.mesh->vertices.size() ||
+    return m.parent != obj.parent() || m.mesh != r.mesh.get() || m.vertices != r.mesh->vertex_count() ||
            m.material != r.shared_material().get() || m.pose != pose_of(obj);
 }
 

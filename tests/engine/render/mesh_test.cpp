@@ -215,3 +215,27 @@ TEST(RoadMeshTest, EdgesKeepTheirDistanceRoundABend) {
 }
 
 }  // namespace
+
+// Scenery whose CPU copy the window gives back keeps what the camera, the batches and the
+// colliders go by: its counts, bounds and runs.
+TEST(MeshTest, AFreedCpuCopyKeepsCountsBoundsAndRuns) {
+    auto g = Mesh::grid("ground", 6, 4, 3);
+    g->parts.push_back({0, 6, g->bounds()});
+    const size_t vertices = g->vertices.size(), indices = g->indices.size();
+    g->free_cpu_copy();
+    EXPECT_TRUE(g->cpu_copy_freed());
+    EXPECT_TRUE(g->vertices.empty());
+    EXPECT_TRUE(g->indices.empty());
+    EXPECT_EQ(g->vertex_count(), vertices);
+    EXPECT_EQ(g->index_count(), indices);
+    EXPECT_EQ(g->bounds_min(), Vec3(-3, 0, -2));
+    EXPECT_EQ(g->bounds_max(), Vec3(3, 0, 2));
+    ASSERT_EQ(g->parts.size(), 1u);
+    g->free_cpu_copy();
+    EXPECT_EQ(g->vertex_count(), vertices) << "freeing twice changes nothing";
+
+    Mesh empty;
+    empty.free_cpu_copy();
+    EXPECT_FALSE(empty.cpu_copy_freed());
+    EXPECT_EQ(empty.vertex_count(), 0u);
+}
