@@ -102,6 +102,11 @@ def main():
         blank_mb = find(lines, r"peak memory ([0-9.]+) MB")
         blank_cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
         print(f"window memory  blank window {blank_mb:.1f} MB; goal: every scene at most {blank_mb + MEMORY_HEADROOM_MB:.1f} MB")
+        # What the GL driver takes from a window that draws anything: two triangles, two programs.
+        _, lines = timed_window([f"{build}/bench/twin_blank_window", "300", "shaded"])
+        shaded_mb = find(lines, r"peak memory ([0-9.]+) MB")
+        print(f"window memory  blank window drawing a lit and a textured triangle {shaded_mb or 0:.1f} MB"
+              f" (+{(shaded_mb or 0) - blank_mb:.1f} MB)")
         # CPU time a frame (all threads, the software rasteriser's included) hardly moves with the
         # machine's load; the frame rate does, so `uptime` is printed beside it.
         print(f"frame cost     blank window CPU {blank_cpu or 0:.2f} ms a frame; load average {os.getloadavg()[0]:.1f}")
