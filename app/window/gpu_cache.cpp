@@ -2,68 +2,89 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "app/window/mip_chain.h"
+#include "app/window/packed_vertex.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace app {
 
 namespace {
+constexpr long kSweepEvery = 30;  // frames between looks for buffers to free
+constexpr long kIdleFrames = 120;  // about two seconds undrawn, and a mesh's buffers go
+
 void free_mesh(GpuMesh& m) {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
     glDeleteVertexArrays(1, &m.vao);
     m = {};
 }
+
+template <class T>
+void upload(GLenum target, const std::vector<T>& data) {
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
+}
+
+// The one vertex layout every program that draws meshes reads (mesh, water, sky): position,
+// normal, uv and colour at locations 0 to 3.
+void describe_vertices() {
+    const GLsizei stride = sizeof(PackedVertex);
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, position)));
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride, at(offsetof(PackedVertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(PackedVertex, uv)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(PackedVertex, color)));
+}
+
+GpuMesh upload_mesh(const engine::Mesh& mesh) {
+    GpuMesh gpu;
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    upload(GL_ARRAY_BUFFER, pack_vertices(mesh.vertices));
+    glGenBuffers(1, &gpu.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    if (short_indices_reach(mesh.vertices.size())) {
+        upload(GL_ELEMENT_ARRAY_BUFFER, short_indices(mesh.indices));
+        gpu.index_type = GL_UNSIGNED_SHORT;
+        gpu.index_size = sizeof(std::uint16_t);
+    } else {
+        upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+        gpu.index_type = GL_UNSIGNED_INT;
+        gpu.index_size = sizeof(std::uint32_t);
+    }
+    describe_vertices();
+    glBindVertexArray(0);
+    gpu.index_count = static_cast<int>(mesh.indices.size());
+    gpu.sphere = mesh.bounds().sphere();
+    for (const engine::Mesh::Part& p : mesh.parts)
+        gpu.parts.push_back({static_cast<int>(p.first), static_cast<int>(p.count), p.box.sphere()});
+    return gpu;
+}
 }  // namespace
 
+void GpuMesh::draw(int first, int count) const {
+    glDrawElements(GL_TRIANGLES, count, index_type,
+                   reinterpret_cast<const void*>(static_cast<size_t>(first) * static_cast<size_t>(index_size)));
+}
+
+GpuCache::GpuCache() : meshes_(free_mesh) {}
+
 GpuCache::~GpuCache() {
-    for (auto& [k, e] : meshes_) free_mesh(e.gpu);
     for (auto& [k, e] : textures_) glDeleteTextures(1, &e.id);
     for (auto& [k, id] : alpha_textures_) glDeleteTextures(1, &id);
 }
 
 const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
-    MeshEntry& e = meshes_[mesh.get()];
-    // A new mesh at a freed address, or one whose vertices changed size, is uploaded again.
-    if (e.gpu.vao && (e.owner.lock() != mesh || e.vertex_count != mesh->vertex_count())) free_mesh(e.gpu);
-    if (!e.gpu.vao) {
-        e.owner = mesh;
-        e.vertex_count = mesh->vertices.size();
-        glGenVertexArrays(1, &e.gpu.vao);
-        glBindVertexArray(e.gpu.vao);
-        glGenBuffers(1, &e.gpu.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, e.gpu.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(engine::Vertex)),
-                     mesh->vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &e.gpu.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gpu.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                     mesh->indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = sizeof(engine::Vertex);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(engine::Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(engine::Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(engine::Vertex, uv)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(engine::Vertex, color)));
-        glBindVertexArray(0);
-        e.gpu.index_count = static_cast<int>(mesh->indices.size());
-        e.gpu.sphere = mesh->bounds().sphere();
-        e.gpu.parts.clear();
-        for (const engine::Mesh::Part& p : mesh->parts) {
-            GpuMesh::Part& part = e.gpu.parts.emplace_back();
-            part.first = static_cast<int>(p.first);
-            part.count = static_cast<int>(p.count);
-            part.sphere = p.box.sphere();
-        }
-        // Nothing reads such scenery back, and it is never uploaded again: it stays on the GPU
-        // as long as its mesh lives.
-        if (mesh->cpu_copy_freeable) mesh->free_cpu_copy();
-    }
-    return e.gpu;
+    const GpuMesh& gpu = meshes_.get(mesh, frame_, upload_mesh);
+    // Nothing reads such scenery back: it keeps its GPU copy as long as it lives instead.
+    if (mesh->cpu_copy_freeable) mesh->free_cpu_copy();
+    return gpu;
 }
 
 unsigned GpuCache::texture(const std::shared_ptr<engine::Texture>& texture) {
@@ -116,15 +137,9 @@ unsigned GpuCache::upload_alpha_texture(const unsigned char* pixels, int width, 
     return id;
 }
 
-void GpuCache::collect() {
-    for (auto it = meshes_.begin(); it != meshes_.end();) {
-        if (it->second.owner.expired()) {
-            free_mesh(it->second.gpu);
-            it = meshes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+void GpuCache::end_frame() {
+    if (++frame_ % kSweepEvery) return;
+    meshes_.free_unused(frame_, kIdleFrames);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
             glDeleteTextures(1, &it->second.id);

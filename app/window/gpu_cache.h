@@ -1,10 +1,11 @@
 #pragma once
 // GL buffers and textures for engine meshes and textures, made on first use and freed when
-// the engine's asset is gone.
+// the engine's asset is gone; a mesh's buffers also when it has not been drawn for a while.
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/mesh_copies.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ namespace app {
 struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int index_count = 0;
+    unsigned index_type = 0;  // two bytes where they reach every vertex, else four
+    int index_size = 0;
     engine::Sphere sphere;  // in the mesh's own units
     // The mesh's runs of indices by cell of the ground, each with its bounding sphere.
     struct Part {
@@ -23,11 +26,17 @@ struct GpuMesh {
         engine::Sphere sphere;
     };
     std::vector<Part> parts;
+
+    // Draws `count` indices from `first`, with the mesh's vertex array bound.
+    void draw(int first, int count) const;
+    void draw_all() const { draw(0, index_count); }
 };
 
 class GpuCache {
 public:
+    GpuCache();
     ~GpuCache();
+    // The mesh's buffers, drawn this frame; valid until `end_frame`.
     const GpuMesh& mesh(const std::shared_ptr<engine::Mesh>& mesh);
     unsigned texture(const std::shared_ptr<engine::Texture>& texture);
     // A texture from raw single-channel pixels, kept for the whole run.
@@ -35,20 +44,17 @@ public:
     // One its caller frees (the font's atlases).
     unsigned upload_alpha_texture(const unsigned char* pixels, int width, int height);
     void free_texture(unsigned id);
-    // Frees what belongs to assets that no longer exist.
-    void collect();
+    // After each drawn frame: now and then frees what belongs to assets that no longer exist,
+    // and the buffers of meshes not drawn lately.
+    void end_frame();
 
 private:
-    struct MeshEntry {
-        std::weak_ptr<engine::Mesh> owner;
-        GpuMesh gpu;
-        size_t vertex_count = 0;
-    };
     struct TextureEntry {
         std::weak_ptr<engine::Texture> owner;
         unsigned id = 0;
     };
-    std::unordered_map<const engine::Mesh*, MeshEntry> meshes_;
+    MeshCopies<GpuMesh> meshes_;
+    long frame_ = 0;
     std::unordered_map<const engine::Texture*, TextureEntry> textures_;
     std::unordered_map<const void*, unsigned> alpha_textures_;
 };

@@ -87,7 +87,7 @@ void SceneRenderer::draw_shadows(const std::vector<Shadow>& shadows, const engin
     glBindVertexArray(gpu.vao);
     for (const Shadow& s : shadows) {
         flat_.set_object(view_proj * s.placement, s.placement, {0.05f, 0.06f, 0.1f, s.alpha});
-        glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+        gpu.draw_all();
     }
     glDepthMask(GL_TRUE);
 }
@@ -202,8 +202,7 @@ void SceneRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         if (d.material->main_texture) glBindTexture(GL_TEXTURE_2D, cache_.texture(d.material->main_texture));
         in_use->set_object(view_proj * d.model, d.model, d.material->color);
         glBindVertexArray(d.mesh->vao);
-        glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<size_t>(d.first) * sizeof(std::uint32_t)));
+        d.mesh->draw(d.first, d.count);
     };
     // Opaque pixels replace what is behind them: blending would read the colour back for nothing.
     glDisable(GL_BLEND);

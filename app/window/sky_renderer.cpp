@@ -3,9 +3,6 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <cstddef>
-#include <cstdint>
-
 #include "app/window/gl_shader.h"
 #include "app/window/gpu_cache.h"
 #include "engine/render/mesh.h"
@@ -49,12 +46,11 @@ void SkyRenderer::draw(const engine::Mat4& view_proj_rotation) {
     glDepthMask(GL_FALSE);
     glBindVertexArray(gpu.vao);
     // The dome covers what is behind it: only the sun and the clouds blend.
-    const auto dome = static_cast<GLsizei>(engine::sky_dome_index_count());
+    const auto dome = static_cast<int>(engine::sky_dome_index_count());
     glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, dome, GL_UNSIGNED_INT, nullptr);
+    gpu.draw(0, dome);
     glEnable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, gpu.index_count - dome, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<size_t>(dome) * sizeof(std::uint32_t)));
+    gpu.draw(dome, gpu.index_count - dome);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -109,7 +109,7 @@ void WaterRenderer::draw(const engine::Mat4& model, const engine::Material& mate
     glUniform4f(u_color_, c.r, c.g, c.b, c.a);
     glUniform1i(u_foam_, material.surface == engine::Surface::Foam ? 1 : 0);
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr);
+    mesh.draw_all();
 }
 
 }  // namespace app

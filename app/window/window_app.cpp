@@ -204,7 +204,6 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
         }
         SdlInput input(*engine.module<engine::Input>(), window);
         SaveNotice save_notice;
-        int drawn = 0;
         auto draw = [&](float dt) {
             const int w = window.width(), h = window.height();
             scene_renderer.draw(engine.scenes(), w, h);
@@ -213,7 +212,7 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
             save_notice.update(dt);
             save_notice.add_to(overlays, w, h);
             ui_renderer.draw_overlays(overlays, w, h);
-            if (++drawn % 300 == 0) cache.collect();
+            cache.end_frame();
         };
         if (start.automation) {
             WindowSteps steps(engine, input, window, draw);
