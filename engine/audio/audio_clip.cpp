@@ -5,12 +5,6 @@
 
 namespace engine {
 
-std::int16_t AudioClip::to_pcm(float sample) {
-    if (std::isnan(sample)) return 0;  // a broken sound is silence, not noise
-    const float scaled = std::round(std::clamp(sample, -1.f, 1.f) * 32768.f);
-    return static_cast<std::int16_t>(std::min(scaled, 32767.f));
-}
-
 void AudioClip::set_samples(std::span<const float> samples) {
     pcm.resize(samples.size());
     std::transform(samples.begin(), samples.end(), pcm.begin(), to_pcm);

@@ -8,7 +8,9 @@
 // window renders the long ones on a worker thread instead of in the first frame. A streamed
 // clip (the music loops) is never held whole: its frames are made a block at a time as they are
 // read, and only the last few blocks are kept.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -38,7 +40,16 @@ struct AudioClip {
     int channels = 1;  // 1 or 2
     std::vector<std::int16_t> pcm;  // empty for a streamed clip
 
-    static std::int16_t to_pcm(float sample);  // -1..1, clamped
+    // -1..1, clamped, rounded half away from zero as std::round does; inline and without the
+    // library call, since the music makes every sample of its notes through it.
+    static std::int16_t to_pcm(float sample) {
+        if (std::isnan(sample)) return 0;  // a broken sound is silence, not noise
+        const float v = std::clamp(sample, -1.f, 1.f) * 32768.f;
+        const float whole = static_cast<float>(static_cast<int>(v));  // towards zero; v - whole is exact
+        const float away = static_cast<float>(std::abs(v - whole) >= 0.5f);  // no branch to mispredict
+        const float rounded = whole + std::copysign(away, v);
+        return static_cast<std::int16_t>(std::min(rounded, 32767.f));
+    }
     static float from_pcm(std::int16_t sample) { return static_cast<float>(sample) * (1.f / 32768); }
     float sample(size_t frame, int channel) const { return Reader(*this).sample(frame, channel); }
     void set_samples(std::span<const float> samples);

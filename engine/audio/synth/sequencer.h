@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/synth/note_voice.h"
 
 namespace engine::synth {
-
-enum class Voice { Bass, Pad, Pluck, Lead, Kick, Snare, Hat, OpenHat, Shaker };
 
 struct Note {
     double step;        // sixteenths from the start of the song

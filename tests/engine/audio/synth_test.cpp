@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/synth/clips.h"
@@ -16,22 +19,31 @@ namespace {
 
 using engine::AudioClip;
 
-float peak(const AudioClip& c) {
+// A clip's samples, read once: a theme is made as it is read, so each read costs its making.
+struct Samples {
+    explicit Samples(const AudioClip& c) : channels(c.channels), frames(c.frames()) {
+        AudioClip::Reader read(c);
+        s.reserve(frames * channels);
+        for (size_t i = 0; i < frames; ++i)
+            for (int ch = 0; ch < channels; ++ch) s.push_back(read.sample(i, ch));
+    }
+    float at(size_t frame, int channel = 0) const { return s[frame * channels + channel]; }
+
+    int channels;
+    size_t frames;
+    std::vector<float> s;
+};
+
+float peak(const Samples& c) {
     float p = 0;
-    AudioClip::Reader read(c);
-    for (size_t i = 0; i < c.frames(); ++i)
-        for (int ch = 0; ch < c.channels; ++ch) p = std::max(p, std::abs(read.sample(i, ch)));
+    for (float v : c.s) p = std::max(p, std::abs(v));
     return p;
 }
 
 // Root mean square over frames [from, to) of channel 0.
-double rms(const AudioClip& c, size_t from, size_t to) {
+double rms(const Samples& c, size_t from, size_t to) {
     double sum = 0;
-    AudioClip::Reader read(c);
-    for (size_t i = from; i < to; ++i) {
-        const float s = read.sample(i, 0);
-        sum += s * s;
-    }
+    for (size_t i = from; i < to; ++i) sum += c.at(i) * c.at(i);
     return std::sqrt(sum / std::max<size_t>(to - from, 1));
 }
 
@@ -50,19 +62,17 @@ TEST(Synth, EveryBuiltinClipIsDeferredThenAudibleAndInRange) {
         ASSERT_TRUE(clip->ready());
         EXPECT_EQ(clip->frames(), frames);
         EXPECT_EQ(clip->sample_rate, 48000);
-        EXPECT_GT(peak(*clip), 0.3f);
-        EXPECT_LE(peak(*clip), 0.9f);
+        EXPECT_GT(peak(Samples(*clip)), 0.3f);
+        EXPECT_LE(peak(Samples(*clip)), 0.9f);
     }
 }
 
 // A seam shows as a jump from the last sample to the first much larger than the clip's own
 // steps from one sample to the next.
-void expect_seamless(const AudioClip& clip) {
+void expect_seamless(const Samples& clip) {
     float largest_step = 0;
-    AudioClip::Reader read(clip);
-    for (size_t i = 1; i < clip.frames(); ++i)
-        largest_step = std::max(largest_step, std::abs(read.sample(i, 0) - read.sample(i - 1, 0)));
-    const float seam = std::abs(clip.sample(0, 0) - clip.sample(clip.frames() - 1, 0));
+    for (size_t i = 1; i < clip.frames; ++i) largest_step = std::max(largest_step, std::abs(clip.at(i) - clip.at(i - 1)));
+    const float seam = std::abs(clip.at(0) - clip.at(clip.frames - 1));
     EXPECT_LE(seam, largest_step * 1.01f);
 }
 
@@ -71,7 +81,7 @@ TEST(Synth, LoopsMeetThemselvesWithoutAClick) {
         auto clip = make();
         SCOPED_TRACE(clip->name);
         clip->render();
-        expect_seamless(*clip);
+        expect_seamless(Samples(*clip));
     }
 }
 
@@ -85,11 +95,12 @@ TEST(Synth, TheThemesAreSeamlessSixteenBarLoopsThatNeverFallSilent) {
         EXPECT_NEAR(c.clip->length(), 16 * 4 * 60 / c.bpm, 1e-3);
         EXPECT_EQ(c.clip->channels, 2);
         c.clip->render();
-        EXPECT_NEAR(peak(*c.clip), 0.8f, 1e-3);
-        expect_seamless(*c.clip);
+        const Samples theme(*c.clip);
+        EXPECT_NEAR(peak(theme), 0.8f, 1e-3);
+        expect_seamless(theme);
         // Every bar carries sound.
-        const size_t bar = c.clip->frames() / 16;
-        for (size_t b = 0; b < 16; ++b) EXPECT_GT(rms(*c.clip, b * bar, (b + 1) * bar), 0.02) << "bar " << b;
+        const size_t bar = theme.frames / 16;
+        for (size_t b = 0; b < 16; ++b) EXPECT_GT(rms(theme, b * bar, (b + 1) * bar), 0.02) << "bar " << b;
     }
 }
 
@@ -116,7 +127,7 @@ TEST(Synth, ANoteRingingPastTheLoopsEndComesBackAtItsStart) {
     const auto first = one_hit(0), last = one_hit(15);
     ASSERT_EQ(first->frames(), last->frames());
     const size_t shift = 15 * 6000, n = first->frames();  // a sixteenth at 120 bpm is 6000 frames
-    EXPECT_GT(peak(*first), 0.79f);
+    EXPECT_GT(peak(Samples(*first)), 0.79f);
     size_t sounding = 0;
     const size_t block = AudioClip::kBlockFrames, blocks = (n + block - 1) / block;
     for (size_t k = 0; k < blocks * block; ++k) {
@@ -130,11 +141,84 @@ TEST(Synth, ANoteRingingPastTheLoopsEndComesBackAtItsStart) {
     EXPECT_EQ(first->sample(n, 0), 0.f) << "past the end is silence";
 }
 
+// The loop as it was made when every distinct note was kept whole, as 16-bit at its own level:
+// the song streamed a block at a time must come out the same, sample for sample.
+std::vector<std::int16_t> whole_notes_loop(const engine::synth::Song& song, float peak) {
+    using namespace engine::synth;
+    const size_t length = song_frames(song);
+    std::vector<float> loop(length * 2, 0.f);
+    std::map<std::tuple<int, int, double, float>, std::pair<std::vector<std::int16_t>, float>> made;
+    for (const Track& track : song.tracks) {
+        const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
+        const float left = track.gain * static_cast<float>(std::cos(angle)) * 1.41421356f;
+        const float right = track.gain * static_cast<float>(std::sin(angle)) * 1.41421356f;
+        for (const Note& n : track.notes) {
+            auto& [pcm, gain] = made[{static_cast<int>(track.voice), n.pitch, n.length, n.velocity}];
+            if (pcm.empty()) {
+                NoteVoice voice(track.voice, midi_hz(n.pitch), n.length * song.step_seconds(), n.velocity,
+                                static_cast<std::uint32_t>(track.voice) + 1);
+                std::vector<float> s(voice.frames());
+                voice.render(s.data(), s.size());
+                gain = 0;
+                for (float v : s) gain = std::max(gain, std::abs(v));
+                for (float v : s) pcm.push_back(AudioClip::to_pcm(v / gain));
+            }
+            const size_t at = frames_of(n.step * song.step_seconds()) % length;
+            for (size_t i = 0; i < pcm.size(); ++i) {
+                const float v = AudioClip::from_pcm(pcm[i]);
+                loop[(at + i) % length * 2] += left * gain * v;
+                loop[(at + i) % length * 2 + 1] += right * gain * v;
+            }
+        }
+    }
+    float loudest = 0;
+    for (float v : loop) loudest = std::max(loudest, std::abs(v));
+    std::vector<std::int16_t> out;
+    for (float v : loop) out.push_back(AudioClip::to_pcm(v * (peak / loudest)));
+    return out;
+}
+
+// Every voice, a chord held longer than the whole loop, notes across the blocks' edges and a
+// hit on the last sixteenth that rings on past the seam.
+TEST(Synth, TheSongStreamedBlockByBlockIsTheLoopOfWholeNotes) {
+    using namespace engine::synth;
+    Song song{240, 2, {}};
+    const Voice pitched[] = {Voice::Bass, Voice::Pad, Voice::Pluck, Voice::Lead};
+    const Voice drums[] = {Voice::Kick, Voice::Snare, Voice::Hat, Voice::OpenHat, Voice::Shaker};
+    for (int v = 0; v < 4; ++v) {
+        Track t{pitched[v], 0.3f, -0.8f + 0.5f * v, {}};
+        for (int s = 0; s < 32; s += 3 + v) t.notes.push_back({s + 0.5 * v, 1.0 + v, 48 + 7 * v + s % 5, 0.6f + 0.1f * v});
+        song.tracks.push_back(t);
+    }
+    song.tracks[1].notes.push_back({20, 40, 60, 0.9f});  // longer than the loop: it overlaps itself
+    for (int d = 0; d < 5; ++d) {
+        Track t{drums[d], 0.4f, 0.2f * d - 0.4f, {}};
+        for (int s = d; s < 32; s += 4) t.notes.push_back({static_cast<double>(s), 1, 0, s % 8 ? 0.7f : 1.f});
+        t.notes.push_back({31, 1, 0, 1});
+        song.tracks.push_back(t);
+    }
+    const std::vector<std::int16_t> expected = whole_notes_loop(song, 0.8f);
+    const size_t n = song_frames(song), block = AudioClip::kBlockFrames, blocks = (n + block - 1) / block;
+    auto expect_block = [&](const AudioClip& clip, size_t b) {
+        AudioClip::Reader read(clip);
+        for (size_t f = b * block; f < std::min(n, (b + 1) * block); ++f)
+            for (int ch = 0; ch < 2; ++ch)
+                ASSERT_EQ(read.sample(f, ch), AudioClip::from_pcm(expected[f * 2 + ch])) << "frame " << f << " block " << b;
+    };
+    auto in_order = song_clip("song", song, 0.8f);
+    in_order->render();
+    for (size_t b = 0; b < blocks + 2; ++b) expect_block(*in_order, b % blocks);  // on past the seam
+    auto at_random = song_clip("song", song, 0.8f);
+    at_random->render();
+    for (size_t b : {blocks / 2 + 1, blocks - 1, size_t{3}, size_t{0}}) expect_block(*at_random, b);
+}
+
 TEST(Synth, ChimeDecaysWithinItsFourTenthsAndStingsEndQuiet) {
     auto chime = engine::synth::checkpoint();
     chime->render();
     const size_t at = static_cast<size_t>(0.4 * 48000);
-    EXPECT_LT(rms(*chime, at, chime->frames()), 0.02 * rms(*chime, 0, 4800));
+    const Samples chimed(*chime);
+    EXPECT_LT(rms(chimed, at, chimed.frames), 0.02 * rms(chimed, 0, 4800));
     for (auto make : {engine::synth::complete, engine::synth::fail}) {
         auto sting = make();
         sting->render();
