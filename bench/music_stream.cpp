@@ -1,7 +1,7 @@
 // What the music loops cost to make: preparing a theme (its once-through pass for the loudest
-// sample), and a second of it made block by block as the mixer reads it, from wherever the
-// last iteration left off, so the whole loop is averaged. A second of music is the share of a
-// core the audio thread spends on it.
+// sample, on a few threads: the time until the music can start), and a second of it made block
+// by block as the mixer reads it, from wherever the last iteration left off, so the whole loop
+// is averaged. A second of music is the share of a core the audio thread spends on it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,8 +36,8 @@ void BM_MusicSecond(benchmark::State& state, Make make) {
     }
 }
 
-BENCHMARK_CAPTURE(BM_MusicPrepare, menu, engine::synth::menu_music)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MusicPrepare, drive, engine::synth::drive_music)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MusicPrepare, menu, engine::synth::menu_music)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_MusicPrepare, drive, engine::synth::drive_music)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_MusicSecond, menu, engine::synth::menu_music)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MusicSecond, drive, engine::synth::drive_music)->Unit(benchmark::kMillisecond);
 

@@ -66,6 +66,12 @@ std::shared_ptr<const AudioClip::Block> AudioClip::block_at(size_t index) const 
     return made;
 }
 
+void AudioClip::make_ahead(size_t from, size_t count) const {
+    if (!stream_ || !ready() || count == 0 || from >= declared_frames_) return;
+    const size_t last = std::min(from + count, declared_frames_) - 1;
+    for (size_t index = from / kBlockFrames; index <= last / kBlockFrames; ++index) block_at(index);
+}
+
 float AudioClip::Reader::sample(size_t frame, int channel) {
     if (!clip_.stream_) return from_pcm(clip_.pcm[frame * clip_.channels + channel]);
     if (!clip_.ready() || frame >= clip_.declared_frames_) return 0;

@@ -69,6 +69,10 @@ struct AudioClip {
     // Renders a deferred clip (or prepares a streamed one) now if it is not yet; a second caller
     // waits for the first.
     void render();
+    bool streamed() const { return stream_ != nullptr; }
+    // Makes the blocks of a prepared streamed clip that hold frames [from, from + count) now, up
+    // to its end, so that readers find them made: the mixer calls it before it locks its voices.
+    void make_ahead(size_t from, size_t count) const;
 
     static constexpr size_t kBlockFrames = 4096;
 

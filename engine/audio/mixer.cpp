@@ -134,9 +134,29 @@ void Mixer::advance(double seconds) {
     });
 }
 
+// A streamed clip (the music) makes a block in a millisecond or two: the blocks this buffer
+// will read are made before the voices are locked, so the game's thread never waits for them.
+void Mixer::make_streamed_blocks(int frames, int sample_rate) {
+    {
+        std::lock_guard lock(mutex_);
+        for (const Voice& v : voices_) {
+            if (!v.clip->streamed() || !v.clip->ready()) continue;
+            const SourceSettings& s = settings_of(v.source);
+            const double span = static_cast<double>(v.clip->sample_rate) / sample_rate * s.pitch * frames;
+            const auto from = static_cast<size_t>(v.position), count = static_cast<size_t>(span) + 2;
+            ahead_.push_back({v.clip, from, count});
+            // A loop reads on into its start.
+            if (v.main && s.loop && from + count > v.clip->frames()) ahead_.push_back({v.clip, 0, from + count - v.clip->frames()});
+        }
+    }
+    for (const Ahead& a : ahead_) a.clip->make_ahead(a.from, a.count);
+    ahead_.clear();
+}
+
 void Mixer::mix(float* out, int frames, int sample_rate) {
     std::fill(out, out + static_cast<size_t>(std::max(frames, 0)) * 2, 0.f);
     if (AudioListener::paused() || frames <= 0 || sample_rate <= 0) return;
+    make_streamed_blocks(frames, sample_rate);
     const float listener = AudioListener::volume();
     {
         std::lock_guard lock(mutex_);

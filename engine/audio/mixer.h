@@ -79,6 +79,7 @@ private:
     };
     // Moves one voice on; false when it has ended.
     bool step(Voice& v, double frames, const SourceSettings& s) const;
+    void make_streamed_blocks(int frames, int sample_rate);
     const SourceSettings& settings_of(std::uint64_t source) const;
     void add_voice(Voice v);
 
@@ -87,6 +88,11 @@ private:
     std::map<std::uint64_t, SourceSettings> sources_;
     Limiter limiter_;  // device thread only
     int limiter_rate_ = 0;
+    struct Ahead {
+        std::shared_ptr<const AudioClip> clip;
+        size_t from, count;
+    };
+    std::vector<Ahead> ahead_;  // device thread only
     std::unique_ptr<ClipWorker> worker_;  // made when sound is wanted
     std::future<std::unique_ptr<AudioDevice>> opening_;
     std::unique_ptr<AudioDevice> device_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "engine/audio/synth/dsp.h"
@@ -26,6 +27,7 @@ public:
     void prepare() override {
         // A note played again sounds the same, as on a drum machine.
         std::map<std::tuple<int, int, double, float>, size_t> made;
+        std::vector<NoteVoice> distinct;
         for (const Track& track : song_.tracks) {
             // Constant-power pan.
             const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
@@ -35,26 +37,38 @@ public:
                 const auto key = std::make_tuple(static_cast<int>(track.voice), n.pitch, n.length, n.velocity);
                 auto found = made.find(key);
                 if (found == made.end()) {
-                    found = made.emplace(key, sounds_.size()).first;
-                    sounds_.push_back(Sound::of(NoteVoice(track.voice, midi_hz(n.pitch), n.length * song_.step_seconds(),
-                                                          n.velocity, static_cast<std::uint32_t>(track.voice) + 1)));
+                    found = made.emplace(key, distinct.size()).first;
+                    distinct.emplace_back(track.voice, midi_hz(n.pitch), n.length * song_.step_seconds(), n.velocity,
+                                          static_cast<std::uint32_t>(track.voice) + 1);
                 }
                 placed_.push_back({frames_of(n.step * song_.step_seconds()) % std::max<size_t>(length_, 1),
                                    found->second, left, right});
             }
         }
+        // The music cannot start before its level is known, and the pass below makes every note
+        // of the song: both passes are shared among a few threads.
+        sounds_.resize(distinct.size());
+        on_threads([&](unsigned k, unsigned parts) {
+            for (size_t i = k; i < distinct.size(); i += parts) sounds_[i] = Sound::of(distinct[i]);
+        });
         // Once through, to set the loudest sample at `peak`.
-        float loudest = 0;
-        for (size_t from = 0; from < length_; from += AudioClip::kBlockFrames) {
-            mix(from, std::min(AudioClip::kBlockFrames, length_ - from));
-            for (float v : block_) loudest = std::max(loudest, std::abs(v));
-        }
-        scale_ = loudest > 0 ? peak_ / loudest : 0.f;
+        const size_t blocks = (length_ + AudioClip::kBlockFrames - 1) / AudioClip::kBlockFrames;
+        std::vector<float> loudest(kMaxThreads, 0.f);
+        on_threads([&](unsigned k, unsigned parts) {
+            Made made;
+            for (size_t b = k; b < blocks; b += parts) {
+                const size_t from = b * AudioClip::kBlockFrames;
+                mix(from, std::min(AudioClip::kBlockFrames, length_ - from), made);
+                for (float v : made.block) loudest[k] = std::max(loudest[k], std::abs(v));
+            }
+        });
+        const float m = *std::max_element(loudest.begin(), loudest.end());
+        scale_ = m > 0 ? peak_ / m : 0.f;
     }
 
     void fill(size_t from, size_t count, std::int16_t* out) override {
-        mix(from, count);
-        for (size_t i = 0; i < block_.size(); ++i) out[i] = AudioClip::to_pcm(block_[i] * scale_);
+        mix(from, count, made_);
+        for (size_t i = 0; i < made_.block.size(); ++i) out[i] = AudioClip::to_pcm(made_.block[i] * scale_);
     }
 
 private:
@@ -62,8 +76,8 @@ private:
 
     struct Sound {
         std::vector<NoteVoice> bookmarks;  // the voice at every kBookmarkFrames of the note
-        size_t frames;
-        float gain;  // its loudest sample: the 16-bit copy is at full scale
+        size_t frames = 0;
+        float gain = 1;  // its loudest sample: the 16-bit copy is at full scale
 
         static Sound of(NoteVoice voice) {
             Sound s{{}, voice.frames(), 0};
@@ -83,16 +97,34 @@ private:
             return v;
         }
     };
+    struct Made {
+        std::vector<float> block;  // stereo
+        std::vector<float> note;   // one note's part of the block
+    };
     struct Placed {
         size_t at;  // its first frame
         size_t sound;
         float left, right;
     };
 
-    // Sums frames [from, from + count) of the loop into block_ (stereo), note by note in the
-    // song's order, so every frame adds up exactly as it always has.
-    void mix(size_t from, size_t count) {
-        block_.assign(count * 2, 0.f);
+    static constexpr unsigned kMaxThreads = 4;
+    // Runs work(k, parts) for k from 0 to parts - 1, each on a thread of its own (this one
+    // among them).
+    template <class Work>
+    static void on_threads(Work&& work) {
+        const unsigned parts = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+        std::vector<std::thread> helpers;
+        for (unsigned k = 1; k < parts; ++k) helpers.emplace_back([&work, k, parts] { work(k, parts); });
+        work(0u, parts);
+        for (std::thread& t : helpers) t.join();
+    }
+
+    // Sums frames [from, from + count) of the loop into made.block, note by note in the song's
+    // order, so every frame adds up exactly as it always has.
+    void mix(size_t from, size_t count, Made& made) const {
+        std::vector<float>& block = made.block;
+        std::vector<float>& note = made.note;
+        block.assign(count * 2, 0.f);
         for (const Placed& p : placed_) {
             const Sound& sound = sounds_[p.sound];
             const float left = p.left * sound.gain, right = p.right * sound.gain;
@@ -101,12 +133,12 @@ private:
             for (size_t round = 0; round < end; round += length_) {
                 const size_t lo = std::max(round + from, p.at), hi = std::min(round + from + count, end);
                 if (lo >= hi) continue;
-                note_.resize(hi - lo);
-                sound.at(lo - p.at).render(note_.data(), hi - lo);
-                float* out = &block_[(lo - round - from) * 2];
+                note.resize(hi - lo);
+                sound.at(lo - p.at).render(note.data(), hi - lo);
+                float* out = &block[(lo - round - from) * 2];
                 for (size_t i = 0; i < hi - lo; ++i) {
                     // As the note's 16-bit copy holds it.
-                    const float s = AudioClip::from_pcm(AudioClip::to_pcm(note_[i] / sound.gain));
+                    const float s = AudioClip::from_pcm(AudioClip::to_pcm(note[i] / sound.gain));
                     out[i * 2] += left * s;
                     out[i * 2 + 1] += right * s;
                 }
@@ -119,8 +151,7 @@ private:
     size_t length_;
     std::vector<Sound> sounds_;
     std::vector<Placed> placed_;
-    std::vector<float> block_;
-    std::vector<float> note_;  // one note's part of the block
+    Made made_;  // fill's
     float scale_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -210,6 +211,55 @@ TEST_F(AudioTest, AClipMadeInCodeRendersOnlyForASoundCardAndIsSilentUntilThen) {
     mixer->wait_for_clips();  // the playing clip was sent to the worker when the card came
     EXPECT_EQ(renders, 1);
     EXPECT_FLOAT_EQ(mixed_level(), 0.5f);
+}
+
+// Music is made a block at a time on the sound card's thread, which takes a while: the game's
+// thread must be able to reach the mixer meanwhile. The stream asks from another thread while it
+// fills and waits for the answer; under the mixer's lock none would come until the fill ended.
+class AskingStream : public engine::ClipStream {
+public:
+    explicit AskingStream(engine::Mixer& mixer) : mixer_(mixer) {}
+    ~AskingStream() override {
+        for (std::thread& t : askers_) t.join();
+    }
+    void prepare() override {}
+    void fill(size_t, size_t count, std::int16_t* out) override {
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        askers_.emplace_back([this, answered] {
+            mixer_.voice_count();
+            *answered = true;
+        });
+        for (int i = 0; i < 500 && !*answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        answered_every_time = answered_every_time && *answered;
+        ++fills;
+        std::fill(out, out + count, AudioClip::to_pcm(0.5f));
+    }
+    int fills = 0;
+    bool answered_every_time = true;
+
+private:
+    engine::Mixer& mixer_;
+    std::vector<std::thread> askers_;
+};
+
+TEST_F(AudioTest, AStreamedClipIsMadeWhileTheGameCanStillReachTheMixer) {
+    auto stream = std::make_unique<AskingStream>(*mixer);
+    AskingStream& asking = *stream;
+    auto clip = AudioClip::streamed("stream", 1000, 1, 3 * AudioClip::kBlockFrames, std::move(stream));
+    clip->render();
+    source.clip = clip;
+    source.set_loop(true);
+    source.play();
+    // Two and a half blocks in two buffers: on across the edges and round the loop's end.
+    std::vector<float> out(2 * 5 * AudioClip::kBlockFrames / 4);
+    for (int buffer = 0; buffer < 3; ++buffer) {
+        mixer->mix(out.data(), static_cast<int>(out.size() / 2), 1000);
+        EXPECT_FLOAT_EQ(out.back(), 0.5f * engine::Limiter::kHeadroom) << "buffer " << buffer;
+    }
+    EXPECT_GE(asking.fills, 3);
+    EXPECT_TRUE(asking.answered_every_time);
+    source.clip = nullptr;
+    mixer->stop(source.id());
 }
 
 TEST_F(AudioTest, ACardThatCannotOpenLeavesTheSilentDevice) {
