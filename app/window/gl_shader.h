@@ -14,7 +14,8 @@ float haze_at(vec3 world, vec3 eye, vec2 range) {
 // A vertex shader's source: the version line, kHazeGlsl, then `body`.
 std::string vertex_source(const char* body);
 
-// Returns 0 and sets `error` when a stage fails to compile or the program fails to link.
+// Returns 0 and sets `error` when a stage fails to compile or the program fails to link. Taken
+// from the program cache when one is kept (program_cache.h) and it holds the program.
 unsigned build_program(const char* vertex_src, const char* fragment_src, std::string& error);
 
 }  // namespace app::gl

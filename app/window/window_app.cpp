@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
+#include "app/window/program_cache.h"
 #include "app/window/save_notice.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/screenshot.h"
@@ -30,6 +32,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/setting_table.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "game/state/run_state.h"
 #include "services/ads/ad_simulation.h"
@@ -177,6 +180,11 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
         explain_headless(error);
         return 1;
     }
+    // Beside the preference store, so a run with a store of its own (a test) keeps its own.
+    if (!opt.prefs_in_memory)
+        gl::keep_programs_in(
+            std::filesystem::path(opt.prefs_path.empty() ? engine::prefs::default_path() : opt.prefs_path).parent_path() /
+            "shader-cache");
     int code = 0;
     {
         engine::Engine engine;
