@@ -2,8 +2,10 @@
 function(sirenhound_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports false -Wrestrict positives inside <string> at -O3.
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    # GCC 12 reports false -Wrestrict positives inside <string> at -O3, and in the release build
+    # of the tests false -Warray-bounds and -Wstringop-overflow/overread ones there too.
+    target_compile_options(${target} PRIVATE -Wno-restrict
+                           "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
   endif()
   if(SIRENHOUND_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
