@@ -93,6 +93,13 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         prefs = os.path.join(tmp, "prefs.db")
+        # The first run of a store compiles the shaders and keeps them beside it; every later run
+        # loads them. Measured once cold, then warmed for the rest.
+        os.makedirs(os.path.join(tmp, "cold"))
+        _, lines = game_run(build, ["--scene", "newsp", "--frames", "300"], os.path.join(tmp, "cold", "prefs.db"))
+        cold_mb = find(lines, r"peak memory ([0-9.]+) MB")
+        for warm in (["--scene", "newsp"], ["--scene", "GamePlay", "--level", "4"]):
+            game_run(build, warm + ["--frames", "30"], prefs)
         ours_start = statistics.median(game_run(build, ["--frames", "1"], prefs)[0] for _ in range(reps))
         blank = [timed_window([f"{build}/bench/twin_blank_window", "1"]) for _ in range(reps)]
         twin_start = statistics.median(b[0] for b in blank)
@@ -102,6 +109,7 @@ def main():
         blank_mb = find(lines, r"peak memory ([0-9.]+) MB")
         blank_cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
         print(f"window memory  blank window {blank_mb:.1f} MB; goal: every scene at most {blank_mb + MEMORY_HEADROOM_MB:.1f} MB")
+        print(f"window memory  menu on a first run, shaders compiled: {cold_mb or 0:.1f} MB (+{(cold_mb or 0) - blank_mb:.1f} MB)")
         # What the GL driver takes from a window that draws anything: two triangles, two programs.
         _, lines = timed_window([f"{build}/bench/twin_blank_window", "300", "shaded"])
         shaded_mb = find(lines, r"peak memory ([0-9.]+) MB")
