@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_map>
+#include <compare>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/physics/bullet_convert.h"
@@ -61,10 +62,7 @@ struct PairFilter : btOverlapFilterCallback {
 
 struct PairKey {
     std::uint64_t a, b;
-    friend bool operator==(const PairKey&, const PairKey&) = default;
-};
-struct PairHash {
-    size_t operator()(const PairKey& k) const { return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;
 };
 
 // Bullet's default pools hold 4096 contact manifolds and as many pair algorithms, every one of
@@ -94,9 +92,25 @@ struct PhysicsWorld::Contacts {
         bool trigger = false;
         Vec3 point{0}, normal_on_b{0, 1, 0}, velocity_a{0}, velocity_b{0};
     };
-    // Substeps since each pair was last seen touching; kSeenNow while a substep is read.
+    // Substeps since the pair was last seen touching; kSeenNow while a substep is read.
     static constexpr int kSeenNow = -1;
-    std::unordered_map<PairKey, int, PairHash> previous;
+    struct Pair {
+        PairKey key;
+        int since = kSeenNow;
+    };
+    // Sorted by key. Every substep looks up each touching pair, and a level has a few hundred
+    // at most: a binary search in one block of memory beats hashing into scattered nodes.
+    std::vector<Pair> previous;
+
+    std::vector<Pair>::iterator lower_bound(const PairKey& key) {
+        return std::lower_bound(previous.begin(), previous.end(), key,
+                                [](const Pair& p, const PairKey& k) { return p.key < k; });
+    }
+    Pair* find(const PairKey& key) {
+        const auto it = lower_bound(key);
+        return it != previous.end() && it->key == key ? &*it : nullptr;
+    }
+    void add(const PairKey& key) { previous.insert(lower_bound(key), Pair{key}); }
     std::vector<Touch> entered;  // since the last dispatch
 };
 
@@ -274,7 +288,7 @@ void PhysicsWorld::unplace(Collider& c) {
 
 void PhysicsWorld::forget_contacts(const Collider& c) {
     const std::uint64_t id = c.id();
-    std::erase_if(contacts_->previous, [&](const auto& entry) { return entry.first.a == id || entry.first.b == id; });
+    std::erase_if(contacts_->previous, [&](const Contacts::Pair& p) { return p.key.a == id || p.key.b == id; });
 }
 
 // ---- the step ----
@@ -356,22 +370,39 @@ void PhysicsWorld::collect_contacts() {
         const btPersistentManifold* manifold = bt_->dispatcher.getManifoldByIndexInternal(m);
         const btCollisionObject* oa = manifold->getBody0();
         const btCollisionObject* ob = manifold->getBody1();
+        // A manifold's points mostly belong to one pair of colliders: the pair is looked up
+        // when the parts touching change, and its points are passed over once it is settled.
+        int part_a = -1, part_b = -1;
+        bool first = true, settled = false;
+        Collider *ca = nullptr, *cb = nullptr;
+        bool trigger = false;
+        PairKey key{};
+        Contacts::Pair* seen = nullptr;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& pt = manifold->getContactPoint(p);
-            Collider* ca = collider_of(oa, pt.m_index0);
-            Collider* cb = collider_of(ob, pt.m_index1);
-            if (!ca || !cb || ca == cb) continue;
-            const bool trigger = ca->is_trigger || cb->is_trigger;
-            const PairKey key = ca->id() < cb->id() ? PairKey{ca->id(), cb->id()} : PairKey{cb->id(), ca->id()};
-            const auto seen = ct.previous.find(key);
-            const bool known = seen != ct.previous.end();
+            if (pt.getDistance() >= kKeepDistance) continue;  // no threshold takes it
+            if (first || pt.m_index0 != part_a || pt.m_index1 != part_b) {
+                first = false;
+                part_a = pt.m_index0;
+                part_b = pt.m_index1;
+                ca = collider_of(oa, part_a);
+                cb = collider_of(ob, part_b);
+                settled = !ca || !cb || ca == cb;
+                if (settled) continue;
+                trigger = ca->is_trigger || cb->is_trigger;
+                key = ca->id() < cb->id() ? PairKey{ca->id(), cb->id()} : PairKey{cb->id(), ca->id()};
+                seen = ct.find(key);
+            }
+            if (settled) continue;
+            const bool known = seen != nullptr;
             const btScalar limit = known ? kKeepDistance : (trigger ? kTriggerEnterDistance : kEnterDistance);
             if (pt.getDistance() >= limit) continue;
-            if (known) {  // still touching, or a further point of a pair that entered this substep
-                seen->second = Contacts::kSeenNow;
+            settled = true;  // further points of this pair add nothing this substep
+            if (known) {  // still touching, or a pair already met in another manifold
+                seen->since = Contacts::kSeenNow;
                 continue;
             }
-            ct.previous.emplace(key, Contacts::kSeenNow);
+            ct.add(key);
             Contacts::Touch touch{weak(ca), weak(cb), trigger};
             const btVector3 at = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
             touch.point = from_bt(at);
@@ -381,16 +412,8 @@ void PhysicsWorld::collect_contacts() {
             ct.entered.push_back(std::move(touch));
         }
     }
-    for (auto it = ct.previous.begin(); it != ct.previous.end();) {
-        if (it->second == Contacts::kSeenNow) {
-            it->second = 0;
-            ++it;
-        } else if (++it->second > kGraceSubsteps) {
-            it = ct.previous.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (Contacts::Pair& p : ct.previous) p.since = p.since == Contacts::kSeenNow ? 0 : p.since + 1;
+    std::erase_if(ct.previous, [](const Contacts::Pair& p) { return p.since > kGraceSubsteps; });
 }
 
 namespace {

@@ -39,6 +39,18 @@ TEST_F(PhysicsWorldTest, MoreRestingBodiesThanTheContactPoolsHoldAllStayOnTheGro
     for (Rigidbody* b : balls) ASSERT_NEAR(b->game_object().transform().position().y, 0.5f, 0.05f);
 }
 
+// Hundreds of pairs start touching in the same substep and go on resting: each is told once.
+TEST_F(PhysicsWorldTest, EveryPairOfACrowdLandingTogetherStartsTouchingOnce) {
+    Recorder& floor_log = ground().add_component<Recorder>();
+    std::vector<Recorder*> logs;
+    for (int x = 0; x < 15; ++x)
+        for (int z = 0; z < 15; ++z)
+            logs.push_back(&ball("Ball", {x * 1.5f - 10, 0.6f, z * 1.5f - 10}).game_object().add_component<Recorder>());
+    run(2);
+    EXPECT_EQ(floor_log.collisions.size(), logs.size());
+    for (const Recorder* log : logs) ASSERT_EQ(log->collisions, std::vector<std::string>{"Ground"});
+}
+
 TEST_F(PhysicsWorldTest, ReloadingAndKeepingObjectsAcrossLoadsIsSafe) {
     ground();
     Rigidbody& kept = ball("Kept", {5, 20, 0});
