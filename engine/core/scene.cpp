@@ -341,12 +341,15 @@ void Scene::run_first_frames() {
 }
 
 // last_active_ is active_and_enabled() as of the last change of either (every change notifies),
-// read here without a trip to the object: this is the hot loop of the frame.
-void Scene::run_frame() {
+// read here without a trip to the object: this is the hot loop of the frame. Each phase starts
+// a cache line of its own: where the linker happens to put it moved its loop across a line's
+// end, and that alone swung its speed by a fifth from one build to the next.
+#define ENGINE_HOT_LOOP [[gnu::aligned(64)]]
+ENGINE_HOT_LOOP void Scene::run_frame() {
     run_running([](Behaviour& b) { b.frame(); });
 }
 
-void Scene::run_late_frame() {
+ENGINE_HOT_LOOP void Scene::run_late_frame() {
     run_running([](Behaviour& b) { b.late_frame(); });
 }
 
