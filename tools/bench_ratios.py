@@ -20,10 +20,12 @@ STEADY_FPS_GOAL = 60
 
 
 # Benchmarks compare CPU time: both sides are single-threaded, and CPU time does not count the
-# moments a busy machine gives the core to someone else.
+# moments a busy machine gives the core to someone else. Ours and its twin take turns in a random
+# order, so a slow spell of the machine falls on both instead of on whichever ran then.
 def benchmark(binary, filt, repetitions):
     out = subprocess.run([binary, f"--benchmark_filter={filt}", "--benchmark_format=json",
-                          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"],
+                          f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true",
+                          "--benchmark_enable_random_interleaving=true"],
                          check=True, capture_output=True, text=True).stdout
     medians = {}
     for b in json.loads(out)["benchmarks"]:
@@ -71,12 +73,12 @@ def main():
     quick = "--quick" in sys.argv
     reps = 3
 
-    phys = benchmark(f"{build}/bench/bench_physics_step", "PhysicsStep|BareBulletStep", reps)
+    phys = benchmark(f"{build}/bench/bench_physics_step", "PhysicsStep|BareBulletStep", 2 * reps + 1)
     ours = next(v for k, v in phys.items() if k.startswith("BM_PhysicsStep"))
     twin = next(v for k, v in phys.items() if k.startswith("BM_BareBulletStep"))
     ratio_line("physics", ours["cpu_time"], twin["cpu_time"], ours["time_unit"])
 
-    core = benchmark(f"{build}/bench/bench_core_frame", "SceneFramePhase|PlainVirtualCalls", reps)
+    core = benchmark(f"{build}/bench/bench_core_frame", "SceneFramePhase|PlainVirtualCalls", 2 * reps + 1)
     ratio_line("dispatch", core["BM_SceneFramePhase"]["cpu_time"], core["BM_PlainVirtualCalls"]["cpu_time"],
                core["BM_SceneFramePhase"]["time_unit"])
 
