@@ -22,7 +22,7 @@ const FontBakes::Baked& FontBakes::at(float pixels) {
         if (bakes_.size() >= kMaxBakes) evict_one();
         Entry e;
         std::vector<unsigned char> atlas;  // on the GPU from here on; the CPU lets it go
-        if (e.baked.font.load(ttf_, static_cast<float>(size), atlas))
+        if (e.baked.font.load(Font::read(ttf_path_), static_cast<float>(size), atlas))
             e.baked.texture = gpu_.upload(atlas, e.baked.font.atlas_width(), e.baked.font.atlas_height());
         else
             e.failed = size != kFallbackSize;

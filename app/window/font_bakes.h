@@ -2,10 +2,12 @@
 // The UI font baked at the sizes text is drawn at, each on its own GPU atlas. Small sizes (every
 // HUD and menu text) bake in steps of two pixels, so they stay as crisp as drawn at their own
 // size; larger ones in coarser steps, drawn scaled a few per cent. Only so many bakes stay: the
-// one used longest ago goes first, never one drawn this frame.
+// one used longest ago goes first, never one drawn this frame. The font file is read again for
+// each bake and let go after it: baking is rare, and the file is most of a megabyte.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/window/font.h"
@@ -26,7 +28,7 @@ public:
     static constexpr int kFallbackSize = 48;  // stands in for a size that does not bake
     static constexpr std::size_t kMaxBakes = 12;
 
-    FontBakes(std::vector<unsigned char> ttf, Gpu gpu) : ttf_(std::move(ttf)), gpu_(std::move(gpu)) {}
+    FontBakes(std::string ttf_path, Gpu gpu) : ttf_path_(std::move(ttf_path)), gpu_(std::move(gpu)) {}
     ~FontBakes();
     FontBakes(const FontBakes&) = delete;
     FontBakes& operator=(const FontBakes&) = delete;
@@ -48,7 +50,7 @@ private:
     };
     void evict_one();
 
-    std::vector<unsigned char> ttf_;
+    std::string ttf_path_;
     Gpu gpu_;
     std::map<int, Entry> bakes_;
     std::uint64_t frame_ = 0;

@@ -108,9 +108,8 @@ bool UiRenderer::init(std::string& error) {
     // one shader for each kind of texture it samples, and text and flat panels then share it.
     const unsigned char white = 255;
     white_ = cache_.alpha_texture(&white_, &white, 1, 1);
-    // Read once; each size is baked the first time text is drawn at it.
-    std::vector<unsigned char> ttf = Font::read(Font::default_path());
-    if (ttf.empty()) {
+    // Each size is baked the first time text is drawn at it.
+    if (Font::read(Font::default_path()).empty()) {
         error = "the UI font " + Font::default_path() + " cannot be read";
         return false;
     }
@@ -118,7 +117,7 @@ bool UiRenderer::init(std::string& error) {
                            return cache_.upload_alpha_texture(pixels.data(), w, h);
                        },
                        [this](unsigned texture) { cache_.free_texture(texture); }};
-    fonts_ = std::make_unique<FontBakes>(std::move(ttf), std::move(gpu));
+    fonts_ = std::make_unique<FontBakes>(Font::default_path(), std::move(gpu));
     return true;
 }
 

@@ -36,7 +36,7 @@ TEST(FontBakesTest, SmallSizesBakeOnTheirOwnAndLargeOnesShare) {
 TEST(FontBakesTest, KeepsTheRecentBakesAndFreesTheOldest) {
     FakeGpu gpu;
     {
-        app::FontBakes bakes(app::Font::read(app::Font::default_path()), gpu.gpu());
+        app::FontBakes bakes(app::Font::default_path(), gpu.gpu());
         const unsigned first = bakes.at(20).texture;
         ASSERT_TRUE(bakes.at(20).font.loaded());
         EXPECT_EQ(bakes.at(20.4f).texture, first) << "the same bake, not a second upload";
@@ -65,7 +65,7 @@ TEST(FontBakesTest, KeepsTheRecentBakesAndFreesTheOldest) {
 
 TEST(FontBakesTest, AFontThatDoesNotBakeDrawsNothing) {
     FakeGpu gpu;
-    app::FontBakes bakes({}, gpu.gpu());
+    app::FontBakes bakes("/no/such/font.ttf", gpu.gpu());
     EXPECT_FALSE(bakes.at(30).font.loaded());
     EXPECT_EQ(bakes.at(30).font.measure("Level 3", 30), 0.f);
     EXPECT_TRUE(bakes.at(30).font.layout("Level 3", 0, 0, 30).empty());
