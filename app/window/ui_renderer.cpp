@@ -108,16 +108,18 @@ bool UiRenderer::init(std::string& error) {
     // one shader for each kind of texture it samples, and text and flat panels then share it.
     const unsigned char white = 255;
     white_ = cache_.alpha_texture(&white_, &white, 1, 1);
-    // Each size is baked the first time text is drawn at it.
-    if (Font::read(Font::default_path()).empty()) {
-        error = "the UI font " + Font::default_path() + " cannot be read";
-        return false;
-    }
+    // Each size is baked the first time text is drawn at it. The fallback, which every text is
+    // measured with, is baked now: it is the check that the font reads and bakes at all.
     FontBakes::Gpu gpu{[this](const std::vector<unsigned char>& pixels, int w, int h) {
                            return cache_.upload_alpha_texture(pixels.data(), w, h);
                        },
                        [this](unsigned texture) { cache_.free_texture(texture); }};
     fonts_ = std::make_unique<FontBakes>(Font::default_path(), std::move(gpu));
+    if (!fonts_->at(FontBakes::kFallbackSize).font.loaded()) {
+        error = "the UI font " + Font::default_path() + " cannot be read";
+        fonts_.reset();
+        return false;
+    }
     return true;
 }
 

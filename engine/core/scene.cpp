@@ -344,12 +344,11 @@ void Scene::run_first_frames() {
 // read here without a trip to the object: this is the hot loop of the frame. Each phase starts
 // a cache line of its own: where the linker happens to put it moved its loop across a line's
 // end, and that alone swung its speed by a fifth from one build to the next.
-#define ENGINE_HOT_LOOP [[gnu::aligned(64)]]
-ENGINE_HOT_LOOP void Scene::run_frame() {
+[[gnu::aligned(64)]] void Scene::run_frame() {
     run_running([](Behaviour& b) { b.frame(); });
 }
 
-ENGINE_HOT_LOOP void Scene::run_late_frame() {
+[[gnu::aligned(64)]] void Scene::run_late_frame() {
     run_running([](Behaviour& b) { b.late_frame(); });
 }
 
