@@ -130,6 +130,7 @@ void GameController::START_game() {
     show(canvas3, false);
     if (dogspawn* spawner = dog_spawner.get()) spawner->set_enabled(true);
     state::isgamestart = true;
+    opening_ = false;
 }
 
 void GameController::end_dog_walk() {

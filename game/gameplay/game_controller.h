@@ -65,6 +65,9 @@ public:
     // Child (level - 1) of Levels (child 0 when the level is past them).
     engine::GameObject* level_object() const;
     static std::string format_countdown(float seconds);
+    // The level runs (its opening, or the drive with the clock going) and no end-of-level or
+    // pause panel is up: the moments a pause makes sense.
+    bool pausable() const;
 
 private:
     void CompleteDelay();
@@ -84,6 +87,8 @@ private:
     engine::Transform* level_start() const;
 
     bool isPressed = true;
+    // From the scene's load until START_game: the dog walk or the intro.
+    bool opening_ = true;
 };
 
 }  // namespace game

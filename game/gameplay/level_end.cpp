@@ -28,6 +28,8 @@ bool GameController::end_panel_shown(bool with_offer) const {
     return shown(Complete_panel) || shown(Pause_panel) || shown(Fail_panel) || (with_offer && shown(rewarded_panel));
 }
 
+bool GameController::pausable() const { return (opening_ || starttime) && !end_panel_shown(true); }
+
 void GameController::Complete_lvl() {
     const int level = Menucontroller::Current_level;
     engine::AudioListener::set_volume(0);

@@ -83,6 +83,8 @@ TEST_F(HudLayout, ControlsStayOnScreenApartAndClearOfTheBanners) {
     const Shape shapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"19.5:9", 1560, 720}, {"portrait", 720, 1280},
                             {"large 16:9", 2560, 1440}};
     GameObject& hud = find("Canvas/HUD");
+    GameObject& pause_control = find("Canvas/PauseControl");
+    GameObject& pause = find("Canvas/PauseControl/Pause");
     const char* panels[] = {"Canvas/PausePanel", "Canvas/FailPanel", "Canvas/CompletePanel", "Canvas/OfferPanel"};
     for (const Shape& s : shapes) {
         engine::Screen::set_size(s.w, s.h);
@@ -90,9 +92,9 @@ TEST_F(HudLayout, ControlsStayOnScreenApartAndClearOfTheBanners) {
         const Box top_right = banner("top-right banner", ads::BannerSize::Banner, ads::AdPosition::TopRight, s.w, s.h);
         const Box rectangle =
             banner("rectangle banner", ads::BannerSize::MediumRectangle, ads::AdPosition::BottomRight, s.w, s.h);
-        auto check = [&](GameObject& root, std::vector<Box> banners, const char* what) {
+        auto check = [&](std::vector<GameObject*> roots, std::vector<Box> banners, const char* what) {
             std::vector<Box> controls;
-            controls_under(root, controls);
+            for (GameObject* root : roots) controls_under(*root, controls);
             ASSERT_FALSE(controls.empty()) << what;
             for (size_t i = 0; i < controls.size(); ++i) {
                 const Box& c = controls[i];
@@ -103,19 +105,21 @@ TEST_F(HudLayout, ControlsStayOnScreenApartAndClearOfTheBanners) {
                     EXPECT_FALSE(overlap(c, controls[j])) << s.name << ": " << c.name << " meets " << controls[j].name;
             }
         };
-        // The drive, in both steering modes.
+        // The drive, in both steering modes, with the pause that sits beside the HUD.
         hud.set_active(true);
+        pause.set_active(true);
         for (const char* mode : {"Canvas/HUD/SteerButtons", "Canvas/HUD/SteeringWheel"}) {
             find("Canvas/HUD/SteerButtons").set_active(false);
             find("Canvas/HUD/SteeringWheel").set_active(false);
             find(mode).set_active(true);
-            check(hud, {top_left, top_right}, mode);
+            check({&hud, &pause_control}, {top_left, top_right}, mode);
         }
         hud.set_active(false);
+        pause.set_active(false);
         for (const char* path : panels) {
             GameObject& panel = find(path);
             panel.set_active(true);
-            check(panel, {top_left, top_right, rectangle}, path);
+            check({&panel}, {top_left, top_right, rectangle}, path);
             panel.set_active(false);
         }
     }

@@ -156,12 +156,12 @@ PAD = [0.114, 0.153, 0.2, 0.85]  # the panels' colour
 
 
 def icon_button(name, icon, *, anchor, pos, size, color=PAD, id=None, extra=(), icon_color=None,
-                icon_scale=0.62):
+                icon_scale=0.62, active=None):
     """A rounded pad with a drawn icon on it; pressing it darkens and shrinks both."""
     w, h = size
     side = min(w, h) * icon_scale
     return image(name, id=id, sprite="hud_pad", color=color, anchor=anchor, pos=pos, size=size,
-                 extra=list(extra), children=[
+                 active=active, extra=list(extra), children=[
                      image("Icon", sprite=icon, color=icon_color, size=(side, side), raycast=False)])
 
 
@@ -194,8 +194,6 @@ def hud():
               size=(100, 100), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
         icon_button("CameraButton", "icon_camera", anchor=TOP_LEFT, pos=(200, HUD_TOP), size=(100, 100),
                     extra=[comp("Button", on_click=[call("main_cam", "SmoothFollow", "ChangeCamera")])]),
-        icon_button("Pause", "icon_pause", anchor=TOP_RIGHT, pos=(-80, HUD_TOP), size=(100, 100),
-                    extra=[comp("Button", on_click=[game_command("Pause")])]),
         icon_button("Accelerate", "icon_accelerate", anchor=BOTTOM_RIGHT, pos=(-110, 150), size=(160, 220),
                     color=[0.2, 0.72, 0.3, 0.92], extra=[comp("PedalButton", pedal=0)]),
         icon_button("BrakePedal", "icon_reverse", anchor=BOTTOM_RIGHT, pos=(-290, 120), size=(150, 160),
@@ -216,6 +214,15 @@ def hud():
         comp("HudGuidance", level_text="hud_level", checkpoint_text="hud_checkpoints", speed_text="hud_speed",
              arrow="hud_arrow")]
     return hud_group
+
+
+def pause_control():
+    """The pause button of the dog walk, the intro and the drive, where the HUD's top-right
+    corner is: its own group, since the openings hide the HUD and the dog controls."""
+    return group("PauseControl", children=[
+        icon_button("Pause", "icon_pause", id="pause_button", anchor=TOP_RIGHT, pos=(-80, HUD_TOP), size=(100, 100),
+                    active=False, extra=[comp("Button", on_click=[game_command("Pause")])])],
+                 extra=[comp("PauseControl", button="pause_button")])
 
 
 def place(make, **kw):
@@ -307,7 +314,7 @@ def scene():
             obj("DogTemplates", active=False, children=[
                 dogwalk.car_dog(f"Dog{i}", i, id=f"dog_template{i}") for i in range(BREEDS)]),
             obj("DogStartPositions", id="dog_start"),
-            ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), *panels(), fade()], expand=True),
+            ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), pause_control(), *panels(), fade()], expand=True),
         ],
     }
 

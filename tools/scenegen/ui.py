@@ -29,9 +29,9 @@ def canvas(name, children, *, id=None, sort_order=0, active=None, expand=None):
                children=children)
 
 
-def group(name, children, *, id=None, active=None):
+def group(name, children, *, id=None, active=None, extra=()):
     """An invisible rectangle over the whole parent that holds other pieces."""
-    return obj(name, id=id, active=active, components=[rect(stretch=True)], children=children)
+    return obj(name, id=id, active=active, components=[rect(stretch=True), *extra], children=children)
 
 
 def image(name, *, sprite="white", color=None, anchor=CENTER, pos=(0, 0), size=(100, 100),

@@ -122,7 +122,7 @@ TEST(Level3, PauseStopsTheClockAndResumeRunsItAgain) {
     game.step_frames(3);
     game.click("Canvas/SkipOverlay/Skip");
     game.step_seconds(1);
-    game.click("Canvas/HUD/Pause");
+    game.click("Canvas/PauseControl/Pause");
     game.step_frames(1);
     const float paused_at = game_timing(game);
     game.step_seconds(2);
