@@ -79,19 +79,25 @@ void PlayerMovement::on_collision(const engine::Collision&) {
 }
 
 void PlayerMovement::bombdefuse() {
-    const float forward = Forwordspeed, turning = routationSpeed;
+    // A defuse during another keeps the speeds the first one put aside: the held speeds are
+    // zero, and handing those back would leave the dog unable to walk on.
+    if (defuses_pending_++ == 0) {
+        held_forward_ = Forwordspeed;
+        held_turning_ = routationSpeed;
+    }
     routationSpeed = 0;
     Forwordspeed = 0;
     if (engine::Animator* anim = _animation.get()) anim->set_bool(kDefuse, true);
-    start_routine(backToPlay(forward, turning));
+    start_routine(backToPlay());
 }
 
-// The defusing pause: the dog gets its walk and its turn back when it is over, rather than
-// staying unable to walk on for the rest of the level.
-engine::Routine PlayerMovement::backToPlay(float forward, float turning) {
+// The defusing pause: the dog gets its walk and its turn back when the last pause is over,
+// rather than staying unable to walk on for the rest of the level.
+engine::Routine PlayerMovement::backToPlay() {
     co_await engine::wait_seconds(kDefuseSeconds);
-    Forwordspeed = forward;
-    routationSpeed = turning;
+    if (--defuses_pending_ > 0) co_return;
+    Forwordspeed = held_forward_;
+    routationSpeed = held_turning_;
     if (engine::Animator* anim = _animation.get()) anim->set_bool(kDefuse, false);
 }
 

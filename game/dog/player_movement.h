@@ -41,13 +41,16 @@ public:
 
 private:
     void start_jump();
-    engine::Routine backToPlay(float forward, float turning);
+    engine::Routine backToPlay();
 
     float movement = 0;
     engine::Ref<engine::AudioSource> AudioSource;
     engine::Ref<engine::Animator> _animation;
     float maxjump = 0;
     bool nextjump = true;
+    // The speeds of before the defusing, while a pause runs, and how many pauses still run.
+    float held_forward_ = 0, held_turning_ = 0;
+    int defuses_pending_ = 0;
 };
 
 }  // namespace game

@@ -160,5 +160,22 @@ TEST_F(DogTest, DefusingPausesTheWalkAndTurnThenGivesThemBack) {
     EXPECT_FLOAT_EQ(dog->routationSpeed, 150);
 }
 
+// A second defuse while the first still holds the dog must not take the held (zero) speeds
+// for the dog's own: the pause ends 0.51 s after the last call with the speeds of before.
+TEST_F(DogTest, ASecondDefuseDuringThePauseGivesBackTheSpeedsOfBefore) {
+    dog->Forwordspeed = 12;
+    dog->routationSpeed = 90;
+    dog->bombdefuse();
+    run(0.3f);
+    dog->bombdefuse();
+    run(0.35f);
+    EXPECT_FLOAT_EQ(dog->Forwordspeed, 0) << "the second pause still runs";
+    EXPECT_TRUE(animator(*dog).get_bool("defuse"));
+    run(0.25f);
+    EXPECT_FALSE(animator(*dog).get_bool("defuse"));
+    EXPECT_FLOAT_EQ(dog->Forwordspeed, 12);
+    EXPECT_FLOAT_EQ(dog->routationSpeed, 90);
+}
+
 }  // namespace
 }  // namespace dog_test
