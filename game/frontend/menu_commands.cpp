@@ -97,12 +97,18 @@ void Menucontroller::browse_car(int step) {
     index = menu::wrap_step(index, step, cars.size());
     for (const Objects* list : {&cars, &carsdetails, &carprice}) show(exact_entry(*list, index), true);
     show_ownership(garage());
+    store_if_owned(garage());
 }
 
 void Menucontroller::browse_dog(int step) {
-    for (const ObjectRef& dog : dogs) show(dog, false);
+    show_dog(menu::wrap_step(dogindex, step, dogs.size()));
+    store_if_owned(kennel());
+}
+
+void Menucontroller::show_dog(int dog) {
+    for (const ObjectRef& d : dogs) show(d, false);
     show(exact_entry(dogprice, dogindex), false);
-    dogindex = menu::wrap_step(dogindex, step, dogs.size());
+    dogindex = dog;
     show(exact_entry(dogs, dogindex), true);
     show(exact_entry(dogprice, dogindex), true);
     show_ownership(kennel());
@@ -113,10 +119,9 @@ void Menucontroller::select_car() {
     menu::show_coins(cointext2);
     engine::prefs::set_int(keys::car, index);
     // The kennel opens on the confirmed dog, and its buttons and label are that dog's, so the
-    // dog on show is the one "select_dog" confirms and "buy2" buys.
-    show(exact_entry(dogprice, dogindex), false);
-    dogindex = Current_dog;
-    browse_dog(0);
+    // dog on show is the one "select_dog" confirms and "buy2" buys. Showing it is no browse:
+    // the stored "dog" stays what the kennel's "Back" or a browse left there.
+    show_dog(Current_dog);
     show(exact_entry(cars, Current_car), false);
     AdsManager::Instance().HideAdmobBannerRectangle();
     show(dogselection, true);
@@ -145,9 +150,11 @@ void Menucontroller::show_ownership(const Shelf& shelf) {
     const bool own = owned(shelf.flag(shelf.at));
     show(shelf.buy, !own);
     show(shelf.select, own);
-    if (!own) return;
-    if (shelf.at >= 1) show(exact_entry(shelf.labels, shelf.at), false);  // item 0 keeps its label
-    engine::prefs::set_int(shelf.stored, shelf.at);
+    if (own && shelf.at >= 1) show(exact_entry(shelf.labels, shelf.at), false);  // item 0 keeps its label
+}
+
+void Menucontroller::store_if_owned(const Shelf& shelf) {
+    if (owned(shelf.flag(shelf.at))) engine::prefs::set_int(shelf.stored, shelf.at);
 }
 
 void Menucontroller::buy(const Shelf& shelf) {

@@ -67,6 +67,7 @@ private:
     void play();
     void browse_car(int step);
     void browse_dog(int step);
+    void show_dog(int dog);  // the kennel's model, label and buttons for `dog`
     void select_car();
     void select_dog();
     // The garage's and the kennel's side of browsing and buying: one item list each.
@@ -84,6 +85,8 @@ private:
     Shelf garage();
     Shelf kennel();
     void show_ownership(const Shelf& shelf);
+    // Browsing onto an owned item makes it the stored selection.
+    void store_if_owned(const Shelf& shelf);
     void buy(const Shelf& shelf);
     void back();
     void open_page(const std::string& address);

@@ -187,6 +187,20 @@ TEST_F(MenuCommands, BackFromTheKennelStoresTheBrowsedDogOnlyWhenOwned) {
     EXPECT_EQ(pref("dog"), 2);
 }
 
+// Opening the kennel again shows the confirmed dog without storing it: the dog that "Back"
+// stored stays the one the next menu start takes.
+TEST_F(MenuCommands, ConfirmingTheTruckAgainKeepsTheDogThatBackStored) {
+    set_pref("dog2", 1);
+    kennel(2);
+    command("Back");
+    ASSERT_EQ(pref("dog"), 2);
+    command("select_car");
+    EXPECT_EQ(dogs_shown(), std::vector<int>{0});
+    EXPECT_TRUE(kennel_select());
+    EXPECT_EQ(pref("dog"), 2);
+    EXPECT_EQ(Menucontroller::Current_dog, 0);
+}
+
 TEST_F(MenuCommands, QuitAsksFirstAndOnlyYesEndsTheGame) {
     start_menu();
     command("Quit");
