@@ -62,11 +62,12 @@ void GameController::setup_level1() {
     show(city, false);
 }
 
+// The city opening shows the chosen dog's entry alone, which DoGCam hides again for the city
+// walker: any other entry left on would walk unseen with the player's input, off its pad.
 void GameController::setup_level2() {
     show(main_cam, false);
-    show(player_dog(*this, 0), false);
-    engine::GameObject* dog = player_dog(*this, 1);
-    show(dog, true);
+    engine::GameObject* dog = player_dog(*this, Menucontroller::Current_dog);
+    for (const ObjectRef& other : playerDog) show(other, other.get() == dog);
     if (dog) show(dog->child(1), false);
     for (int i = 0; i < 3; ++i) show(dog_copy(*this, i), false);
     show(HUD, false);

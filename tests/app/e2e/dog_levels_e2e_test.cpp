@@ -32,6 +32,10 @@ TEST_P(DogLevel, OpensOnTheChosenDogAndHandsItToThePlayer) {
     EXPECT_TRUE(game.active(walker));
     EXPECT_FALSE(game.active(level == 1 ? chosen : chosen + "/Opening")) << "the opening's view is gone";
     EXPECT_EQ(game.field("Canvas/DogControls", "onclickCanves", "player"), walker);
+    for (int breed = 0; breed < 5; ++breed) {
+        const std::string yard_walker = "PlayerDogs/PlayerDog" + std::to_string(breed);
+        EXPECT_EQ(game.active(yard_walker), yard_walker == walker) << "a walker of another breed walks along";
+    }
 
     // The arrow key walks it through the joystick.
     const auto from = game.position(walker);

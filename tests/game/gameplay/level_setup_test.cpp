@@ -16,15 +16,21 @@ TEST_F(LevelSetup, LevelOneOpensWithTheDummyTruckInThePoliceEnvironment) {
         EXPECT_FALSE(active(hidden)) << hidden;
 }
 
-TEST_F(LevelSetup, LevelTwoOpensInTheCityWithTheSecondDog) {
-    start_level(2);
-    EXPECT_TRUE(active("City"));
-    EXPECT_TRUE(active("Levels/Level2"));
-    EXPECT_TRUE(active("Dogs/dog1"));
-    EXPECT_FALSE(obj("Dogs/dog1").child(1)->active_self());
-    EXPECT_FALSE(active("Police"));
-    EXPECT_FALSE(active("DummyCar"));
-    EXPECT_FALSE(active("UI/Skip"));
+// Only the chosen dog's entry comes on (DoGCam hides it again), never another breed's.
+TEST_F(LevelSetup, LevelTwoOpensInTheCityWithTheChosenDog) {
+    for (const int dog : {0, 1}) {
+        SCOPED_TRACE(dog);
+        start_level(2, 0, dog);
+        EXPECT_TRUE(active("City"));
+        EXPECT_TRUE(active("Levels/Level2"));
+        const std::string chosen = "Dogs/dog" + std::to_string(dog), other = "Dogs/dog" + std::to_string(1 - dog);
+        EXPECT_TRUE(active(chosen));
+        EXPECT_FALSE(obj(chosen).child(1)->active_self());
+        EXPECT_FALSE(active(other));
+        EXPECT_FALSE(active("Police"));
+        EXPECT_FALSE(active("DummyCar"));
+        EXPECT_FALSE(active("UI/Skip"));
+    }
 }
 
 TEST_F(LevelSetup, LevelThreeWaitsAtTheIntroAndStartsAtItsMarker) {
