@@ -17,6 +17,10 @@ namespace game {
 
 void Menucontroller::first_frame() {
     engine::AudioListener::set_volume(1);
+    // The stage menu's SOUND switch pauses all output; this menu has no such switch, so a pause
+    // left from there would silence it for the rest of the run. The stage menu sets its own
+    // again when it opens.
+    engine::AudioListener::set_paused(false);
     enable_level_buttons();
     if (mainCam)
         if (auto* animator = mainCam->get_component<engine::Animator>()) animator->set_enabled(false);

@@ -10,6 +10,8 @@ LEVELS = 10
 LEFT = (0, 0.5)
 RIGHT = (1, 0.5)
 
+NAME = "newsp"  # the scene's name in the build list
+
 # Pieces that other modules add to the menu's panels: functions of a position (x, y) on the
 # canvas, laid out after the panel's own pieces. Add yours with one line, for example
 #     front.SETTINGS_EXTRAS.append(audio_ui.music_switch)
@@ -224,7 +226,7 @@ def controller():
 
 
 def menu():
-    return {"name": "newsp",
+    return {"name": NAME,
             "assets": {"run_materials": fleet.RUN_MATERIALS, "sprites": sound.SWITCH_SPRITES,
                        "materials": {"siren_red": {"color": [0.9, 0.22, 0.21]}, "siren_blue": {"color": [0.12, 0.39, 0.91]},
                                      "showroom_floor": {"color": [0.55, 0.58, 0.62]},

@@ -47,10 +47,15 @@ def swatch(k):
                     active=None if k == 1 else False, children=bands)
 
 
+def door(name, label, scene, *, id, **kw):
+    """A button that loads `scene`: the ways between the two menus."""
+    return ui.button(name, label, [call(id, "MenuDoor", "open")], id=id, **kw,
+                     extra=[comp("MenuDoor", scene=scene)])
+
+
 def main_menu_button(pos):
     """The main menu's way in, in its column of buttons."""
-    return ui.button("StageMenu", "STAGE MODE", [call("stage_menu_door", "StageMenuDoor", "open")],
-                     id="stage_menu_door", pos=pos, size=(320, 70), extra=[comp("StageMenuDoor")])
+    return door("StageMenu", "STAGE MODE", NAME, id="stage_menu_door", pos=pos, size=(320, 70))
 
 
 front.MAIN_MENU_EXTRAS.append(main_menu_button)
@@ -125,6 +130,8 @@ def main_panel():
         item("SoundOff", "SOUND: OFF", "game_soundOn", -410, id="sound_off", active=False),
         item("More", "MORE GAMES", "more", -490),
         item("RateUs", "RATE US", "rateUS", -570),
+        # Ours: the main menu's STAGE MODE leads here, and this leads back.
+        door("MainMenu", "MAIN MENU", front.NAME, id="main_menu_door", anchor=col, pos=(240, -650), size=(320, 64)),
     ])
     quit_confirm = ui.image("QuitConfirm", id="quit_confirm", active=False, color=PANEL, size=(560, 260), children=[
         ui.text("Question", "Leave the stage menu and quit?", pos=(0, 60), size=(520, 60), font_size=30),

@@ -70,4 +70,33 @@ TEST(StageMenuFlow, MainMenuToStageOneToABoughtTruckToGamePlay) {
     for (const json& line : lines) EXPECT_EQ(line["level"], "debug") << line.dump();
 }
 
+// The stage menu leads back to the main menu, which its SOUND switch no longer silences; the
+// stage menu's own setting holds again when it opens, and its back key still asks before
+// quitting.
+TEST(StageMenuFlow, MainMenuButtonLeadsBackAndTheSoundSwitchStaysTheStageMenus) {
+    GameSession game({"--scene", "newsp"});
+    game.step_frames(3);
+    game.click("Canvas/MainMenu/StageMenu");
+    game.step_frames(2);
+    game.click("Canvas/MainPanel/Buttons/SoundOn");
+    game.step_frames(1);
+    EXPECT_EQ(game.state()["listener_paused"], true);
+
+    game.click("Canvas/MainPanel/Buttons/MainMenu");
+    game.step_frames(2);
+    EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
+    EXPECT_TRUE(game.active("Canvas/MainMenu"));
+    EXPECT_EQ(game.state()["listener_paused"], false);
+
+    game.click("Canvas/MainMenu/StageMenu");
+    game.step_frames(2);
+    EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "StageMenu");
+    EXPECT_EQ(game.state()["listener_paused"], true);
+    EXPECT_TRUE(game.active("Canvas/MainPanel/Buttons/SoundOff"));
+    game.must({{"cmd", "key"}, {"key", "escape"}});
+    game.step_frames(1);
+    EXPECT_TRUE(game.active("Canvas/MainPanel/QuitConfirm"));
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
 }  // namespace
