@@ -1,4 +1,4 @@
-# Every library comes from Debian's packages (tools/packages.txt).
+# Every library comes from Debian's packages (tools/packages/run.txt; the test tools from test.txt).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
@@ -8,7 +8,6 @@ find_package(SDL2 REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(spdlog REQUIRED)
-find_package(GTest REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 
 # Bullet's config exports plain variables; wrap them in one target.

@@ -4,7 +4,7 @@
 # count, and the window's start, memory and frame rate against a blank GLES window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh run test
 cmake --preset release >/dev/null
 cmake --build --preset release --target sirenhound twin_blank_window bench_physics_step bench_core_frame
 exec xvfb-run -a -s "-screen 0 1280x720x24" python3 tools/bench_ratios.py build/release "$@"
