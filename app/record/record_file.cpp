@@ -33,6 +33,13 @@ Line header_json(const Header& h) {
             {"prefs", prefs}};
 }
 
+// The end line but its checksum, which covers these fields as written here too.
+Line end_fields(long long frames, const std::string& digest, const std::vector<std::string>& requests) {
+    Line end = {{"frames", frames}, {"digest", digest}};
+    if (!requests.empty()) end["requests"] = requests;
+    return end;
+}
+
 Line frame_json(long long number, const Frame& f) {
     Line out = {{"frame", number}, {"dt", f.dt}};
     if (!f.requests.empty()) out["requests"] = f.requests;
@@ -82,6 +89,13 @@ std::vector<std::string> texts(const json& o, const char* key) {
         out.push_back(v.get<std::string>());
     }
     return out;
+}
+// A digest or checksum: 16 hex digits, as Fingerprint writes them.
+std::string hex16(const json& o, const char* key) {
+    std::string v = text(o, key);
+    if (v.size() != 16 || v.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw Bad{std::string("\"") + key + "\" is not 16 hex digits"};
+    return v;
 }
 std::pair<int, int> size_of(const json& v) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() || v[0].get<long long>() < 1 ||
@@ -155,8 +169,9 @@ void RecordWriter::write(const Frame& frame) {
 
 void RecordWriter::finish(const std::vector<std::string>& last_requests, const std::string& digest) {
     if (!out_.is_open()) return;
-    Line end = {{"frames", frames_}, {"digest", digest}, {"check", check_.hex()}};
-    if (!last_requests.empty()) end["requests"] = last_requests;
+    Line end = end_fields(frames_, digest, last_requests);
+    check_.add(show(end));
+    end["check"] = check_.hex();
     out_ << show(Line{{"end", end}}) << '\n';
     out_.close();
 }
@@ -215,12 +230,16 @@ std::optional<Record> read_record(const std::string& path, std::string& error) {
                 if (!end->is_object()) throw Bad{"\"end\" is not an object"};
                 if (whole(*end, "frames", 0, 1ll << 40) != static_cast<long long>(record.frames.size()))
                     throw Bad{"the end line counts other frames than the file holds"};
-                if (text(*end, "check") != check.hex()) {
+                const long long frames = static_cast<long long>(record.frames.size());
+                record.digest = hex16(*end, "digest");
+                record.last_requests = texts(*end, "requests");
+                const std::string sum = hex16(*end, "check");
+                // Version 1 left the end line out of its checksum.
+                if (record.header.version >= 2) check.add(show(end_fields(frames, record.digest, record.last_requests)));
+                if (sum != check.hex()) {
                     error = "it is damaged: its content does not match its checksum";
                     return std::nullopt;
                 }
-                record.digest = text(*end, "digest");
-                record.last_requests = texts(*end, "requests");
                 ended = true;
             } else {
                 if (whole(o, "frame", 1, 1ll << 40) != static_cast<long long>(record.frames.size()) + 1)

@@ -14,7 +14,9 @@
 namespace app::record {
 
 // The record format this build writes; it reads this one and the older ones.
-inline constexpr int kFormatVersion = 1;
+// 2: the end line's own fields are inside the checksum. The new input kinds of this release
+// (pad events, window events, keys by scancode) join version 2 too: no second raise.
+inline constexpr int kFormatVersion = 2;
 
 struct Header {
     int version = kFormatVersion;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/record/record_file.h"
 #include "tests/app/e2e/bot_level.h"
 #include "tests/app/record/game_runs.h"
 #include "tests/support/temp_dir.h"
@@ -129,6 +130,20 @@ TEST_F(RecordReplay, RecordsThatCannotBeReplayedAreRefusedWithTheirReason) {
         return at == std::string::npos ? copy : copy.replace(at, from.size(), to);
     };
     const std::string without_end = text.substr(0, text.rfind("{\"end\""));
+    // A record of the same run that claims another end state, signed as the game signs them.
+    auto claiming_digest = [&](const std::string& digest) {
+        std::string error;
+        std::optional<app::record::Record> read = app::record::read_record(base.string(), error);
+        EXPECT_TRUE(read) << error;
+        const fs::path signed_file = file("claim.rec");
+        app::record::RecordWriter writer;
+        EXPECT_EQ(writer.open(signed_file.string(), read->header), "");
+        for (const app::record::Frame& frame : read->frames) writer.write(frame);
+        writer.finish(read->last_requests, digest);
+        return read_file(signed_file);
+    };
+    const std::string digest = recorded_digest(base);
+    const std::string other_digest = std::string(digest.rbegin(), digest.rend());
     struct Case {
         const char* name;
         std::string content;       // the record's text
@@ -139,15 +154,23 @@ TEST_F(RecordReplay, RecordsThatCannotBeReplayedAreRefusedWithTheirReason) {
     } cases[] = {
         {"no end line", without_end, "", "config", 2, "it is truncated: it stops after frame 30 without its end line"},
         {"cut in a line", text.substr(0, text.size() / 2), "", "config", 2, "it is truncated: line "},
-        {"newer format", edited("\"version\":1", "\"version\":2"), "", "config", 2,
-         "it was made by a newer version of the game (record format 2; this build reads formats up to 1)"},
+        {"newer format", edited("\"version\":2", "\"version\":3"), "", "config", 2,
+         "it was made by a newer version of the game (record format 3; this build reads formats up to 2)"},
         {"a changed frame", edited("{\"frame\":7,\"dt\":0.01666666753590107", "{\"frame\":7,\"dt\":0.01766666753590107"), "",
          "config", 2, "it is damaged: its content does not match its checksum"},
         {"a frame missing", edited("{\"frame\":7,", "{\"frame\":8,"), "", "config", 2, "it is damaged: line 8: frame 7 is missing"},
         {"not a record", read_file(file("assets/scenes/build_list.json")), "", "config", 2, "it is not a Sirenhound record"},
         {"other scenes", text, " --assets " + file("other").string(), "config", 2, "it was made with other scene files than those of"},
         {"other settings", text, "", "user", 2, "its settings are not these"},
-        {"another end state", edited("\"digest\":\"", "\"digest\":\"0"), "", "config", 3, "ended in another state than its record"},
+        {"an empty digest", edited("\"digest\":\"" + digest, "\"digest\":\""), "", "config", 2,
+         "it is damaged: line 32: \"digest\" is not 16 hex digits"},
+        {"a digest of no hex", edited("\"digest\":\"" + digest, "\"digest\":\"zz"), "", "config", 2,
+         "it is damaged: line 32: \"digest\" is not 16 hex digits"},
+        {"a long digest", edited("\"digest\":\"" + digest, "\"digest\":\"" + std::string(100000, 'x')), "", "config", 2,
+         "it is damaged: line 32: \"digest\" is not 16 hex digits"},
+        {"a changed digest", edited("\"digest\":\"" + digest, "\"digest\":\"" + other_digest), "", "config", 2,
+         "it is damaged: its content does not match its checksum"},
+        {"another end state", claiming_digest(other_digest), "", "config", 3, "ended in another state than its record"},
     };
     for (const Case& c : cases) {
         const fs::path record = file("case.rec");
