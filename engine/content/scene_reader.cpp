@@ -75,12 +75,21 @@ SceneReader::Result SceneReader::read_object(const json& obj, const Source& src,
     return read_plain(obj, src, parent, scope, nullptr);
 }
 
-SceneReader::Result SceneReader::add_id(const json& id, const Source& src, const IdScope& scope, std::size_t index,
-                                        std::string& full) {
+namespace {
+// An object's own id, before its scope is put in front of it.
+std::optional<LoadError> read_local_id(const json& id, const Source& src, std::string& local) {
     if (!id.is_string()) return src.error(json_type_error("a string", id));
-    const std::string local = id.get<std::string>();
+    local = id.get<std::string>();
     if (local.empty()) return src.error("an id cannot be empty");
     if (local.find('/') != std::string::npos) return src.error("an id cannot hold '/': '" + local + "'");
+    return std::nullopt;
+}
+}  // namespace
+
+SceneReader::Result SceneReader::add_id(const json& id, const Source& src, const IdScope& scope, std::size_t index,
+                                        std::string& full) {
+    std::string local;
+    if (auto e = read_local_id(id, src, local)) return e;
     full = scope.full_id(local);
     auto [it, fresh] = desc_.ids.emplace(full, index);
     if (!fresh) return src.error("duplicate id '" + full + "' (first at " + desc_.objects[it->second].src.path + ")");
@@ -218,7 +227,9 @@ SceneReader::Result SceneReader::read_copy(const json& obj, const Source& src, i
     IdScope& inner = desc_.scopes.emplace_back();
     inner.outer = &scope;
     inner.instance = copy_id;
-    if (auto it = tmpl->find("id"); it != tmpl->end() && it->is_string()) inner.root_id = it->get<std::string>();
+    // The root's own id is how the copy's overrides name it: a bad one is the template's fault.
+    if (auto it = tmpl->find("id"); it != tmpl->end())
+        if (auto e = read_local_id(*it, at(tsrc, "id"), inner.root_id)) return e;
 
     copying_.push_back(name);
     Result r = read_plain(*tmpl, tsrc, parent, inner, &copy_id);

@@ -252,6 +252,12 @@ TEST_F(SceneLoaderTest, TemplateFaultsNameTheTemplateAndTheCopy) {
               "templates/bad.json: /components/0/fields/count: expected an integer, got boolean "
               "(copied as 'b' by scenes/test.json /objects/0)");
 
+    // A root id of the wrong kind is the template's fault, not the scene's that overrides it.
+    assets.write("templates/numbered.json", R"({"id": 7, "name": "Numbered"})");
+    err = load(R"({"name": "Test", "objects": [{"template": "numbered", "id": "n", "overrides": {"numbered": {"active": false}}}]})");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->message().substr(0, err->message().find(',')), "templates/numbered.json: /id: expected a string");
+
     err = load(R"({"name": "Test", "objects": [{"template": "ok", "id": "o", "overrides": {"y": {"active": false}}}]})");
     ASSERT_TRUE(err);
     EXPECT_EQ(err->path, "/objects/0/overrides/y");
