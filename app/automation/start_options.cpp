@@ -51,8 +51,8 @@ std::string start_game(engine::Engine& engine, const StartOptions& opt) {
     }
     if (opt.level) game::Menucontroller::Current_level = *opt.level;
     record::mark_run_start();
-    scenes.load_now(index);
-    return {};
+    // A start scene that cannot be loaded stops the run, as a bad settings file does.
+    return scenes.load_now(index);
 }
 
 }  // namespace app::automation

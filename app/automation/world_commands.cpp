@@ -118,7 +118,8 @@ json cmd_scene(Session& s, const json& req) {
         else if (engine::json_whole_number(*it, 0, std::numeric_limits<int>::max(), whole)) index = static_cast<int>(whole);
         if (index < 0 || index >= static_cast<int>(scenes.build_list().size()))
             throw CommandError("no scene " + show(*it) + " in the build list");
-        scenes.load_now(index);  // between frames: the safe point
+        // Between frames: the safe point. A refused scene leaves the current one running.
+        if (std::string err = scenes.load_now(index); !err.empty()) throw CommandError(err);
     }
     return scene_info(s);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/notice.h"
 #include "engine/prefs/prefs.h"
 
 namespace app {
@@ -12,7 +13,9 @@ constexpr float kHeight = 44, kMargin = 12, kMaxWidth = 900;
 }  // namespace
 
 void SaveNotice::update(float seconds) {
-    if (std::string fresh = engine::prefs::take_notice(); !fresh.empty()) {
+    std::string fresh = engine::prefs::take_notice();
+    if (fresh.empty()) fresh = engine::notice::take();
+    if (!fresh.empty()) {
         text_ = std::move(fresh);
         left_ = kShownFor;
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The one line the player sees when progress stops being saved ("Progress can't be saved: the
-// disk is full"): taken once from the preference store, shown for a few seconds across the top
-// of the screen, over everything else.
+// disk is full"), taken once from the preference store, or another notice of the run (a scene
+// that cannot be loaded): shown for a few seconds across the top of the screen, over everything.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/log.h"
+#include "engine/platform/notice.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
@@ -25,6 +26,7 @@ void add_engine_pieces(RunState& run) {
     run.add(DrivingInput::reset_devices);
     run.add([] { VehicleSettings::tilt = VehicleSettings::wheel = false; });
     run.add(system::reset);
+    run.add(notice::reset);
     run.add([] { random::seed(random::kDefaultSeed); });
     // The store saves what waits before the log closes, so a failure to save is still written.
     run.add(prefs::close);

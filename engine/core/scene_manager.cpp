@@ -1,6 +1,7 @@
 #include "engine/core/scene_manager.h"
 
 #include "engine/platform/log.h"
+#include "engine/platform/notice.h"
 
 namespace engine {
 
@@ -52,18 +53,19 @@ std::shared_ptr<AsyncLoad> SceneManager::load_async(std::string_view name) {
     return load_async(index);
 }
 
-void SceneManager::load_now(int index) {
+std::string SceneManager::load_now(int index) {
     if (index < 0 || index >= static_cast<int>(build_list_.size())) {
-        log::error("Scene with build index " + std::to_string(index) + " is not in the build list");
-        return;
+        const std::string reason = "Scene with build index " + std::to_string(index) + " is not in the build list";
+        log::error(reason);
+        return reason;
     }
     if (in_frame_) {
         log::warning("Scene " + build_list_[index].name + " asked to load at once during a frame; it loads after the frame");
         load(index);
-        return;
+        return {};
     }
     pending_.reset();
-    switch_to(index);
+    return switch_to(index);
 }
 
 void SceneManager::apply_pending() {
@@ -71,24 +73,34 @@ void SceneManager::apply_pending() {
     Pending p = *pending_;
     pending_.reset();
     p.async->progress = 0.9f;
-    switch_to(p.index);
+    if (const std::string err = switch_to(p.index); !err.empty()) {
+        log::error("Scene '" + build_list_[p.index].name + "' cannot be loaded; " +
+                   (current_ ? "'" + current_->name() + "' stays" : std::string("no scene runs")) + ": " + err);
+        notice::post("The scene " + build_list_[p.index].name + " cannot be loaded: " + err);
+    }
     p.async->progress = 1.f;
     p.async->done = true;
 }
 
-void SceneManager::switch_to(int index) {
+std::string SceneManager::switch_to(int index) {
+    const BuildListEntry& entry = build_list_[index];
+    // The next scene is built whole before the current one ends: a file refused halfway leaves
+    // the player where they were.
+    auto next = std::make_unique<Scene>(entry.name, index);
+    std::string err;
+    if (entry.build) {
+        try {
+            err = entry.build(*next);
+        } catch (const std::exception& e) {
+            err = e.what();
+            if (err.empty()) err = "an error without a reason";
+        }
+    }
+    if (!err.empty()) return err;
     // The old scene's objects, calls and routines end here, while current() still names it.
     if (current_) current_->unload();
-    current_.reset();
-    current_ = std::make_unique<Scene>(build_list_[index].name, index);
-    if (!build_list_[index].build) return;
-    std::string err;
-    try {
-        err = build_list_[index].build(*current_);
-    } catch (const std::exception& e) {
-        err = e.what();
-    }
-    if (!err.empty()) log::error("Scene '" + build_list_[index].name + "' failed to build: " + err);
+    current_ = std::move(next);
+    return {};
 }
 
 void SceneManager::keep_across_loads(GameObject& obj) {

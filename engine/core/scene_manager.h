@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// Fills a new, empty scene. Returns an error text (the scene stays empty) or "".
+// Fills a new, empty scene. Returns an error text (and the scene is dropped) or "".
 using SceneBuilder = std::function<std::string(Scene&)>;
 
 struct BuildListEntry {
@@ -43,7 +43,9 @@ public:
 
     // Loads at once, outside a frame: start-up and tests. Asked for during a frame, it waits
     // for the end of the frame like load(), since the frame is still walking the old scene.
-    void load_now(int index);
+    // Returns why the scene cannot be loaded ("" when it was, or waits for the frame's end);
+    // the scene before it then stays.
+    std::string load_now(int index);
 
     Scene* current() const { return current_.get(); }
     int current_index() const { return current_ ? current_->build_index() : -1; }
@@ -60,7 +62,8 @@ public:
     // Every live scene, the kept objects' scene first.
     std::vector<Scene*> scenes() const;
 
-    // The frame loop's safe point.
+    // The frame loop's safe point. A scene that cannot be loaded leaves the current one in
+    // place, with the reason in the log and a notice for the player.
     void apply_pending();
     // Ends the current scene and the kept objects (engine shutdown); the manager stays usable.
     void unload_all();
@@ -73,7 +76,7 @@ private:
         int index;
         std::shared_ptr<AsyncLoad> async;
     };
-    void switch_to(int index);
+    std::string switch_to(int index);
 
     std::vector<BuildListEntry> build_list_;
     std::unique_ptr<Scene> persistent_;

@@ -100,6 +100,40 @@ TEST_F(AutomationRun, AnUnknownSceneOrLevelStopsTheStartWithAMessage) {
     EXPECT_NE(r.errors.find("--level"), std::string::npos) << r.errors;
 }
 
+// A start scene that cannot be loaded stops the run with its file, path and reason; a later
+// load of it, asked by the console, is refused and the running scene stays.
+TEST_F(AutomationRun, AStartSceneThatCannotBeLoadedStopsTheRunWithItsFileAndReason) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "scenes");
+    std::ofstream(assets / "settings.json") << "{}";
+    std::ofstream(assets / "scenes" / "build_list.json")
+        << R"([{"name": "Main", "file": "main.json"}, {"name": "Broken", "file": "broken.json"},
+               {"name": "Gone", "file": "gone.json"}])";
+    std::ofstream(assets / "scenes" / "main.json") << R"({"objects": [{"name": "Root"}]})";
+    std::ofstream(assets / "scenes" / "broken.json") << R"({"objects": [{"name": "Root"}, {"name": 5}]})";
+    const std::pair<const char*, const char*> refused[] = {
+        {"Broken", "scenes/broken.json: /objects/1/name: expected a string, got number"},
+        {"Gone", "scenes/gone.json: /: cannot be read"},
+    };
+    for (const auto& [scene, reason] : refused) {
+        for (const bool console : {false, true}) {
+            std::vector<std::string> args{"--headless", "--assets", assets.string(), "--scene", scene};
+            args.insert(args.end(), console ? std::initializer_list<std::string>{"--automation"}
+                                            : std::initializer_list<std::string>{"--frames", "3"});
+            const RunResult r = run(args, "{\"cmd\": \"scene\"}\n");
+            EXPECT_EQ(r.exit_code, 2) << scene << r.errors;
+            EXPECT_TRUE(r.lines.empty()) << scene;
+            EXPECT_NE(r.errors.find(std::string("The game cannot start: ") + reason), std::string::npos) << r.errors;
+        }
+        const RunResult r = run({"--headless", "--automation", "--assets", assets.string()},
+                                std::string("{\"cmd\": \"scene\", \"load\": \"") + scene + "\"}\n{\"cmd\": \"scene\"}\n");
+        EXPECT_EQ(r.exit_code, 0) << r.errors;
+        ASSERT_EQ(r.lines.size(), 2u) << r.errors;
+        EXPECT_EQ(json::parse(r.lines[0]).value("error", ""), reason);
+        EXPECT_EQ(json::parse(r.lines[1]).value("name", ""), "Main") << r.lines[1];
+    }
+}
+
 TEST_F(AutomationRun, PlainHeadlessRunsStartAtTheNamedScene) {
     const RunResult r = run({"--headless", "--frames", "3", "--scene", "newsp"}, "");
     EXPECT_EQ(r.exit_code, 0) << r.errors;

@@ -1,4 +1,5 @@
 // The order of one frame, first-frame setup, and which scripts run.
+#include "engine/platform/notice.h"
 #include "engine/time/clock.h"
 #include "tests/engine/core/core_fixture.h"
 
@@ -176,6 +177,30 @@ TEST_F(CoreTest, UnknownScenesAreLoggedAndNothingChanges) {
     EXPECT_EQ(eng.scenes().current_index(), 0);
     EXPECT_TRUE(engine::log::contains("Scene 'Nowhere' is not in the build list"));
     EXPECT_TRUE(engine::log::contains("Scene with build index 7 is not in the build list"));
+}
+
+TEST_F(CoreTest, ASceneThatCannotBeBuiltLeavesTheCurrentOneRunning) {
+    const std::string reason = "scenes/broken.json: /objects/1/name: expected a string";
+    eng.scenes().set_build_list({{"Main", {}}, {"Broken", [&](engine::Scene& s) {
+                                                    s.create_object("Half");
+                                                    return reason;
+                                                }}});
+    Recorder& a = script("a");
+    const engine::Weak<Recorder> handle = a.weak_self();
+    a.on_frame = [this](Recorder&) { eng.scenes().load("Broken"); };
+    step();
+    ASSERT_FALSE(handle.empty());
+    EXPECT_EQ(eng.scenes().current()->name(), "Main");
+    EXPECT_EQ(eng.scenes().find("Half"), nullptr);
+    EXPECT_TRUE(engine::log::contains("Scene 'Broken' cannot be loaded; 'Main' stays: " + reason));
+    EXPECT_EQ(engine::notice::take(), "The scene Broken cannot be loaded: " + reason);
+    a.on_frame = nullptr;
+    step();
+    EXPECT_EQ(only("a.frame").size(), 2u);  // still running
+
+    // At once, between frames: the reason comes back to the caller.
+    EXPECT_EQ(eng.scenes().load_now(1), reason);
+    EXPECT_FALSE(handle.empty());
 }
 
 }  // namespace
