@@ -23,7 +23,7 @@ struct BuildListItem {
 std::optional<LoadError> read_build_list(const std::string& assets_dir, std::vector<BuildListItem>& out);
 
 // Reads the list and gives the scene manager one builder per scene, which loads the scene's file
-// each time the scene is entered. A scene file refused then leaves its scene empty and is logged.
+// each time the scene is entered. A scene file refused then is not entered (SceneManager).
 std::optional<LoadError> install_build_list(SceneManager& scenes, const std::string& assets_dir);
 
 }  // namespace engine::content

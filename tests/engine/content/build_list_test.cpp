@@ -27,20 +27,14 @@ TEST(BuildList, ShippedScenesSitAtTheirIndexesAndBuildCleanly) {
     }
 }
 
-TEST(BuildList, ABrokenSceneFileIsLoggedWithItsPathAndLeavesItsSceneEmpty) {
+TEST(BuildList, ABrokenSceneFileIsRefusedWithItsPathAndNotEntered) {
     contenttest::TempAssets assets;
     assets.write("scenes/build_list.json", R"([{"name": "A", "file": "a.json"}])");
     assets.write("scenes/a.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
     engine::Engine eng;
     ASSERT_FALSE(engine::content::install_build_list(eng.scenes(), assets.dir()));
-    engine::log::clear();
-    eng.scenes().load_now(0);
-    EXPECT_EQ(eng.scenes().current()->root_count(), 0u);
-    bool logged = false;
-    for (auto& line : engine::log::lines())
-        logged |= line.text.find("scenes/a.json: /objects/0/components/0/type: unknown component type 'Nope'") !=
-                  std::string::npos;
-    EXPECT_TRUE(logged);
+    EXPECT_EQ(eng.scenes().load_now(0), "scenes/a.json: /objects/0/components/0/type: unknown component type 'Nope'");
+    EXPECT_EQ(eng.scenes().current(), nullptr);
 }
 
 TEST(BuildList, RefusesListsThatCannotBeTrusted) {
