@@ -5,14 +5,13 @@
 
 #include "app/record/run_tape.h"
 #include "engine/core/engine.h"
-#include "engine/core/run_state.h"
+#include "engine/platform/run_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
-#include "game/state/run_state.h"
 
 namespace app {
 
@@ -44,7 +43,7 @@ std::string prepare_platform(const HeadlessOptions& opt, const std::string& asse
 }
 
 int run_headless(const HeadlessOptions& options, const automation::StartOptions& start_options) {
-    engine::RunState run(game::add_run_state);  // its end saves the store and closes the log
+    engine::RunState run;  // its end saves the store and closes the log
     HeadlessOptions opt = options;
     automation::StartOptions start = start_options;
     record::RunTape tape(start.record_path, start.replay_path, "headless");

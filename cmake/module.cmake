@@ -48,7 +48,16 @@ endfunction()
 
 # Scripts and engine classes register themselves by name from static initialisers, so every
 # object file of the layers must reach the executable: the layers are object libraries, and
-# each executable links all of them directly.
+# each executable links all of them directly (sirenhound_engine stands for its floors).
 function(sirenhound_link_layers target)
-  target_link_libraries(${target} PRIVATE ${ARGN})
+  set(layers)
+  foreach(layer ${ARGN})
+    if(layer STREQUAL "sirenhound_engine")
+      get_property(floors GLOBAL PROPERTY SIRENHOUND_ENGINE_OBJECTS)
+      list(APPEND layers ${floors})
+    else()
+      list(APPEND layers ${layer})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${layers})
 endfunction()

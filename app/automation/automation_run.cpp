@@ -5,15 +5,14 @@
 #include "app/automation/console.h"
 #include "app/record/run_tape.h"
 #include "engine/core/engine.h"
-#include "engine/core/run_state.h"
+#include "engine/platform/run_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
-#include "game/state/run_state.h"
 
 namespace app::automation {
 
 int run_automation(const HeadlessOptions& opt, const StartOptions& start, std::istream& in, std::ostream& out) {
-    engine::RunState run(game::add_run_state);  // its end saves the store and closes the log
+    engine::RunState run;  // its end saves the store and closes the log
     std::string err = prepare_platform(opt, start.assets_dir);
     engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
     int code = 0;

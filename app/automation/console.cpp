@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/automation/commands.h"
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 
 namespace app::automation {
 
@@ -13,7 +13,7 @@ json failure(const std::string& error) { return {{"ok", false}, {"error", error}
 }  // namespace
 
 json Console::answer(std::string_view line) {
-    engine::content::ParsedJson request = engine::content::parse_json(line);
+    engine::ParsedJson request = engine::parse_json(line);
     if (!request.error.empty()) return failure("malformed request: " + request.error);
     const json& req = request.value;
     if (!req.is_object()) return failure("a request is a JSON object");

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/record/input_codec.h"
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 
 namespace app::record {
 
@@ -177,7 +177,7 @@ void RecordWriter::finish(const std::vector<std::string>& last_requests, const s
 }
 
 std::optional<Record> read_record(const std::string& path, std::string& error) {
-    const std::optional<std::string> content = engine::content::read_text_file(path);
+    const std::optional<std::string> content = engine::read_text_file(path);
     if (!content) {
         error = "it cannot be read";
         return std::nullopt;
@@ -207,7 +207,7 @@ std::optional<Record> read_record(const std::string& path, std::string& error) {
             error = "it is damaged: " + where + " follows the end line";
             return std::nullopt;
         }
-        engine::content::ParsedJson parsed = engine::content::parse_json(line);
+        engine::ParsedJson parsed = engine::parse_json(line);
         if (!parsed.error.empty() || !parsed.value.is_object()) {
             error = line_no == 1 ? "it is not a Sirenhound record" : "it is damaged: " + where + " is not a JSON object";
             return std::nullopt;

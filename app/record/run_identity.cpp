@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/record/fingerprint.h"
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 #include "engine/platform/settings.h"
 
 namespace app::record {
@@ -87,7 +87,7 @@ std::string scenes_digest(const std::string& assets_dir) {
     std::sort(files.begin(), files.end());
     Fingerprint all;
     for (const std::string& file : files) {
-        const auto content = engine::content::read_text_file((fs::path(assets_dir) / file).string());
+        const auto content = engine::read_text_file((fs::path(assets_dir) / file).string());
         all.add(file).add(std::string(1, '\0')).add(fingerprint(content.value_or(""))).add("\n");
     }
     return all.hex();

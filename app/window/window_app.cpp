@@ -28,13 +28,12 @@
 #include "engine/audio/synth/clips.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
-#include "engine/core/run_state.h"
+#include "engine/platform/run_state.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
-#include "engine/platform/setting_table.h"
+#include "engine/render/screen_settings.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
-#include "game/state/run_state.h"
 #include "services/ads/ad_simulation.h"
 #include "services/ads/networks.h"
 
@@ -164,7 +163,7 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
         explain_headless("no display was found (DISPLAY is not set)");
         return 1;
     }
-    engine::RunState run(game::add_run_state);  // its end saves the store and closes the log
+    engine::RunState run;  // its end saves the store and closes the log
     HeadlessOptions opt = options;
     automation::StartOptions start = start_options;
     record::RunTape tape(start.record_path, start.replay_path, start.automation ? "window console" : "window");

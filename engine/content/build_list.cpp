@@ -3,7 +3,7 @@
 #include <memory>
 #include <set>
 
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 #include "engine/content/scene_loader.h"
 #include "engine/core/scene_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 #include "engine/content/scene_assets.h"
 #include "engine/content/scene_builder.h"
 #include "engine/content/scene_reader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/json_input.h"  // read_text_file
+#include "engine/platform/json_input.h"  // read_text_file
 #include "engine/content/load_error.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 #include "engine/content/scene_assets.h"
 #include "engine/content/scene_loader.h"
 #include "engine/core/field_codec.h"

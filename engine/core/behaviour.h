@@ -14,6 +14,7 @@ class Behaviour : public Component {
 public:
     static const ClassInfo& static_class();
     const ClassInfo& class_info() const override { return static_class(); }
+    bool moves_object() const override { return true; }
 
     // Hooks, in frame order. scene_loaded runs once when the object is first active (when its
     // scene loads, or when a copy is made); first_frame once, before the first frame() or when

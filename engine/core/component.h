@@ -38,6 +38,10 @@ public:
         return weak(dynamic_cast<T*>(this));
     }
 
+    // Whether it may move its object on its own (a script, a rigid body): the renderer merges
+    // only objects that nothing moves.
+    virtual bool moves_object() const { return false; }
+
 protected:
     // Called once the component sits on its object and its fields are set (scene files and
     // copies set fields first), and before it is freed.

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/platform/system.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ Engine* current_engine = nullptr;
 Engine::Engine() {
     assert(!current_engine && "one engine at a time");
     current_engine = this;
+    system::set_quit_handler([this] { request_quit(); });
 }
 
 Engine::~Engine() {
@@ -22,6 +24,7 @@ Engine::~Engine() {
     scenes_.reset();
     modules_.clear();
     while (!module_order_.empty()) module_order_.pop_back();
+    system::set_quit_handler({});
     current_engine = nullptr;
 }
 

@@ -2,7 +2,7 @@
 // The running engine: scene manager, modules and the frame loop. One exists at a time; the
 // scripts reach it through Engine::get(). Tests make one per test. What lives for the whole run
 // outside the scenes (the clock, the listener, the steering flags...) is the run state's
-// (engine/core/run_state.h), made before the engine.
+// (engine/platform/run_state.h), made before the engine.
 #include <memory>
 #include <typeindex>
 #include <unordered_map>

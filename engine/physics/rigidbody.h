@@ -34,6 +34,7 @@ class Rigidbody : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;
+    bool moves_object() const override { return true; }
 
     float mass() const { return mass_; }
     // The setters keep each number within the limits above and ignore NaN and infinity.

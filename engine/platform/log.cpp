@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/platform/run_state.h"
+
 namespace engine::log {
 
 namespace {
@@ -137,5 +139,12 @@ void clear() {
     state().memory->kept.clear();
     state().memory->unread = 0;
 }
+
+namespace {
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kLog, [] {
+    set_file("");
+    clear();
+}};
+}  // namespace
 
 }  // namespace engine::log

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "engine/platform/run_state.h"
+
 namespace engine::notice {
 
 namespace {
@@ -29,5 +31,9 @@ std::string take() {
 }
 
 void reset() { waiting().clear(); }
+
+namespace {
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, reset};
+}
 
 }  // namespace engine::notice

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/platform/run_state.h"
+
 namespace engine::random {
 
 namespace {
@@ -21,6 +23,10 @@ int range(int min, int max_exclusive) {
 float range_float(float min, float max) {
     if (max <= min) return min;
     return std::uniform_real_distribution<float>(min, max)(generator());
+}
+
+namespace {
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, [] { seed(kDefaultSeed); }};
 }
 
 }  // namespace engine::random

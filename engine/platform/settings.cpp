@@ -3,10 +3,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/setting_table.h"  // so every declaration is made before a file is read
+#include "engine/platform/run_state.h"
 
 namespace engine::settings {
 
@@ -92,12 +92,12 @@ void check(nlohmann::json& object, const std::string& prefix, const std::string&
 // Through the one reader with the depth cap: check() and merge() recurse, and a file nested
 // thousands deep must not overflow the stack.
 bool read_file(const std::string& path, nlohmann::json& out, bool quiet_if_missing) {
-    const auto text = content::read_text_file(path);
+    const auto text = read_text_file(path);
     if (!text) {
         if (!quiet_if_missing) log::error("Settings file " + path + " cannot be read");
         return false;
     }
-    content::ParsedJson parsed = content::parse_json(*text);
+    ParsedJson parsed = parse_json(*text);
     if (!parsed.error.empty()) {
         log::error("Settings file " + path + " is " + parsed.error + "; it is ignored");
         return false;
@@ -182,5 +182,9 @@ template void store<int>(std::string_view, const int&);
 template void store<double>(std::string_view, const double&);
 template void store<std::string>(std::string_view, const std::string&);
 template void store<TextList>(std::string_view, const TextList&);
+
+namespace {
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kSettings, reset};
+}
 
 }  // namespace engine::settings

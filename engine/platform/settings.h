@@ -1,8 +1,10 @@
 #pragma once
 // The settings file: assets/settings.json, overridden key by key by a user copy
 // ($XDG_CONFIG_HOME/sirenhound/settings.json). Every setting is declared once, as a Setting<T>
-// in setting_table.h, with its dotted path, type, default and meaning; code reads it through that
-// object, never by a path of its own. Both files are checked against the declarations as they
+// in a settings header of the layer that reads it (engine/render/screen_settings.h,
+// services/ads/ad_settings.h, game/state/link_settings.h), with its dotted path, type, default
+// and meaning; code reads it through that object, never by a path of its own. The declarations
+// of every linked layer meet in one registry here. Both files are checked against the declarations as they
 // are read: an unknown key or a value of the wrong type is logged with its path and file and
 // left out, so the value below it (the base file's, or the declared default) stays.
 #include <optional>
@@ -49,7 +51,7 @@ template <> constexpr Kind kind_of<double>() { return Kind::Number; }
 template <> constexpr Kind kind_of<std::string>() { return Kind::Text; }
 template <> constexpr Kind kind_of<TextList>() { return Kind::TextList; }
 
-// One setting of the file. Objects of this type live for the whole program (setting_table.h).
+// One setting of the file. Objects of this type live for the whole program (a settings header).
 template <class T>
 class Setting {
 public:

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
 
 extern char** environ;
 
@@ -23,6 +23,7 @@ struct State {
     std::optional<bool> reachability;
     int sleep_timeout = kSystemSleepSetting;
     std::vector<pid_t> children;  // browsers started, reaped when they end
+    std::function<void()> quit;   // the running engine's; not the run's, so reset() keeps it
 };
 State& state() {
     static State s;
@@ -101,8 +102,10 @@ bool open_url(std::string_view url) {
 void set_url_sink(UrlSink sink) { state().url_sink = std::move(sink); }
 
 void quit() {
-    if (Engine::exists()) Engine::get().request_quit();
+    if (state().quit) state().quit();
 }
+
+void set_quit_handler(std::function<void()> handler) { state().quit = std::move(handler); }
 
 bool has_default_route(std::string_view table, const std::function<bool(const std::string&)>& interface_up) {
     std::istringstream in{std::string(table)};
@@ -148,6 +151,10 @@ void reset() {
     state().url_sink = {};
     state().reachability.reset();
     state().sleep_timeout = kSystemSleepSetting;
+}
+
+namespace {
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, reset};
 }
 
 }  // namespace engine::system

@@ -17,8 +17,10 @@ bool is_web_address(std::string_view url);
 using UrlSink = std::function<void(const std::string& url)>;
 void set_url_sink(UrlSink sink);
 
-// Asks the running engine to stop after the current frame.
+// Asks the running engine to stop after the current frame: the engine hands in how, while it
+// runs (the platform floor sits below it); without one, quit() does nothing.
 void quit();
+void set_quit_handler(std::function<void()> handler);
 
 // Whether the machine has a way out to a network: a default route over an interface that is up.
 bool internet_reachable();

@@ -10,6 +10,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/run_state.h"
 #include "engine/prefs/open_lock.h"
 #include "engine/prefs/store_file.h"
 
@@ -239,5 +240,10 @@ std::string default_path() { return paths::data_dir() + "/prefs.db"; }
 const std::string& save_problem() { return store().problem; }
 
 std::string take_notice() { return std::exchange(store().notice, {}); }
+
+namespace {
+// It saves what waits before the log closes, so a failure to save is still written.
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kStore, close};
+}
 
 }  // namespace engine::prefs

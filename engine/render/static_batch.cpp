@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -22,7 +20,7 @@ constexpr int kForgetEvery = 600;  // frames between sweeps of renderers gone wi
 bool StaticBatches::is_scenery(const GameObject& obj) {
     for (const GameObject* p = &obj; p; p = p->parent())
         for (const auto& c : p->components())
-            if (dynamic_cast<const Behaviour*>(c.get()) || dynamic_cast<const Rigidbody*>(c.get())) return false;
+            if (c->moves_object()) return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ void Time::reset() {
     scale_ = 1;
     now_ = unscaled_now_ = 0;
     frame_ = 0;
+}
+
+namespace {
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, Time::reset};
 }
 
 }  // namespace engine

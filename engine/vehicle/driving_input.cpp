@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/platform/run_state.h"
 #include "engine/vehicle/driving_controls.h"
 #include "engine/vehicle/vehicle_settings.h"
 
@@ -73,5 +74,13 @@ void DrivingInput::add(DrivingControl& control) {
     if (std::find(controls_.begin(), controls_.end(), &control) == controls_.end()) controls_.push_back(&control);
 }
 void DrivingInput::remove(DrivingControl& control) { std::erase(controls_, &control); }
+
+namespace {
+// The devices and the steering mode the game writes, back to none.
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, [] {
+    DrivingInput::reset_devices();
+    VehicleSettings::tilt = VehicleSettings::wheel = false;
+}};
+}  // namespace
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
 #include "engine/time/clock.h"
 #include "game/state/counters.h"
 #include "game/state/pref_keys.h"
@@ -48,6 +49,10 @@ void AdsManager::reset_run() {
     // The continue belongs to a level of the run that ended: a rewarded video of the next run
     // must not move that run's truck before its own level sets one.
     on_rewarded_continue = {};
+}
+
+namespace {
+[[maybe_unused]] const engine::RunState::Piece run_piece{engine::RunState::kLayersAbove + 1, AdsManager::reset_run};
 }
 
 void AdsManager::InitializeAds() {

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/platform/log.h"
-#include "engine/platform/setting_table.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "game/ads/ads_manager.h"
@@ -11,6 +10,7 @@
 #include "game/frontend/menu_helpers.h"
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/scene_refs.h"
+#include "game/state/link_settings.h"
 #include "game/state/pref_keys.h"
 
 namespace game {
@@ -67,11 +67,11 @@ void Menucontroller::Button_string(const std::string& command) {
     } else if (command == "yes") {
         engine::system::quit();
     } else if (command == "RateUs") {
-        open_page(engine::settings::store_page());
+        open_page(settings::store_page());
     } else if (command == "more") {
-        open_page(engine::settings::developer_page());
+        open_page(settings::developer_page());
     } else if (command == "privacypolicy") {
-        open_page(engine::settings::privacy_policy());
+        open_page(settings::privacy_policy());
     } else if (command == "Back") {
         back();
     }

@@ -7,12 +7,12 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
-#include "engine/platform/setting_table.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
 #include "game/gameplay/scene_refs.h"
+#include "game/state/link_settings.h"
 #include "game/state/pref_keys.h"
 
 namespace game {
@@ -208,12 +208,12 @@ void ManMenueManager::no_quit() {
 
 void ManMenueManager::more() {
     click();
-    engine::system::open_url(engine::settings::developer_page());
+    engine::system::open_url(settings::developer_page());
 }
 
 void ManMenueManager::rateUS() {
     click();
-    engine::system::open_url(engine::settings::store_page());
+    engine::system::open_url(settings::store_page());
 }
 
 void ManMenueManager::newTRuck() {

@@ -1,6 +1,7 @@
 #include "services/ads/networks.h"
 
 #include "engine/core/engine.h"
+#include "engine/platform/run_state.h"
 #include "services/ads/ads_module.h"
 
 namespace services::ads {
@@ -61,6 +62,10 @@ void reset() {
 
 void install(engine::Engine& engine) {
     if (!engine.module<AdsModule>()) engine.add_module<AdsModule>();
+}
+
+namespace {
+[[maybe_unused]] const engine::RunState::Piece run_piece{engine::RunState::kLayersAbove, reset};
 }
 
 }  // namespace services::ads

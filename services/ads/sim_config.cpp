@@ -5,11 +5,8 @@
 #include <utility>
 
 #include "engine/platform/log.h"
-#include "engine/platform/setting_table.h"
 
 namespace services::ads {
-
-namespace settings = engine::settings;
 
 namespace {
 constexpr std::array<std::pair<Outcome, std::string_view>, 4> kOutcomes{{

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/setting_table.h"
+#include "services/ads/ad_settings.h"
 #include "services/ads/network_a.h"
 
 namespace services::ads {
@@ -28,24 +28,24 @@ struct ProviderSim {
     double video_seconds;    // countdown of a shown video
 
     // The network's declared defaults, or its values in the settings.
-    static ProviderSim declared(const engine::settings::SimulatedNetwork& network);
-    static ProviderSim from_settings(const engine::settings::SimulatedNetwork& network);
+    static ProviderSim declared(const settings::SimulatedNetwork& network);
+    static ProviderSim from_settings(const settings::SimulatedNetwork& network);
 };
 
 // Built by hand, a config starts from the declared defaults (engine/platform/setting_table.h).
 struct SimConfig {
-    ProviderSim a = ProviderSim::declared(engine::settings::simulated_network_a);
-    ProviderSim b = ProviderSim::declared(engine::settings::simulated_network_b);
-    double interstitial_seconds = engine::settings::interstitial_seconds.fallback();
+    ProviderSim a = ProviderSim::declared(settings::simulated_network_a);
+    ProviderSim b = ProviderSim::declared(settings::simulated_network_b);
+    double interstitial_seconds = settings::interstitial_seconds.fallback();
     // Network A's rewarded event comes after its closed event.
-    bool reward_after_close = engine::settings::reward_after_close.fallback();
-    Reward reward{engine::settings::reward_type.fallback(), engine::settings::reward_amount.fallback()};
-    bool b_supported = engine::settings::network_b_supported.fallback();
-    std::vector<std::string> b_placements = engine::settings::network_b_placements.fallback();
+    bool reward_after_close = settings::reward_after_close.fallback();
+    Reward reward{settings::reward_type.fallback(), settings::reward_amount.fallback()};
+    bool b_supported = settings::network_b_supported.fallback();
+    std::vector<std::string> b_placements = settings::network_b_placements.fallback();
     // Events raised from a provider thread: "loaded", "failed_to_load", "opening", "started",
     // "rewarded", "closed", "left_application", "result".
     std::set<std::string, std::less<>> background_events;
-    std::uint32_t seed = static_cast<std::uint32_t>(engine::settings::ad_seed.fallback());
+    std::uint32_t seed = static_cast<std::uint32_t>(settings::ad_seed.fallback());
 
     // Bad values keep the declared defaults; they are logged.
     static SimConfig from_settings();

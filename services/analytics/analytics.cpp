@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
 #include "engine/prefs/prefs.h"
 #include "services/analytics/event_table.h"
 
@@ -77,6 +78,10 @@ std::vector<Event> events() {
 void reset() {
     store().table.reset();
     store().unsaved.clear();
+}
+
+namespace {
+[[maybe_unused]] const engine::RunState::Piece run_piece{engine::RunState::kLayersAbove, reset};
 }
 
 }  // namespace services::analytics

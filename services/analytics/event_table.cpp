@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 
 namespace services::analytics {
 
@@ -71,7 +71,7 @@ std::optional<std::vector<Event>> EventTable::read_all() {
     int rc;
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
         // The row may come from a damaged or hand-edited file: the capped reader, never a throw.
-        engine::content::ParsedJson parsed = engine::content::parse_json(text_column(s.stmt, 1));
+        engine::ParsedJson parsed = engine::parse_json(text_column(s.stmt, 1));
         nlohmann::json values = parsed.error.empty() ? std::move(parsed.value) : nlohmann::json::object();
         out.push_back(Event{text_column(s.stmt, 0), std::move(values), sqlite3_column_double(s.stmt, 2)});
     }

@@ -2,15 +2,14 @@
 
 #include <memory>
 
-#include "engine/core/run_state.h"
+#include "engine/platform/run_state.h"
 #include "engine/platform/log.h"
-#include "game/state/run_state.h"
 
 namespace {
 // Every test is a run of its own: it starts from a fresh application start, whatever the tests
 // before it (in any order) left behind, and its files are closed when it ends.
 class FreshRunPerTest : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { run_ = std::make_unique<engine::RunState>(game::add_run_state); }
+    void OnTestStart(const testing::TestInfo&) override { run_ = std::make_unique<engine::RunState>(); }
     void OnTestEnd(const testing::TestInfo&) override { run_.reset(); }
     std::unique_ptr<engine::RunState> run_;
 };

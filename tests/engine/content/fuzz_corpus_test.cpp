@@ -16,7 +16,7 @@ TEST(FuzzCorpus, EveryCaseLoadsOrIsRefused) {
     int seen = 0;
     for (auto& entry : std::filesystem::directory_iterator(corpus)) {
         eng.scenes().load_now(0);
-        auto text = engine::content::read_text_file(entry.path().string());
+        auto text = engine::read_text_file(entry.path().string());
         ASSERT_TRUE(text);
         auto err = engine::content::SceneLoader(SIRENHOUND_ASSETS_DIR).load_text(*eng.scenes().current(), *text, "fuzz");
         if (err) {

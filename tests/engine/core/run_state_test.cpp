@@ -1,12 +1,12 @@
 // The run's state outside the scenes: one reset puts every engine piece back to a fresh start.
-#include "engine/core/run_state.h"
+#include "engine/platform/run_state.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "engine/platform/setting_table.h"
+#include "engine/render/screen_settings.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"

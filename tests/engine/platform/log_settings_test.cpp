@@ -3,16 +3,32 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "engine/platform/setting_table.h"
+#include "engine/render/screen_settings.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The engine declares only the window's settings; the layers above declare their own. These stand
+// in for theirs, one of each kind, at the paths those layers use.
+namespace declared {
+using engine::settings::Setting;
+using engine::settings::TextList;
+const Setting<std::string> store_page{"links.store_page", "", "a page"};
+const Setting<std::string> developer_page{"links.developer_page", "", "another page"};
+const Setting<std::string> network_a_app_id{"ads.network_a.app_id", "", "an id"};
+const Setting<double> network_a_fill{"ads.simulation.network_a.fill", 1.0, "a chance"};
+const Setting<std::string> network_b_outcome{"ads.simulation.network_b.outcome", "finished", "an outcome"};
+const Setting<bool> network_b_supported{"ads.simulation.network_b.supported", true, "a flag"};
+const Setting<TextList> network_b_placements{"ads.simulation.network_b.placements", {}, "a list"};
+const Setting<TextList> background_events{"ads.simulation.background_events", {}, "another list"};
+const Setting<double> reward_amount{"ads.simulation.reward.amount", 1.0, "a number"};
+const Setting<int> ad_seed{"ads.simulation.seed", 1, "a whole number"};
+}  // namespace declared
 
 class FilesTest : public testing::Test {
 protected:
@@ -63,7 +79,7 @@ TEST_F(FilesTest, TheUserCopyOverridesKeyByKey) {
     ASSERT_TRUE(engine::settings::load(base, user));
     EXPECT_EQ(engine::settings::window_width(), 800);
     EXPECT_EQ(engine::settings::window_height(), 700);
-    EXPECT_EQ(engine::settings::store_page(), "https://example.com/store");
+    EXPECT_EQ(declared::store_page(), "https://example.com/store");
     EXPECT_TRUE(engine::log::lines().empty());  // a missing user copy would be fine too
     ASSERT_TRUE(engine::settings::load(base, (dir / "none.json").string()));
     EXPECT_TRUE(engine::log::lines().empty());
@@ -78,9 +94,9 @@ TEST_F(FilesTest, UnknownAndMistypedKeysAreReportedWithTheirPathAndTheRestIsRead
     ASSERT_TRUE(engine::settings::load(base, user));
     EXPECT_EQ(engine::settings::window_width(), 1000);   // the misspelt key changes nothing
     EXPECT_EQ(engine::settings::window_height(), 700);   // the base file's value stays
-    EXPECT_EQ(engine::settings::store_page(), "https://example.com/mine");
-    EXPECT_EQ(engine::settings::developer_page(), "");  // the declared default
-    EXPECT_EQ(engine::settings::network_a_app_id(), "");
+    EXPECT_EQ(declared::store_page(), "https://example.com/mine");
+    EXPECT_EQ(declared::developer_page(), "");  // the declared default
+    EXPECT_EQ(declared::network_a_app_id(), "");
     for (const std::string line : {"window.widht is not a known setting",
                                    "window.height must be a whole number (found string)",
                                    "links.developer_page must be a text (found number)",
@@ -111,9 +127,9 @@ TEST_F(FilesTest, UnknownAndMistypedKeysAreReportedWithTheirPathAndTheRestIsRead
     ASSERT_TRUE(engine::settings::load(
         base, write("user.json", R"({"ads": {"simulation": {"network_b": {"placements": ["video", 3]},
             "background_events": "rewarded", "reward": {"amount": 2}, "network_a": {"fill": 0}}}})")));
-    EXPECT_EQ(engine::settings::network_b_placements(), engine::settings::TextList{});
-    EXPECT_EQ(engine::settings::reward_amount(), 2.0);  // a whole number is a number too
-    EXPECT_EQ(engine::settings::simulated_network_a.fill(), 0.0);
+    EXPECT_EQ(declared::network_b_placements(), engine::settings::TextList{});
+    EXPECT_EQ(declared::reward_amount(), 2.0);  // a whole number is a number too
+    EXPECT_EQ(declared::network_a_fill(), 0.0);
     EXPECT_TRUE(engine::log::contains("Settings file " + user +
                                       ": ads.simulation.network_b.placements must be a list of texts (found array); "
                                       "it is ignored"));
@@ -126,11 +142,11 @@ TEST_F(FilesTest, AMissingOrRefusedKeyGivesItsDeclaredDefault) {
     ASSERT_TRUE(engine::settings::load(write("settings.json", R"({"window": {"height": "tall"}})")));
     EXPECT_EQ(engine::settings::window_width(), engine::Screen::kDefaultWidth);
     EXPECT_EQ(engine::settings::window_height(), engine::Screen::kDefaultHeight);
-    EXPECT_EQ(engine::settings::store_page(), "");
-    EXPECT_EQ(engine::settings::ad_seed(), 1);
-    EXPECT_TRUE(engine::settings::network_b_supported());
-    EXPECT_EQ(engine::settings::simulated_network_b.outcome(), "finished");
-    EXPECT_TRUE(engine::settings::background_events().empty());
+    EXPECT_EQ(declared::store_page(), "");
+    EXPECT_EQ(declared::ad_seed(), 1);
+    EXPECT_TRUE(declared::network_b_supported());
+    EXPECT_EQ(declared::network_b_outcome(), "finished");
+    EXPECT_TRUE(declared::background_events().empty());
 }
 
 TEST_F(FilesTest, BadSettingsFilesAreReportedAndSkipped) {
@@ -164,18 +180,6 @@ TEST_F(FilesTest, ADeeplyNestedUserCopyIsRefusedWithoutTouchingTheBase) {
         EXPECT_EQ(engine::settings::window_width(), 1000);
         EXPECT_TRUE(engine::log::contains("Settings file " + file + " is nested deeper than 64 levels; it is ignored"));
     }
-}
-
-TEST_F(FilesTest, TheShippedSettingsMatchTheDeclarations) {
-    ASSERT_TRUE(engine::settings::load(SIRENHOUND_ASSETS_DIR "/settings.json"));
-    EXPECT_TRUE(engine::log::lines().empty()) << engine::log::lines().front().text;
-    EXPECT_GT(engine::settings::window_width(), 0);
-    EXPECT_GT(engine::settings::window_height(), 0);
-    for (const auto* link : {&engine::settings::store_page, &engine::settings::developer_page,
-                             &engine::settings::privacy_policy})
-        EXPECT_TRUE((*link)().starts_with("https://")) << link->path();
-    std::set<std::string> paths;
-    for (const auto* d : engine::settings::declarations()) EXPECT_TRUE(paths.insert(d->path).second) << d->path;
 }
 
 TEST(Random, TheSameSeedGivesTheSameDraws) {

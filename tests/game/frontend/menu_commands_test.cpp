@@ -1,7 +1,7 @@
 // The garage's and the kennel's commands: browsing, ownership, buying, confirming, "Back",
 // the quit confirmation and the pages outside the game.
 #include "engine/platform/log.h"
-#include "engine/platform/setting_table.h"
+#include "game/state/link_settings.h"
 #include "tests/game/frontend/menu_fixture.h"
 
 namespace game::test {
@@ -219,11 +219,11 @@ TEST_F(MenuCommands, QuitAsksFirstAndOnlyYesEndsTheGame) {
 TEST_F(MenuCommands, TheOutsidePagesOpenTheirSettingsAddressesAndNothingElse) {
     start_menu();
     for (const char* c : {"RateUs", "more", "privacypolicy"}) command(c);
-    EXPECT_EQ(opened, (std::vector<std::string>{engine::settings::store_page(),
-                                                engine::settings::developer_page(),
-                                                engine::settings::privacy_policy()}));
-    engine::settings::store_page.set("file:///etc/passwd");
-    engine::settings::developer_page.set("https://x.example/; rm -rf ~");
+    EXPECT_EQ(opened, (std::vector<std::string>{game::settings::store_page(),
+                                                game::settings::developer_page(),
+                                                game::settings::privacy_policy()}));
+    game::settings::store_page.set("file:///etc/passwd");
+    game::settings::developer_page.set("https://x.example/; rm -rf ~");
     command("RateUs");
     command("more");
     EXPECT_EQ(opened.size(), 3u);

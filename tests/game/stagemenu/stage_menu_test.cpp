@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/scene_loader.h"
-#include "engine/platform/setting_table.h"
+#include "game/state/link_settings.h"
 #include "engine/platform/system.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
@@ -297,12 +297,12 @@ TEST_F(StageMenu, StoreLinksOpenTheSettingsAddressesOnlyWhenTheyAreWebAddresses)
     std::vector<std::string> opened;
     engine::system::set_url_sink([&](const std::string& url) { opened.push_back(url); });
     open_menu();
-    engine::settings::developer_page.set("https://example.com/dev");
-    engine::settings::store_page.set("https://example.com/store");
+    game::settings::developer_page.set("https://example.com/dev");
+    game::settings::store_page.set("https://example.com/store");
     menu().more();
     menu().rateUS();
-    engine::settings::store_page.set("file:///etc/passwd");
-    engine::settings::developer_page.set("$(reboot)");
+    game::settings::store_page.set("file:///etc/passwd");
+    game::settings::developer_page.set("$(reboot)");
     menu().rateUS();
     menu().more();
     engine::system::set_url_sink({});

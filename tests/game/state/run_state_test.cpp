@@ -1,12 +1,10 @@
 // The game's and the services' share of the run's state, reset with the engine's in one call.
-#include "game/state/run_state.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/core/run_state.h"
-#include "engine/platform/setting_table.h"
+#include "engine/platform/run_state.h"
 #include "game/ads/ads_manager.h"
 #include "game/frontend/menucontroller.h"
+#include "services/ads/ad_settings.h"
 #include "services/ads/networks.h"
 #include "services/analytics/analytics.h"
 
@@ -24,7 +22,7 @@ TEST(GameRunState, ANewRunKeepsNothingOfTheLastAndMakesItsAdNetworksFromItsOwnSe
 
     engine::RunState::current().reset();
     // What a run does first: its settings, then its first use of the networks.
-    engine::settings::simulated_network_a.fill.set(0.25);
+    services::ads::settings::simulated_network_a.fill.set(0.25);
 
     EXPECT_FALSE(game::AdsManager::on_rewarded_continue) << "the last run's level must not be continued";
     EXPECT_EQ(game::Menucontroller::Current_level, game::state::kStartLevel);

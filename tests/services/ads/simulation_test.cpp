@@ -12,7 +12,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
-#include "engine/platform/setting_table.h"
+#include "services/ads/ad_settings.h"
 #include "engine/time/clock.h"
 #include "services/ads/networks.h"
 
@@ -285,16 +285,16 @@ TEST(AdSimulation, PlaceholdersShowBannersAtTheirCornersAndTheCardWithCountdown)
 
 TEST(AdSimulation, ConfigComesFromTheSettingsFileAndBadValuesKeepDefaults) {
     ASSERT_TRUE(engine::settings::load(SIRENHOUND_ASSETS_DIR "/settings.json"));
-    EXPECT_EQ(engine::settings::network_a_app_id(), "test-app-id-000");
+    EXPECT_EQ(services::ads::settings::network_a_app_id(), "test-app-id-000");
     SimConfig fromFile = SimConfig::from_settings();
     EXPECT_EQ(fromFile.b_placements, (std::vector<std::string>{"video", "rewardedVideo"}));
     EXPECT_TRUE(fromFile.background_events.contains("rewarded"));
 
     engine::log::clear();
-    engine::settings::simulated_network_a.outcome.set("exploded");
-    engine::settings::simulated_network_b.outcome.set("closed_no_reward");
-    engine::settings::simulated_network_b.fill.set(0.25);
-    engine::settings::simulated_network_a.latency.set(-3);
+    services::ads::settings::simulated_network_a.outcome.set("exploded");
+    services::ads::settings::simulated_network_b.outcome.set("closed_no_reward");
+    services::ads::settings::simulated_network_b.fill.set(0.25);
+    services::ads::settings::simulated_network_a.latency.set(-3);
     const SimConfig c = SimConfig::from_settings();
     EXPECT_EQ(c.a.outcome, Outcome::Finished);
     EXPECT_EQ(c.b.outcome, Outcome::ClosedNoReward);

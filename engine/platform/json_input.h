@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::content {
+namespace engine {
 
 inline constexpr std::size_t kMaxJsonDepth = 64;
 
@@ -28,4 +28,4 @@ std::optional<std::string> read_text_file(const std::string& path);
 // Refuses text nested deeper than `max_depth`, then parses it. Never throws.
 ParsedJson parse_json(std::string_view text, std::size_t max_depth = kMaxJsonDepth);
 
-}  // namespace engine::content
+}  // namespace engine

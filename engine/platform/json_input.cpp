@@ -1,9 +1,9 @@
-#include "engine/content/json_input.h"
+#include "engine/platform/json_input.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace engine::content {
+namespace engine {
 
 std::size_t json_depth(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
@@ -58,4 +58,4 @@ ParsedJson parse_json(std::string_view text, std::size_t max_depth) {
     return out;
 }
 
-}  // namespace engine::content
+}  // namespace engine

@@ -1,6 +1,7 @@
 // The "materials" and "sprites" sections of a scene file's "assets" block:
 //   "materials": {"TruckRed": {"color": [0.8, 0.1, 0.1], "texture": "checker"}, "Lake": {"surface": "water"}}
 //   "sprites":   {"PauseIcon": {"color": [1, 1, 1, 1], "texture": "ui_disc", "size": [96, 96]}}
+// Read here, above the renderer and the UI both: a material may take one of the UI's own textures.
 #include <algorithm>
 #include <initializer_list>
 

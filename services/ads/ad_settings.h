@@ -1,22 +1,14 @@
 #pragma once
-// Every setting of settings.json, declared once: dotted path, type, default and meaning. Read one
-// as engine::settings::window_width(). The file belongs to the whole game, so its table sits with
-// its reader, where every layer can reach it. Identifiers and addresses default to "": they are
-// written in the file only, never in code.
+// The ad networks' settings (settings.json): their identifiers, and how the simulated networks
+// behave. Identifiers default to "": they are written in the file only, never in code.
 #include <string>
 
 #include "engine/platform/settings.h"
-#include "engine/render/screen.h"
 
-namespace engine::settings {
+namespace services::ads::settings {
 
-inline const Setting<int> window_width{"window.width", Screen::kDefaultWidth, "width of the window at start, in pixels"};
-inline const Setting<int> window_height{"window.height", Screen::kDefaultHeight,
-                                        "height of the window at start, in pixels"};
-
-inline const Setting<std::string> store_page{"links.store_page", "", "this game's page in the store"};
-inline const Setting<std::string> developer_page{"links.developer_page", "", "the developer's page in the store"};
-inline const Setting<std::string> privacy_policy{"links.privacy_policy", "", "the privacy-policy page"};
+using engine::settings::Setting;
+using engine::settings::TextList;
 
 // The ad networks' identifiers. The scene generator writes them into the loading scene.
 inline const Setting<std::string> network_a_app_id{"ads.network_a.app_id", "", "network A's application id"};
@@ -65,4 +57,4 @@ inline const Setting<TextList> background_events{"ads.simulation.background_even
                                                  "events the networks raise from a provider thread"};
 inline const Setting<int> ad_seed{"ads.simulation.seed", 1, "seed of the fill dice"};
 
-}  // namespace engine::settings
+}  // namespace services::ads::settings
