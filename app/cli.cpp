@@ -29,7 +29,7 @@ int run_cli(int argc, char** argv) {
     WindowOptions window;
     cli.add_option("--screenshot", window.screenshot, "Write frame N (--frames) of the window as a PNG, then stop");
     cli.add_option("--click", window.clicks, "A scripted click FRAME:X:Y in window pixels, or FRAME:X:Y:RELEASE_FRAME held down (tests)");
-    automation::StartOptions start;
+    StartOptions start;
     automation::add_start_options(cli, start);
     // A replay's start, frames and frame times are the record's.
     for (const char* own : {"--frames", "--seconds", "--fixed-dt", "--seed", "--prefs", "--screenshot", "--click"})

@@ -2,8 +2,9 @@
 """Holds every #include "..." of the project to the order of its layers and engine floors.
 
 The layers: engine/ < services/ < game/ < app/, and tests/<layer> sees its own layer and those
-below. Inside the engine, engine/floors.txt gives the floors, lowest first; a folder includes its
-own files, the folders of lower floors, and those of its own floor it names after "->".
+below. Inside the engine and the app, <layer>/floors.txt gives the floors, lowest first, of the
+layer's folders (or files, named without their ending); one includes its own files, those of lower
+floors, and those of its own floor it names after "->".
 Prints each include that breaks the order and exits 1 when there is one.
 """
 import argparse
@@ -53,11 +54,26 @@ def allowed_layers(rel):
     return None
 
 
+FLOORED = ["engine", "app"]  # the layers with floors of their own
+
+
+def unit_of(parts):
+    """The folder, or the file without its ending, a path inside a layer belongs to."""
+    return parts[1] if len(parts) > 2 else pathlib.PurePosixPath(parts[1]).stem
+
+
 def check(root):
-    floor_of, arrows, errors = read_floors(root / "engine" / "floors.txt")
-    for folder in sorted(p.name for p in (root / "engine").iterdir() if p.is_dir()):
-        if folder not in floor_of:
-            errors.append(f"engine/{folder} is on no floor of engine/floors.txt")
+    errors, floors = [], {}
+    for layer in FLOORED:
+        if not (root / layer / "floors.txt").is_file():
+            floors[layer] = ({}, {})
+            continue
+        floor_of, arrows, errs = read_floors(root / layer / "floors.txt")
+        errors += errs
+        floors[layer] = (floor_of, arrows)
+        for path in sorted((root / layer).iterdir()):
+            if (path.is_dir() or path.suffix in SOURCES) and unit_of(path.relative_to(root).parts) not in floor_of:
+                errors.append(f"{layer}/{path.name} is on no floor of {layer}/floors.txt")
     for area in LAYERS + ["tests"]:
         for path in sorted((root / area).rglob("*")):
             if path.suffix not in SOURCES or not path.is_file():
@@ -75,15 +91,17 @@ def check(root):
                 if target[0] in LAYERS and target[0] not in layers:
                     errors.append(f"{where}, of a layer above its own")
                     continue
-                if rel.parts[0] != "engine" or target[0] != "engine" or len(target) < 3 or len(rel.parts) < 3:
+                layer = rel.parts[0]
+                if layer not in FLOORED or target[0] != layer or len(target) < 2:
                     continue
-                source, dest = rel.parts[1], target[1]
+                floor_of, arrows = floors[layer]
+                source, dest = unit_of(rel.parts), unit_of(target)
                 if source == dest or source not in floor_of or dest not in floor_of:
                     continue
                 if floor_of[dest] > floor_of[source]:
-                    errors.append(f"{where}, of a floor above engine/{source}")
+                    errors.append(f"{where}, of a floor above {layer}/{source}")
                 elif floor_of[dest] == floor_of[source] and dest not in arrows.get(source, set()):
-                    errors.append(f"{where}, of its own floor, with no arrow {source} -> {dest} in engine/floors.txt")
+                    errors.append(f"{where}, of its own floor, with no arrow {source} -> {dest} in {layer}/floors.txt")
     return errors
 
 

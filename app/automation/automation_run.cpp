@@ -4,9 +4,10 @@
 
 #include "app/automation/console.h"
 #include "app/record/run_tape.h"
+#include "app/run_setup.h"
 #include "engine/core/engine.h"
-#include "engine/platform/run_state.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
 #include "engine/platform/system.h"
 
 namespace app::automation {
@@ -18,7 +19,7 @@ int run_automation(const HeadlessOptions& opt, const StartOptions& start, std::i
     int code = 0;
     {
         engine::Engine engine;
-        record::RunTape tape(start.record_path, {}, "console");
+        record::RunTape tape(start.record_path, {}, "console", console_parts());
         if (err.empty()) err = tape.begin(engine, opt, start);
         if (err.empty()) err = start_game(engine, start);
         if (!err.empty()) {
@@ -26,7 +27,7 @@ int run_automation(const HeadlessOptions& opt, const StartOptions& start, std::i
             code = 2;
         } else {
             Console console(engine, static_cast<float>(opt.fixed_dt));
-            tape.attach(console);
+            console.set_request_tap(tape.request_tap());
             console.run(in, out);
             tape.end(engine);
         }

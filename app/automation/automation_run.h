@@ -4,7 +4,7 @@
 #include <iosfwd>
 
 #include "app/automation/start_options.h"
-#include "app/headless.h"
+#include "app/run_host.h"
 
 namespace app::automation {
 

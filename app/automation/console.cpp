@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/automation/commands.h"
+#include "app/automation/state_digest.h"
 #include "engine/platform/json_input.h"
 
 namespace app::automation {
@@ -54,6 +55,13 @@ void Console::run(std::istream& in, std::ostream& out) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         out << handle(line) << '\n' << std::flush;
     }
+}
+
+ConsoleParts console_parts() {
+    return {[](engine::Engine& engine, float fixed_dt, FrameHost* host) -> std::unique_ptr<RequestHandler> {
+                return std::make_unique<Console>(engine, fixed_dt, host);
+            },
+            log_state_digest};
 }
 
 }  // namespace app::automation

@@ -8,15 +8,16 @@
 #include <string_view>
 
 #include "app/automation/session.h"
+#include "app/run_host.h"
 
 namespace app::automation {
 
-class Console {
+class Console : public RequestHandler {
 public:
     Console(engine::Engine& engine, float fixed_dt, FrameHost* host = nullptr) : session_{engine, fixed_dt, host} {}
 
     // One request line; the answer line, without its newline. Never throws.
-    std::string handle(std::string_view line);
+    std::string handle(std::string_view line) override;
     bool quit() const { return session_.quit; }
     // Sees every request of a known command, by the command's name and as it was given, before
     // it runs (a recording keeps those that change the run).
@@ -32,5 +33,9 @@ private:
     Session session_;
     RequestTap tap_;
 };
+
+// The console's side of a record (app/record/run_tape.h): a console for a replay's requests,
+// and the state digest.
+ConsoleParts console_parts();
 
 }  // namespace app::automation

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/run_host.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 
@@ -21,21 +22,6 @@ using nlohmann::json;
 
 // Console pointers: 0 is the mouse, 1 and up are fingers.
 inline constexpr int kMaxPointer = 1 << 16;
-
-// The window a console run drives, when it has one: a step there also takes the window's
-// events, draws the frame and shows it.
-class FrameHost {
-public:
-    virtual ~FrameHost() = default;
-    // Runs one frame of dt seconds; false when the window has been closed.
-    virtual bool run_frame(float dt) = 0;
-    // Queues a touch or a key as the window's own events, taken at the next frame; `at` is in
-    // screen pixels from the bottom-left.
-    virtual void pointer(int id, engine::Vec2 at, engine::PointerPhase phase) = 0;
-    virtual void key(engine::Key key, bool down) = 0;
-    // Writes the frame now on screen as a PNG; the reason when it cannot, else empty.
-    virtual std::string screenshot(const std::string& path) = 0;
-};
 
 struct Session {
     engine::Engine& engine;

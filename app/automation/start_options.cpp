@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/record/state_digest.h"
+#include "app/automation/state_digest.h"
 #include "engine/audio/mixer.h"
 #include "engine/content/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_module.h"
-#include "game/frontend/menucontroller.h"
+#include "game/state/shared_state.h"
 #include "services/ads/networks.h"
 
 namespace app::automation {
@@ -49,8 +49,8 @@ std::string start_game(engine::Engine& engine, const StartOptions& opt) {
             return "no scene '" + opt.scene + "' in the build list (" + names + ")";
         }
     }
-    if (opt.level) game::Menucontroller::Current_level = *opt.level;
-    record::mark_run_start();
+    if (opt.level) game::start_level(*opt.level);
+    mark_run_start();
     // A start scene that cannot be loaded stops the run, as a bad settings file does.
     return scenes.load_now(index);
 }

@@ -1,13 +1,8 @@
-// The command-line options of a run that concern where it starts and the console:
-//   --scene NAME   start at this scene of the build list instead of index 0
-//   --level N      the level the gameplay scene sets itself up for (Menucontroller::Current_level)
-//   --automation   with --headless: the automation console on standard input and output
-//   --assets DIR   the assets folder (scenes, templates, settings)
-//   --record FILE  write the run down (app/record/recorder.h)
-//   --replay FILE  play a record again (app/record/replayer.h)
 #pragma once
-#include <optional>
+// The command-line options of where a run starts (app/run_host.h), and the start itself.
 #include <string>
+
+#include "app/run_host.h"
 
 namespace CLI {
 class App;
@@ -17,16 +12,6 @@ class Engine;
 }
 
 namespace app::automation {
-
-struct StartOptions {
-    std::string scene;
-    std::optional<int> level;
-    bool automation = false;
-    std::string assets_dir = SIRENHOUND_ASSETS_DIR;
-    bool assets_given = false;  // --assets was on the command line
-    std::string record_path;
-    std::string replay_path;
-};
 
 void add_start_options(CLI::App& cli, StartOptions& options);
 

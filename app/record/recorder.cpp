@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "app/record/run_identity.h"
-#include "app/record/state_digest.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -21,14 +20,8 @@ constexpr std::array<std::string_view, 10> kNotRecorded{"step", "quit", "screens
                                                        "analytics", "log", "digest", "touch", "key"};
 }  // namespace
 
-std::string log_state_digest(engine::Engine& engine) {
-    const std::string digest = state_digest(engine);
-    engine::log::debug("State digest: " + digest);
-    return digest;
-}
-
 std::string Recorder::begin(engine::Engine& engine, const std::string& path, const HeadlessOptions& opt,
-                            const automation::StartOptions& start, std::string kind) {
+                            const StartOptions& start, std::string kind) {
     Header h;
     h.build = build_identity();
     h.kind = std::move(kind);
@@ -77,7 +70,7 @@ void Recorder::take_frame(std::vector<engine::Input::Event>& arrived) {
     writer_.write(frame);
 }
 
-void Recorder::end(engine::Engine& engine) {
+void Recorder::end(engine::Engine& engine, const std::function<std::string(engine::Engine&)>& log_state_digest) {
     if (!recording()) return;
     if (engine::Input* input = engine.module<engine::Input>()) input->set_frame_gate(nullptr);
     writer_.finish(std::exchange(requests_, {}), log_state_digest(engine));

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "app/automation/console.h"
-#include "app/record/recorder.h"
 #include "app/record/run_identity.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
@@ -14,7 +12,7 @@
 
 namespace app::record {
 
-std::string Replayer::load(const std::string& path, HeadlessOptions& opt, automation::StartOptions& start,
+std::string Replayer::load(const std::string& path, HeadlessOptions& opt, StartOptions& start,
                            const std::string& assets_dir) {
     path_ = path;
     std::string error;
@@ -68,11 +66,12 @@ void Replayer::begin(engine::Engine& engine) {
     });
 }
 
-int Replayer::play(engine::Engine& engine, automation::FrameHost* host, bool paced) {
-    automation::Console console(engine, static_cast<float>(record_.header.fixed_dt), host);
+int Replayer::play(engine::Engine& engine, FrameHost* host, bool paced, const ConsoleParts& parts) {
+    const std::unique_ptr<RequestHandler> console = parts.console(engine, static_cast<float>(record_.header.fixed_dt), host);
     auto run_requests = [&](const std::vector<std::string>& requests) {
-        for (const std::string& line : requests) console.handle(line);
+        for (const std::string& line : requests) console->handle(line);
     };
+    const auto log_state_digest = parts.log_state_digest;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = Clock::now();
     double recorded_time = 0;

@@ -7,10 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/automation/session.h"
-#include "app/automation/start_options.h"
-#include "app/headless.h"
 #include "app/record/record_file.h"
+#include "app/run_host.h"
 
 namespace app::record {
 
@@ -23,7 +21,7 @@ class Replayer {
 public:
     // Reads the record and sets the run's options to its start. `assets_dir` given: the record's
     // scenes are looked for there instead. The reason it cannot be replayed, else "".
-    std::string load(const std::string& path, HeadlessOptions& options, automation::StartOptions& start,
+    std::string load(const std::string& path, HeadlessOptions& options, StartOptions& start,
                      const std::string& assets_dir);
     // After the settings are loaded: why this build, its settings or its scenes are not the
     // record's, else "".
@@ -31,8 +29,9 @@ public:
     // Before the game starts (start_game).
     void begin(engine::Engine& engine);
     // Runs every frame, through the window when there is one; `paced` waits for each frame's
-    // recorded time. Returns 0, or kReplayDiverged when the end state is not the record's.
-    int play(engine::Engine& engine, automation::FrameHost* host, bool paced);
+    // recorded time; the requests go through the console `parts` make. Returns 0, or
+    // kReplayDiverged when the end state is not the record's.
+    int play(engine::Engine& engine, FrameHost* host, bool paced, const ConsoleParts& parts);
 
     // "The record FILE cannot be replayed: REASON", logged.
     int refuse(const std::string& reason) const;

@@ -2,20 +2,20 @@
 
 namespace app::record {
 
-std::optional<int> RunTape::prepare(HeadlessOptions& opt, automation::StartOptions& start) {
+std::optional<int> RunTape::prepare(HeadlessOptions& opt, StartOptions& start) {
     if (!replaying()) return std::nullopt;
     const std::string assets = start.assets_given ? start.assets_dir : std::string();
     if (std::string why = replayer_.load(replay_path_, opt, start, assets); !why.empty()) return replayer_.refuse(why);
     return std::nullopt;
 }
 
-std::optional<int> RunTape::check(const automation::StartOptions& start) {
+std::optional<int> RunTape::check(const StartOptions& start) {
     if (!replaying()) return std::nullopt;
     if (std::string why = replayer_.mismatch(start.assets_dir); !why.empty()) return replayer_.refuse(why);
     return std::nullopt;
 }
 
-std::string RunTape::begin(engine::Engine& engine, const HeadlessOptions& opt, const automation::StartOptions& start) {
+std::string RunTape::begin(engine::Engine& engine, const HeadlessOptions& opt, const StartOptions& start) {
     if (replaying()) {
         replayer_.begin(engine);
         return {};
@@ -24,9 +24,9 @@ std::string RunTape::begin(engine::Engine& engine, const HeadlessOptions& opt, c
     return recorder_.begin(engine, record_path_, opt, start, kind_);
 }
 
-void RunTape::attach(automation::Console& console) {
-    if (!recorder_.recording()) return;
-    console.set_request_tap([this](std::string_view command, std::string_view line) { recorder_.request(command, line); });
+RunTape::RequestTap RunTape::request_tap() {
+    if (!recorder_.recording()) return {};
+    return [this](std::string_view command, std::string_view line) { recorder_.request(command, line); };
 }
 
 }  // namespace app::record

@@ -12,32 +12,37 @@
 #include <string>
 #include <string_view>
 
-#include "app/automation/console.h"
 #include "app/record/recorder.h"
 #include "app/record/replayer.h"
+#include "app/run_host.h"
 
 namespace app::record {
 
 class RunTape {
 public:
-    RunTape(std::string record_path, std::string replay_path, std::string kind)
-        : record_path_(std::move(record_path)), replay_path_(std::move(replay_path)), kind_(std::move(kind)) {}
+    // `console`: the console's side of a record, from the console above (automation::console_parts()).
+    RunTape(std::string record_path, std::string replay_path, std::string kind, ConsoleParts console)
+        : record_path_(std::move(record_path)), replay_path_(std::move(replay_path)), kind_(std::move(kind)),
+          console_(std::move(console)) {}
 
     bool replaying() const { return !replay_path_.empty(); }
 
     // nullopt to go on, else the exit code.
-    std::optional<int> prepare(HeadlessOptions& options, automation::StartOptions& start);
-    std::optional<int> check(const automation::StartOptions& start);
+    std::optional<int> prepare(HeadlessOptions& options, StartOptions& start);
+    std::optional<int> check(const StartOptions& start);
     // The reason the run cannot start, else "".
-    std::string begin(engine::Engine& engine, const HeadlessOptions& options, const automation::StartOptions& start);
-    int play(engine::Engine& engine, automation::FrameHost* host, bool paced) { return replayer_.play(engine, host, paced); }
-    void end(engine::Engine& engine) { recorder_.end(engine); }
+    std::string begin(engine::Engine& engine, const HeadlessOptions& options, const StartOptions& start);
+    int play(engine::Engine& engine, FrameHost* host, bool paced) { return replayer_.play(engine, host, paced, console_); }
+    void end(engine::Engine& engine) { recorder_.end(engine, console_.log_state_digest); }
 
-    // Gives the recording every request the console carries out.
-    void attach(automation::Console& console);
+    // For the console's request tap: the recording sees every request the console carries out
+    // (empty when nothing is recorded).
+    using RequestTap = std::function<void(std::string_view command, std::string_view line)>;
+    RequestTap request_tap();
 
 private:
     std::string record_path_, replay_path_, kind_;
+    ConsoleParts console_;
     Recorder recorder_;
     Replayer replayer_;
 };

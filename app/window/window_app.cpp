@@ -13,7 +13,9 @@
 #include <iostream>
 
 #include "app/automation/console.h"
+#include "app/automation/start_options.h"
 #include "app/record/run_tape.h"
+#include "app/run_setup.h"
 #include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
@@ -28,12 +30,12 @@
 #include "engine/audio/synth/clips.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
-#include "engine/platform/run_state.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
-#include "engine/render/screen_settings.h"
+#include "engine/platform/run_state.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_settings.h"
 #include "services/ads/ad_simulation.h"
 #include "services/ads/networks.h"
 
@@ -124,7 +126,7 @@ void push_click(const ScriptedClick& c, int frame) {
 
 // The console's steps in the window: each takes SDL's events, runs one fixed frame, draws it and
 // shows it, so a console run in the window is the same run as headless.
-class WindowSteps final : public automation::FrameHost {
+class WindowSteps final : public FrameHost {
 public:
     using Draw = std::function<void(float dt)>;
     WindowSteps(engine::Engine& engine, SdlInput& input, GlWindow& window, Draw draw)
@@ -158,15 +160,16 @@ private:
 };
 }  // namespace
 
-int run_window(const HeadlessOptions& options, const automation::StartOptions& start_options, const WindowOptions& wopt) {
+int run_window(const HeadlessOptions& options, const StartOptions& start_options, const WindowOptions& wopt) {
     if (!display_available()) {
         explain_headless("no display was found (DISPLAY is not set)");
         return 1;
     }
     engine::RunState run;  // its end saves the store and closes the log
     HeadlessOptions opt = options;
-    automation::StartOptions start = start_options;
-    record::RunTape tape(start.record_path, start.replay_path, start.automation ? "window console" : "window");
+    StartOptions start = start_options;
+    record::RunTape tape(start.record_path, start.replay_path, start.automation ? "window console" : "window",
+                         automation::console_parts());
     if (auto refused = tape.prepare(opt, start)) return *refused;
     if (std::string err = prepare_platform(opt, start.assets_dir); !err.empty()) {
         engine::log::error("The game cannot start: " + err);
@@ -224,7 +227,7 @@ int run_window(const HeadlessOptions& options, const automation::StartOptions& s
         if (start.automation) {
             WindowSteps steps(engine, input, window, draw);
             automation::Console console(engine, static_cast<float>(opt.fixed_dt), &steps);
-            tape.attach(console);
+            console.set_request_tap(tape.request_tap());
             console.run(std::cin, std::cout);
         } else if (tape.replaying()) {
             WindowSteps steps(engine, input, window, draw);

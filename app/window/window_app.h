@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/automation/start_options.h"
-#include "app/headless.h"
+#include "app/run_host.h"
 
 namespace app {
 
@@ -19,6 +18,6 @@ struct WindowOptions {
 };
 
 // Returns 0 when the window closes normally, 1 when no window can be opened.
-int run_window(const HeadlessOptions& options, const automation::StartOptions& start, const WindowOptions& window);
+int run_window(const HeadlessOptions& options, const StartOptions& start, const WindowOptions& window);
 
 }  // namespace app

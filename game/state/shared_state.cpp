@@ -12,3 +12,7 @@ namespace {
 }
 
 }  // namespace game::state
+
+namespace game {
+void start_level(int level) { state::Current_level = level; }
+}  // namespace game

@@ -43,4 +43,9 @@ inline engine::Weak<fadeinout>& fade_instance = shared.fade_instance;
 void reset();
 
 }  // namespace state
+
+// The level the gameplay scene sets itself up for, chosen before the game starts (--level, a
+// record's level). The one way in from above the game: nothing there writes its fields.
+void start_level(int level);
+
 }  // namespace game

@@ -32,7 +32,7 @@ struct ProviderSim {
     static ProviderSim from_settings(const settings::SimulatedNetwork& network);
 };
 
-// Built by hand, a config starts from the declared defaults (engine/platform/setting_table.h).
+// Built by hand, a config starts from the declared defaults (services/ads/ad_settings.h).
 struct SimConfig {
     ProviderSim a = ProviderSim::declared(settings::simulated_network_a);
     ProviderSim b = ProviderSim::declared(settings::simulated_network_b);

@@ -75,7 +75,7 @@ protected:
                      R"([{"name": "Main", "file": "main.json"}, {"name": "Second", "file": "second.json"}])");
         assets.write("scenes/main.json", kMainScene);
         assets.write("scenes/second.json", R"({"objects": [{"name": "Other"}]})");
-        app::automation::StartOptions start;
+        app::StartOptions start;
         start.assets_dir = assets.dir();
         EXPECT_EQ(app::automation::start_game(eng, start), "");
     }

@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(engine::settings::load(std::string(SIRENHOUND_ASSETS_DIR) + "/settings.json", ""));
         engine::prefs::open((dir.path() / "prefs.db").string());
-        app::automation::StartOptions start;
+        app::StartOptions start;
         start.scene = "GamePlay";
         start.level = 3;
         ASSERT_EQ(app::automation::start_game(engine_, start), "");

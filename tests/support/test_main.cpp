@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/platform/run_state.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
 
 namespace {
 // Every test is a run of its own: it starts from a fresh application start, whatever the tests

@@ -9,10 +9,12 @@ namespace engine {
 class Engine;
 }
 
-namespace app::record {
+namespace app::automation {
 
 // Notes the analytics rows already stored (earlier runs), which the digest leaves out.
 void mark_run_start();
 std::string state_digest(engine::Engine& engine);
+// Logs "State digest: <hex>" and returns the hex.
+std::string log_state_digest(engine::Engine& engine);
 
-}  // namespace app::record
+}  // namespace app::automation

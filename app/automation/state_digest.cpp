@@ -1,4 +1,4 @@
-#include "app/record/state_digest.h"
+#include "app/automation/state_digest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,12 +6,13 @@
 #include "app/record/fingerprint.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/platform/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
 #include "services/analytics/analytics.h"
 
-namespace app::record {
+namespace app::automation {
 
 using nlohmann::json;
 
@@ -52,15 +53,21 @@ json new_analytics_rows() {
 void mark_run_start() { earlier_rows = services::analytics::events().size(); }
 
 std::string state_digest(engine::Engine& engine) {
-    automation::Session session{engine, 0};
+    Session session{engine, 0};
     const json state = {{"frame", engine::Time::frame()},
                         {"time", engine::Time::now()},
                         {"scene", engine.scenes().current_index()},
                         {"bodies", bodies(engine)},
-                        {"shared", automation::cmd_state(session, json::object())},
+                        {"shared", cmd_state(session, json::object())},
                         {"prefs", stored_prefs()},
                         {"analytics", new_analytics_rows()}};
-    return fingerprint(state.dump(-1, ' ', false, json::error_handler_t::replace));
+    return record::fingerprint(state.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-}  // namespace app::record
+std::string log_state_digest(engine::Engine& engine) {
+    const std::string digest = state_digest(engine);
+    engine::log::debug("State digest: " + digest);
+    return digest;
+}
+
+}  // namespace app::automation
