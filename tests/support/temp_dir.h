@@ -1,6 +1,6 @@
 #pragma once
 // A fresh folder for one test, named after it and its process (runs of several builds at
-// once share /tmp), removed when the test ends.
+// once share /tmp), in the temporary folder unless told otherwise, removed when the test ends.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,8 +13,8 @@ namespace testsupport {
 
 class TempDir {
 public:
-    explicit TempDir(const std::string& prefix)
-        : path_(std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + test_name())) {
+    explicit TempDir(const std::string& prefix, const std::filesystem::path& base = std::filesystem::temp_directory_path())
+        : path_(base / (prefix + "-" + std::to_string(::getpid()) + "-" + test_name())) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
