@@ -36,6 +36,10 @@ json Console::answer(std::string_view line) {
     } catch (...) {
         reply = failure("failed");
     }
+    // A quit from inside the game (its quit confirmation) ends the run as a window's would:
+    // this answer says so, and no request after it is read.
+    if (session_.engine.quit_requested()) session_.quit = true;
+    if (session_.quit) reply["quit"] = true;
     if (auto id = req.find("id"); id != req.end()) reply["id"] = *id;
     return reply;
 }

@@ -7,6 +7,7 @@
 #include "engine/content/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/ui/notice_strip.h"
 #include "engine/ui/ui_module.h"
 #include "game/state/shared_state.h"
 #include "services/ads/networks.h"
@@ -37,6 +38,7 @@ std::string start_game(engine::Engine& engine, const StartOptions& opt) {
     if (!engine.module<engine::UiModule>()) engine.add_module<engine::UiModule>();
     if (!engine.module<engine::Mixer>()) engine.add_module<engine::Mixer>();
     services::ads::install(engine);
+    engine::NoticeStrip::install(engine.scenes());
 
     auto& scenes = engine.scenes();
     if (auto err = engine::content::install_build_list(scenes, opt.assets_dir)) return err->message();

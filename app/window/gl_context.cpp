@@ -3,11 +3,42 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace app {
+
+namespace {
+// SDL falls back to these when no display answers (a stale DISPLAY): a window there is never
+// seen, and the game would run flat out into nothing.
+constexpr std::string_view kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+std::string display_names() {
+    std::string out;
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(var); v && *v) out += std::string(out.empty() ? "" : ", ") + var + "=" + v;
+    return out.empty() ? "no display is set" : out;
+}
+
+// Why a window on this driver would show nothing; empty when it shows.
+std::string refused_video_driver(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    for (std::string_view invisible : kInvisibleDrivers)
+        if (name == invisible)
+            return "SDL's video driver is '" + std::string(name) + "', which shows nothing (" +
+                   display_names() + ": is that display running and reachable?)";
+    return "";
+}
+}  // namespace
 
 bool GlWindow::open(const std::string& title, int width, int height, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    if (std::string why = refused_video_driver(SDL_GetCurrentVideoDriver()); !why.empty()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = why;
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

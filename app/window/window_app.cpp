@@ -20,7 +20,6 @@
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
 #include "app/window/program_cache.h"
-#include "app/window/save_notice.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/screenshot.h"
 #include "app/window/sdl_input.h"
@@ -128,7 +127,7 @@ void push_click(const ScriptedClick& c, int frame) {
 // shows it, so a console run in the window is the same run as headless.
 class WindowSteps final : public FrameHost {
 public:
-    using Draw = std::function<void(float dt)>;
+    using Draw = std::function<void()>;
     WindowSteps(engine::Engine& engine, SdlInput& input, GlWindow& window, Draw draw)
         : engine_(engine), input_(input), window_(window), draw_(std::move(draw)) {}
 
@@ -136,7 +135,7 @@ public:
         if (!input_.pump()) return false;
         engine::Screen::set_size(window_.width(), window_.height());
         engine_.run_frame(dt);
-        draw_(dt);
+        draw_();
         window_.swap();
         return true;
     }
@@ -146,7 +145,7 @@ public:
 
     // The back buffer is undefined after a swap: the same frame is drawn again, not shown.
     std::string screenshot(const std::string& path) override {
-        draw_(0);
+        draw_();
         glFinish();
         if (!write_screenshot(path, window_.width(), window_.height())) return "the screenshot " + path + " cannot be written";
         return "";
@@ -213,15 +212,11 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
             return 1;
         }
         SdlInput input(*engine.module<engine::Input>(), window);
-        SaveNotice save_notice;
-        auto draw = [&](float dt) {
+        auto draw = [&] {
             const int w = window.width(), h = window.height();
             scene_renderer.draw(engine.scenes(), w, h);
             ui_renderer.draw(engine.scenes(), w, h);
-            std::vector<OverlayRect> overlays = ad_overlays(w, h);
-            save_notice.update(dt);
-            save_notice.add_to(overlays, w, h);
-            ui_renderer.draw_overlays(overlays, w, h);
+            ui_renderer.draw_overlays(ad_overlays(w, h), w, h);
             cache.end_frame();
         };
         if (start.automation) {
@@ -251,7 +246,7 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
             if (fixed) dt = static_cast<float>(opt.fixed_dt);
             engine.run_frame(std::min(dt, kMaxFrameTime));
 
-            draw(dt);
+            draw();
             stats.drew(scene_renderer.draws());
             if (!wopt.screenshot.empty() && frame >= std::max(wopt.frames, 1)) {
                 glFinish();

@@ -6,11 +6,12 @@
 namespace engine {
 
 namespace {
-constexpr int kKeptSceneIndex = -1;
-constexpr const char* kKeptSceneName = "DontDestroyOnLoad";
+// The scene that holds what outlives scene loads; it is in no build list.
+constexpr int kPersistentSceneIndex = -1;
+constexpr const char* kPersistentSceneName = "Persistent";
 }  // namespace
 
-SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(kKeptSceneName, kKeptSceneIndex)) {}
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(kPersistentSceneName, kPersistentSceneIndex)) {}
 
 SceneManager::~SceneManager() { unload_all(); }
 

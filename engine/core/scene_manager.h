@@ -51,7 +51,7 @@ public:
     int current_index() const { return current_ ? current_->build_index() : -1; }
     Scene& persistent() { return *persistent_; }
 
-    // Moves a root object into the scene that is never unloaded.
+    // Moves a root object into the scene that is never unloaded, "Persistent".
     void keep_across_loads(GameObject& obj);
 
     // The current scene's objects first, then those kept across loads.

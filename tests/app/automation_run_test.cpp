@@ -89,6 +89,36 @@ TEST_F(AutomationRun, StartsAtTheNamedSceneAndLevelAndAnswersInOrder) {
     EXPECT_EQ(a[6]["ok"], true);
 }
 
+// The game's own quit ends a console run too: the answer to the request it happened in says
+// so and is the last one.
+TEST_F(AutomationRun, AQuitFromTheGameEndsTheRunAfterItsAnswer) {
+    struct Case {
+        const char* scene;
+        std::string opening;  // requests that bring up the quit confirmation
+        const char* yes;
+    };
+    const Case cases[] = {
+        {"newsp",
+         "{\"cmd\": \"step\", \"seconds\": 1}\n{\"cmd\": \"click\", \"object\": \"Canvas/MainMenu/Quit\"}\n"
+         "{\"cmd\": \"step\", \"seconds\": 1}\n",
+         "Canvas/QuitConfirm/Yes"},
+        {"StageMenu", "{\"cmd\": \"step\", \"frames\": 2}\n{\"cmd\": \"key\", \"key\": \"escape\"}\n{\"cmd\": \"step\", \"frames\": 2}\n",
+         "Canvas/MainPanel/QuitConfirm/Yes"},
+    };
+    for (const Case& c : cases) {
+        const std::string after = "{\"cmd\": \"step\", \"frames\": 5}\n{\"cmd\": \"scene\"}\n";
+        const RunResult r = run({"--headless", "--automation", "--scene", c.scene},
+                                c.opening + "{\"cmd\": \"click\", \"object\": \"" + c.yes + "\", \"id\": 7}\n" + after);
+        EXPECT_EQ(r.exit_code, 0) << c.scene << r.errors;
+        ASSERT_FALSE(r.lines.empty()) << c.scene << r.errors;
+        const json last = json::parse(r.lines.back());
+        EXPECT_EQ(last.value("id", 0), 7) << c.scene << ": " << r.lines.back();
+        EXPECT_TRUE(last.value("clicked", false)) << c.scene << ": " << r.lines.back();
+        EXPECT_TRUE(last.value("quit", false)) << c.scene << ": " << r.lines.back();
+        for (size_t i = 0; i + 1 < r.lines.size(); ++i) EXPECT_FALSE(json::parse(r.lines[i]).contains("quit")) << r.lines[i];
+    }
+}
+
 TEST_F(AutomationRun, AnUnknownSceneOrLevelStopsTheStartWithAMessage) {
     RunResult r = run({"--headless", "--automation", "--scene", "Nowhere"}, "{\"cmd\": \"scene\"}\n");
     EXPECT_EQ(r.exit_code, 2);

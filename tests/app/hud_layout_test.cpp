@@ -54,6 +54,13 @@ void controls_under(const GameObject& root, std::vector<Box>& out) {
     for (size_t i = 0; i < root.child_count(); ++i) controls_under(*root.child(i), out);
 }
 
+struct Shape {
+    const char* name;
+    int w, h;
+};
+const Shape kShapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"19.5:9", 1560, 720}, {"portrait", 720, 1280},
+                         {"large 16:9", 2560, 1440}};
+
 class HudLayout : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,17 +83,11 @@ protected:
 };
 
 TEST_F(HudLayout, ControlsStayOnScreenApartAndClearOfTheBanners) {
-    struct Shape {
-        const char* name;
-        int w, h;
-    };
-    const Shape shapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"19.5:9", 1560, 720}, {"portrait", 720, 1280},
-                            {"large 16:9", 2560, 1440}};
     GameObject& hud = find("Canvas/HUD");
     GameObject& pause_control = find("Canvas/PauseControl");
     GameObject& pause = find("Canvas/PauseControl/Pause");
     const char* panels[] = {"Canvas/PausePanel", "Canvas/FailPanel", "Canvas/CompletePanel", "Canvas/OfferPanel"};
-    for (const Shape& s : shapes) {
+    for (const Shape& s : kShapes) {
         engine::Screen::set_size(s.w, s.h);
         const Box top_left = banner("top-left banner", ads::BannerSize::Banner, ads::AdPosition::TopLeft, s.w, s.h);
         const Box top_right = banner("top-right banner", ads::BannerSize::Banner, ads::AdPosition::TopRight, s.w, s.h);
@@ -122,6 +123,30 @@ TEST_F(HudLayout, ControlsStayOnScreenApartAndClearOfTheBanners) {
             check({&panel}, {top_left, top_right, rectangle}, path);
             panel.set_active(false);
         }
+    }
+}
+
+Box bounds_of(GameObject& obj) {
+    Box b{obj.name, {}, {}};
+    if (const auto* rect = obj.get_component<engine::RectTransform>()) rect->screen_bounds(b.min, b.max);
+    return b;
+}
+
+// The notice that progress can't be saved shows over the drive and the level's opening without
+// hiding what they tell the player.
+TEST_F(HudLayout, TheSaveNoticeIsClearOfTheGuidanceAndTheLevelTitle) {
+    GameObject& strip = find("Notice/Strip");
+    strip.set_active(true);
+    find("Canvas/HUD").set_active(true);
+    find("Canvas/SkipOverlay").set_active(true);
+    const char* kept_clear[] = {"Canvas/HUD/GuidanceBar", "Canvas/HUD/NextArrow", "Canvas/HUD/Timer",
+                                "Canvas/SkipOverlay/Title", "Canvas/SkipOverlay/Briefing"};
+    for (const Shape& s : kShapes) {
+        engine::Screen::set_size(s.w, s.h);
+        const Box notice = bounds_of(strip);
+        EXPECT_TRUE(notice.min.x >= 0 && notice.min.y >= 0 && notice.max.x <= s.w && notice.max.y <= s.h)
+            << s.name << ": the notice leaves the screen";
+        for (const char* path : kept_clear) EXPECT_FALSE(overlap(notice, bounds_of(find(path)))) << s.name << ": over " << path;
     }
 }
 

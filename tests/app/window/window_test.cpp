@@ -1,10 +1,12 @@
 // The game in a real window under a virtual X server: what it draws, a mouse click, and the
 // console driving the window.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -256,6 +258,26 @@ TEST_F(WindowRun, TheConsoleDrivesTheWindowAsItDrivesAHeadlessRun) {
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
     EXPECT_GT(colour_count(p), 40u);
+}
+
+// A display that is set but does not answer makes SDL fall back to a driver that shows nothing:
+// the window run says why and stops, instead of playing unseen.
+TEST_F(WindowRun, AVideoDriverThatShowsNothingIsRefused) {
+    struct Case {
+        const char* env;
+        const char* driver;
+    };
+    for (const Case& c : {Case{"", "'offscreen'"}, Case{"SDL_VIDEODRIVER=dummy", "'dummy'"}}) {
+        const std::string out = (dir.path() / "out.txt").string();
+        const std::string cmd = "env -u WAYLAND_DISPLAY DISPLAY=:9753 " + std::string(c.env) + " " +
+                                std::string(SIRENHOUND_BINARY) + " --prefs " + (dir.path() / "prefs.db").string() +
+                                " --frames 3 > " + out + " 2>&1";
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(out);
+        const std::string said{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << cmd << "\n" << said;
+        EXPECT_NE(said.find(std::string(c.driver) + ", which shows nothing (DISPLAY=:9753"), std::string::npos) << said;
+    }
 }
 
 }  // namespace

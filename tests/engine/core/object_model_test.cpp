@@ -137,6 +137,7 @@ TEST_F(CoreTest, PuttingAnObjectUnderAKeptParentMovesItsScriptsAcross) {
     r.invoke("Ping", 0.3f);
     r.game_object().set_parent(&kept);
     ASSERT_EQ(&r.scene(), &eng.scenes().persistent());
+    EXPECT_EQ(r.scene().name(), "Persistent");
     eng.scenes().load(1);
     step(4);
     EXPECT_EQ(only("r.Ping").size(), 1u);

@@ -166,17 +166,32 @@ struct ReadOnlyCase {
 
 class PrefsReadOnly : public testing::TestWithParam<ReadOnlyCase> {};
 
+// Whether every folder from the root down to `folder` lets any user through.
+bool passable_by_all(const fs::path& folder) {
+    for (fs::path p = fs::absolute(folder);; p = p.parent_path()) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+        if (p == p.parent_path()) return true;
+    }
+}
+
 TEST_P(PrefsReadOnly, TheValuesAreReadAndChangesAreNeverCalledSaved) {
-    testsupport::TempDir dir{"sirenhound-prefs-ro"};
+    // Root may write anything: the game runs as an ordinary user for this, who must reach the
+    // store. A private temporary folder (TMPDIR of mode 0700) lets no other user through, so
+    // the test's folder goes under /tmp then.
+    constexpr uid_t kNobody = 65534;
+    const bool as_root = ::geteuid() == 0;
+    fs::path base = fs::temp_directory_path();
+    if (as_root && !passable_by_all(base)) base = "/tmp";
+    if (as_root && !passable_by_all(base))
+        GTEST_SKIP() << "another user can reach neither " << fs::temp_directory_path() << " nor /tmp";
+    testsupport::TempDir dir{"sirenhound-prefs-ro", base};
     const fs::path folder = dir.path() / "store";
     const std::string file = (folder / "prefs.db").string();
     ASSERT_TRUE(prefs::open(file));
     ASSERT_TRUE(prefs::set_int("gamecoins", 450));
     prefs::close();
 
-    // Root may write anything: the game runs as an ordinary user for this.
-    constexpr uid_t kNobody = 65534;
-    const bool as_root = ::geteuid() == 0;
     if (as_root) {
         fs::permissions(dir.path(), fs::perms::all);  // a way in for the other user
         for (const auto& p : {folder, fs::path(file)}) ASSERT_EQ(::chown(p.c_str(), kNobody, kNobody), 0);
