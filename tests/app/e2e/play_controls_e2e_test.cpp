@@ -68,4 +68,21 @@ TEST(PauseEverywhere, StepsAsideForTheOfferAndTheCompletePanel) {
     EXPECT_FALSE(game.active(kPause));
 }
 
+// A pause and resume during the opening's camera move shows the dog controls before the walker
+// is out: the jump still finds the walker once it walks.
+TEST(DogControls, JumpFindsTheWalkerAfterAPauseDuringTheOpening) {
+    const std::string walker = "PlayerDogs/PlayerDog0";
+    GameSession game({"--scene", "GamePlay", "--level", "1"});
+    game.step_frames(30);
+    game.click(kPause);
+    game.step_frames(1);
+    game.click("Canvas/PausePanel/Resume");
+    game.step_seconds(4.5);
+    ASSERT_TRUE(game.active(walker));
+    game.must({{"cmd", "key"}, {"key", "j"}});
+    game.step_frames(2);
+    EXPECT_EQ(game.field(walker, "PlayerMovement", "jumping"), true);
+    EXPECT_EQ(game.field("Canvas/DogControls", "onclickCanves", "player"), walker);
+}
+
 }  // namespace
