@@ -32,6 +32,9 @@ public:
 
     // The handler component a pointer pressed and still holds, or null.
     Component* pressed_by(int pointer_id) const;
+    // The handler a press at a screen point would go to, or null; `camera` gets the camera of
+    // the canvas hit.
+    static Component* handler_at(SceneManager& scenes, const Vec2& screen_point, Camera** camera = nullptr);
 
     // Hands one pointer event over at once (the input module's events go through this).
     void handle(SceneManager& scenes, const PointerInput& input);
@@ -43,8 +46,6 @@ private:
         Vec2 press_position;
         Vec2 last_position;
     };
-    static Component* handler_at(SceneManager& scenes, const Vec2& screen_point, Camera** camera);
-
     std::map<int, Press> presses_;
 };
 

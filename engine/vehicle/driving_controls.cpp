@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 
 namespace engine {
 
@@ -24,6 +27,15 @@ void DrivingControl::activity_changed(bool active) {
 void DrivingControl::detaching() {
     release_all();
     DrivingInput::remove(*this);
+}
+
+bool DrivingControl::takes_touch() const {
+    if (!active_and_enabled()) return false;
+    const RectTransform* rect = game_object().get_component<RectTransform>();
+    if (!rect || !Engine::exists()) return true;
+    Vec2 lo, hi;
+    rect->screen_bounds(lo, hi);
+    return UiModule::handler_at(Engine::get().scenes(), (lo + hi) * 0.5f) == this;
 }
 
 void DrivingControl::pointer_down(int pointer) {
@@ -69,6 +81,8 @@ void SteerButton::contribute(DrivingActions& actions, SteeringSource steering) c
 }
 
 ENGINE_REFLECT(BrakeButton, engine::DrivingControl) {}
+
+bool BrakeButton::held() const { return pressed() || (DrivingInput::device_handbrake() && takes_touch()); }
 
 void BrakeButton::contribute(DrivingActions& actions, SteeringSource) const {
     if (pressed()) actions.brake = 1;

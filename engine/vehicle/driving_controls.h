@@ -29,6 +29,9 @@ public:
 
     // Held down at this moment.
     bool pressed() const { return !pointers_.empty(); }
+    // Whether a finger put on it now would press it: shown, and the topmost element under its
+    // centre is this control. A control off the UI (no rectangle) takes one while shown.
+    bool takes_touch() const;
 
     virtual void contribute(DrivingActions& actions, SteeringSource steering) const = 0;
 
@@ -65,10 +68,12 @@ public:
     void contribute(DrivingActions& actions, SteeringSource steering) const override;
 };
 
-// Brakes at full strength while held (no reversing); scripts read pressed().
+// Brakes at full strength while held (no reversing). Scripts read held(): the keyboard's and
+// the gamepad's handbrake hold it too, wherever a finger could.
 class BrakeButton : public DrivingControl {
     ENGINE_CLASS(BrakeButton)
 public:
+    bool held() const;
     void contribute(DrivingActions& actions, SteeringSource steering) const override;
 };
 

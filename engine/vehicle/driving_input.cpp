@@ -53,16 +53,30 @@ DrivingActions from_devices() {
     }
     return a;
 }
+
+bool idle(const DrivingActions& a) { return a.throttle == 0 && a.steer == 0 && a.brake == 0 && !a.handbrake; }
 }  // namespace
+
+bool DrivingInput::controls_take_touch() {
+    return std::any_of(controls_.begin(), controls_.end(), [](const DrivingControl* c) { return c->takes_touch(); });
+}
+
+bool DrivingInput::device_handbrake() { return from_devices().handbrake || keys_.handbrake || pad_.handbrake; }
 
 DrivingActions DrivingInput::read() {
     const SteeringSource source = steering_source();
     DrivingActions a = from_devices();
+    const bool tilting = source == SteeringSource::Tilt;
+    // Looked at only when a device has something to say: a touch-only frame asks the UI nothing.
+    if ((!idle(a) || tilting) && !controls_take_touch()) {
+        a = {};
+    } else if (tilting) {
+        a.steer += *tilt_steer();
+    }
     a.throttle += float(keys_.up) - float(keys_.down) + pad_.throttle;
     a.steer += float(keys_.right) - float(keys_.left) + pad_.steer;
     a.brake += pad_.brake;
     a.handbrake = a.handbrake || keys_.handbrake || pad_.handbrake;
-    if (source == SteeringSource::Tilt) a.steer += *tilt_steer();
     for (const DrivingControl* c : controls_) c->contribute(a, source);
     a.throttle = std::clamp(a.throttle, -1.f, 1.f);
     a.steer = std::clamp(a.steer, -1.f, 1.f);

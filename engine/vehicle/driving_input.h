@@ -3,7 +3,10 @@
 // actions, never a device. On-screen controls add themselves while shown; the keyboard
 // (arrows or WASD, space for the handbrake), the gamepad (left stick steers, right trigger
 // drives, left trigger brakes and reverses, A the handbrake) and the device tilt come from
-// the engine's input module. The set_ calls add a further source on top (tests, automation).
+// the engine's input module. The devices stand in for the on-screen controls: they drive
+// exactly while one of those would take a touch, so not while the controls are hidden or a
+// panel lies over them. The set_keyboard and set_gamepad calls add a scripted source on top,
+// whatever shows (tests, benchmarks).
 #include <optional>
 #include <vector>
 
@@ -37,6 +40,10 @@ public:
     static std::optional<float> tilt_steer();
 
     static SteeringSource steering_source();
+    // The keyboard's or the gamepad's handbrake held, or the scripted one, reachable or not.
+    static bool device_handbrake();
+    // Whether any on-screen control would take a touch now.
+    static bool controls_take_touch();
     // The merged actions of this moment, each clamped to its range.
     static DrivingActions read();
     // Drops every device state (start-up, tests). Controls stay registered.

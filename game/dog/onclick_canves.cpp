@@ -18,7 +18,11 @@ void jump_with(const engine::Ref<engine::GameObject>& dog) {
 }
 }  // namespace
 
-void onclickCanves::first_frame() {
+void onclickCanves::first_frame() { find_dogs(); }
+
+// The dogs of this moment: the controls may first show before the walker does (a pause and
+// resume during the opening's camera move), and the dog with the truck comes and goes.
+void onclickCanves::find_dogs() {
     player = engine::weak(scene().find_with_tag(kDogTag));
     player2 = engine::weak(scene().find_with_tag(kCarDogTag));
 }
@@ -29,6 +33,7 @@ void onclickCanves::frame() {
 }
 
 void onclickCanves::jump() {
+    find_dogs();
     jump_with(player);
     jump_with(player2);
 }

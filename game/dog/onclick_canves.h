@@ -15,6 +15,9 @@ public:
     void first_frame() override;
     void frame() override;
     void jump();
+
+private:
+    void find_dogs();
 };
 
 }  // namespace game

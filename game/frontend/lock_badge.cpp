@@ -2,7 +2,11 @@
 
 namespace game {
 
-void LockBadge::late_frame() {
+void LockBadge::activity_changed(bool active) {
+    if (active) follow_button();
+}
+
+void LockBadge::follow_button() {
     if (button && badge) badge->set_active(!button->interactable);
 }
 

@@ -12,7 +12,7 @@ constexpr float kSpentDrag = 0.05f;
 
 void brakeScrpt::frame() {
     const engine::BrakeButton* button = brake ? brake->get_component<engine::BrakeButton>() : nullptr;
-    const bool down = button && button->pressed();
+    const bool down = button && button->held();
     if (down && ispressed) {
         set_drag(kBrakingDrag);
         // Every braking frame schedules one; they run out one by one a second later.

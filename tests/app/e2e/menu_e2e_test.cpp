@@ -70,4 +70,17 @@ TEST(MenuFlow, BuyATruckPlayLevelOneAndComeBackToTheNextLevelOpen) {
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
 }
 
+// The first frame of the level list that "Next" opens already shows the locks of the levels
+// still shut, and only those.
+TEST(MenuFlow, TheLevelListOpenedByNextShowsItsLocksFromTheFirstFrame) {
+    GameSession game({"--scene", "newsp"});
+    game.must({{"cmd", "prefs"}, {"key", "levels"}, {"set", 1}});
+    game.must({{"cmd", "state"}, {"set", {{"isNext", true}}}});
+    game.must({{"cmd", "scene"}, {"load", "newsp"}});
+    game.step_frames(1);
+    ASSERT_TRUE(game.active("Canvas/LevelSelect"));
+    EXPECT_FALSE(game.active("Canvas/LevelSelect/Buttons/Level2/Lock"));
+    EXPECT_TRUE(game.active("Canvas/LevelSelect/Buttons/Level3/Lock"));
+}
+
 }  // namespace

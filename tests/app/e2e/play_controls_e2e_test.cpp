@@ -10,6 +10,7 @@ using e2e::GameSession;
 using e2e::json;
 
 const std::string kPause = "Canvas/PauseControl/Pause";
+const std::string kTruck = "Trucks/Truck0";
 
 // A level stepped into one of its running phases.
 struct Phase {
@@ -66,6 +67,70 @@ TEST(PauseEverywhere, StepsAsideForTheOfferAndTheCompletePanel) {
     game.step_seconds(0.2);
     EXPECT_TRUE(game.active("Canvas/CompletePanel"));
     EXPECT_FALSE(game.active(kPause));
+}
+
+// A pause and resume during the opening's camera move shows the dog controls before the walker
+// is out: the jump still finds the walker once it walks.
+TEST(DogControls, JumpFindsTheWalkerAfterAPauseDuringTheOpening) {
+    const std::string walker = "PlayerDogs/PlayerDog0";
+    GameSession game({"--scene", "GamePlay", "--level", "1"});
+    game.step_frames(30);
+    game.click(kPause);
+    game.step_frames(1);
+    game.click("Canvas/PausePanel/Resume");
+    game.step_seconds(4.5);
+    ASSERT_TRUE(game.active(walker));
+    game.must({{"cmd", "key"}, {"key", "j"}});
+    game.step_frames(2);
+    EXPECT_EQ(game.field(walker, "PlayerMovement", "jumping"), true);
+    EXPECT_EQ(game.field("Canvas/DogControls", "onclickCanves", "player"), walker);
+}
+
+// The throttle the truck takes from the arrow key held down, as its controller sees it.
+float throttle(GameSession& game) {
+    const json vehicles = game.state()["vehicles"];
+    for (const json& v : vehicles)
+        if (v["object"] == kTruck) return v["throttle"];
+    return 0;
+}
+
+// Held down from the intro on, the arrow key drives the truck exactly while its controls on the
+// screen would take a finger: not in the intro, nor behind the offer once the clock ran out.
+TEST(KeyboardDriving, DrivesOnlyWhileTheOnScreenControlsCouldBeTouched) {
+    GameSession game({"--scene", "GamePlay", "--level", "3"});
+    game.step_frames(3);
+    const std::vector<float> waiting = game.position(kTruck);
+    game.must({{"cmd", "key"}, {"key", "up"}, {"action", "down"}});
+    game.step_seconds(1);
+    EXPECT_EQ(throttle(game), 0.f) << "the intro";
+    EXPECT_LT(e2e::distance(game.position(kTruck), waiting), 0.5f);
+
+    game.click("Canvas/SkipOverlay/Skip");
+    game.step_seconds(1);
+    EXPECT_EQ(throttle(game), 1.f) << "the drive";
+    game.must({{"cmd", "set"}, {"object", "GameManager"}, {"component", "GameController"}, {"field", "Game_timing"},
+               {"value", 0.01}});
+    game.step_frames(2);
+    ASSERT_TRUE(game.active("Canvas/OfferPanel"));
+    game.step_frames(2);
+    EXPECT_EQ(throttle(game), 0.f) << "behind the offer";
+    game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "RewardedContinue"}});
+    game.step_frames(2);
+    EXPECT_EQ(throttle(game), 1.f) << "the continue";
+}
+
+// The handbrake key gives the truck the on-screen button's braking drag: 2 from the press, the
+// light drag a second later.
+TEST(KeyboardDriving, TheHandbrakeKeyBrakesWithTheButtonsDrag) {
+    GameSession game({"--scene", "GamePlay", "--level", "3"});
+    game.step_frames(3);
+    game.click("Canvas/SkipOverlay/Skip");
+    game.step_seconds(0.5);
+    game.must({{"cmd", "key"}, {"key", "space"}, {"action", "down"}});
+    game.step_frames(2);
+    EXPECT_EQ(game.field(kTruck, "Rigidbody", "drag"), 2.0);
+    game.step_seconds(1.1);
+    EXPECT_NEAR(game.field(kTruck, "Rigidbody", "drag").get<double>(), 0.05, 1e-6);
 }
 
 }  // namespace
