@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
 #include "engine/prefs/prefs.h"
@@ -131,7 +132,7 @@ json cmd_ads(Session&, const json& req) {
         if (!provider) throw CommandError("\"provider\" is a or b");
         // All are read before any is set: a bad request changes nothing.
         const auto fill = optional_number(req, "fill", engine::NumberRange::from(0, 1));
-        const auto latency = optional_number(req, "latency", engine::NumberRange::not_negative());
+        const auto latency = optional_number(req, "latency", engine::NumberRange::up_to(engine::limits::kSeconds));
         std::optional<services::ads::Outcome> outcome;
         if (req.contains("outcome")) {
             const std::string text = need_string(req, "outcome");

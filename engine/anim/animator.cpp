@@ -4,8 +4,12 @@
 
 namespace engine {
 
+constexpr double kMaxPlaybackSpeed = 100;  // times the clip's own speed
+
 ENGINE_REFLECT(Animator, Behaviour) {
-    r.field("speed", &Animator::speed).range(NumberRange::not_negative()).field("controller", &Animator::controller);
+    r.field("speed", &Animator::speed)
+        .range(NumberRange::up_to(kMaxPlaybackSpeed))
+        .field("controller", &Animator::controller);
 }
 
 bool Animator::get_bool(const std::string& name) const {

@@ -17,7 +17,9 @@ ENGINE_REFLECT(AudioSource, Component) {
         .property("mute", &AudioSource::mute, &AudioSource::set_mute)
         .property("loop", &AudioSource::loop, &AudioSource::set_loop)
         .property("gain", &AudioSource::gain, &AudioSource::set_gain)
+        .range(NumberRange::from(0, 1))
         .property("pitch", &AudioSource::pitch, &AudioSource::set_pitch)
+        .range(NumberRange::from(0.05, 4))
         .property("ignore_listener_volume", &AudioSource::ignore_listener_volume,
                   &AudioSource::set_ignore_listener_volume)
         .operation("play", &AudioSource::play)

@@ -11,17 +11,6 @@
 
 namespace engine {
 
-std::string detail::number_text(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-std::string detail::check_above(const nlohmann::json& value, double limit) {
-    if (value.is_number() && !(value.get<double>() > limit)) return "must be above " + number_text(limit);
-    return {};
-}
-
 nlohmann::json FieldInfo::value(const Object& self, FieldContext& ctx) const {
     nlohmann::json out;
     get(self, out, ctx);

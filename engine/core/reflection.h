@@ -37,9 +37,12 @@ struct NumberRange {
     static NumberRange above(double lo, double hi) { return {lo, hi, true, false}; }
     static NumberRange from(double lo, double hi) { return {lo, hi, false, false}; }
     static NumberRange between(double lo, double hi) { return {lo, hi, true, true}; }
-    // Anything a float holds above 0, or from 0: sizes, and speeds or drags.
-    static NumberRange positive() { return above(0, std::numeric_limits<float>::max()); }
-    static NumberRange not_negative() { return from(0, std::numeric_limits<float>::max()); }
+    // Above 0, or from 0, up to a bound that means something (engine/core/world_limits.h):
+    // sizes, speeds, drags.
+    static NumberRange positive(double hi) { return above(0, hi); }
+    static NumberRange up_to(double hi) { return from(0, hi); }
+    // Either way up to a bound: positions, offsets, angles.
+    static NumberRange within(double bound) { return from(-bound, bound); }
     // An error text for the first number outside, "" when all are within.
     std::string check(const nlohmann::json& value) const;
 };
@@ -51,6 +54,10 @@ struct FieldInfo {
     std::function<void(const Object&, nlohmann::json& out, FieldContext&)> get;
     // Scene files must set it (to a value that is not null): a reference the script never tests.
     bool required = false;
+    // It holds numbers (a number, a vector, a colour, a list of them) and, once declared, the
+    // bounds every one of them is checked against.
+    bool number = false;
+    std::optional<NumberRange> limits = std::nullopt;
 
     nlohmann::json value(const Object& self, FieldContext& ctx) const;  // what `get` writes
 };
@@ -97,10 +104,20 @@ public:
 };
 
 namespace detail {
-std::string number_text(double value);  // 0, 2.5: as a scene file writes it
-// "must be above <limit>" for a number that is not; "" for anything else.
-std::string check_above(const nlohmann::json& value, double limit);
-}
+// Field types made of numbers: they take a range.
+template <class F>
+inline constexpr bool holds_numbers = std::is_arithmetic_v<F> && !std::is_same_v<F, bool>;
+template <>
+inline constexpr bool holds_numbers<Vec2> = true;
+template <>
+inline constexpr bool holds_numbers<Vec3> = true;
+template <>
+inline constexpr bool holds_numbers<Color> = true;
+template <>
+inline constexpr bool holds_numbers<Quat> = true;
+template <class T>
+inline constexpr bool holds_numbers<std::vector<T>> = holds_numbers<T>;
+}  // namespace detail
 
 // Builds a class table; used by ENGINE_REFLECT below.
 template <class T>
@@ -118,6 +135,7 @@ public:
             [member](const Object& self, nlohmann::json& out, FieldContext& ctx) {
                 FieldCodec<F>::write(static_cast<const T&>(self).*member, out, ctx);
             }});
+        info_.fields.back().number = detail::holds_numbers<F>;
         return *this;
     }
     // Limits the numbers of the field added last; they are checked before the field is set.
@@ -128,6 +146,7 @@ public:
             std::string err = limits.check(value);
             return err.empty() ? set(self, value, ctx) : err;
         };
+        info_.fields.back().limits = limits;
         return *this;
     }
     // Marks the field added last as one every scene file must set.
@@ -135,18 +154,6 @@ public:
         if (!info_.fields.empty()) info_.fields.back().required = true;
         return *this;
     }
-    // Refuses a number that is not above `limit` for the field added last (a duration the
-    // script divides by).
-    ClassBuilder& above(double limit) {
-        if (info_.fields.empty()) return *this;
-        FieldInfo& f = info_.fields.back();
-        f.set = [inner = f.set, limit](Object& self, const nlohmann::json& value, FieldContext& ctx) {
-            std::string err = detail::check_above(value, limit);
-            return err.empty() ? inner(self, value, ctx) : err;
-        };
-        return *this;
-    }
-
     // A field read and written through accessors, for values that must stay valid when set
     // (a slider's value clamped into its range, a volume kept in 0..1).
     template <class G, class S>
@@ -163,6 +170,7 @@ public:
             [getter](const Object& self, nlohmann::json& out, FieldContext& ctx) {
                 FieldCodec<V>::write((static_cast<const T&>(self).*getter)(), out, ctx);
             }});
+        info_.fields.back().number = detail::holds_numbers<V>;
         return *this;
     }
 

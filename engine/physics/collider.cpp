@@ -16,6 +16,9 @@ using namespace physics_detail;
 
 GameObject& Collision::game_object() const { return other->game_object(); }
 
+// Vertices a mesh collider may index: more than any level needs, fewer than a float counts exactly.
+constexpr double kMaxMeshIndex = 1e7;
+
 ENGINE_REFLECT(Collider, engine::Component) {
     r.field("is_trigger", &Collider::is_trigger)
         .field("center", &Collider::center)
@@ -99,7 +102,8 @@ ENGINE_REFLECT(CapsuleCollider, engine::Collider) {
         .range(NumberRange::above(0, kMaxColliderExtent))
         .field("height", &CapsuleCollider::height)
         .range(NumberRange::from(0, kMaxColliderExtent))
-        .field("direction", &CapsuleCollider::direction);
+        .field("direction", &CapsuleCollider::direction)
+        .range(NumberRange::from(0, 2));
 }
 
 Collider::ShapeParams SphereCollider::shape_params() const { return {radius, 0, 0, 0}; }
@@ -119,8 +123,11 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::make_shape(const Vec3& scale)
 }
 
 ENGINE_REFLECT(MeshCollider, engine::Collider) {
-    r.field("mesh", &MeshCollider::mesh).field("vertices", &MeshCollider::vertices)
-        .range(NumberRange::from(-kMaxColliderExtent, kMaxColliderExtent)).field("indices", &MeshCollider::indices);
+    r.field("mesh", &MeshCollider::mesh)
+        .field("vertices", &MeshCollider::vertices)
+        .range(NumberRange::from(-kMaxColliderExtent, kMaxColliderExtent))
+        .field("indices", &MeshCollider::indices)
+        .range(NumberRange::up_to(kMaxMeshIndex));
 }
 
 namespace {

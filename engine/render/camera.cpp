@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_order.h"
+#include "engine/core/world_limits.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -13,12 +14,14 @@ ENGINE_REFLECT(Camera, Component) {
     r.field("fov", &Camera::fov)
         .range(NumberRange::between(0, 180))
         .field("near_plane", &Camera::near_plane)
-        .range(NumberRange::positive())
+        .range(NumberRange::positive(limits::kDistance))
         .field("far_plane", &Camera::far_plane)
-        .range(NumberRange::positive())
+        .range(NumberRange::positive(limits::kDistance))
         .field("clear_color", &Camera::clear_color)
+        .range(NumberRange::from(0, 1))
         .field("sky", &Camera::sky)
-        .field("depth", &Camera::depth);
+        .field("depth", &Camera::depth)
+        .range(NumberRange::within(limits::kCount));
 }
 
 Mat4 Camera::view_matrix() const {

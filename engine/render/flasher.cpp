@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world_limits.h"
 #include "engine/time/clock.h"
 
 namespace engine {
 
+// A light ten times its own colour is white already.
+constexpr double kMaxColourFactor = 10;
+
 ENGINE_REFLECT(Flasher, Behaviour) {
     r.field("lights", &Flasher::lights)
         .field("rate", &Flasher::rate)
+        .range(NumberRange::up_to(limits::kRate))
         .field("bright", &Flasher::bright)
-        .field("dim", &Flasher::dim);
+        .range(NumberRange::up_to(kMaxColourFactor))
+        .field("dim", &Flasher::dim)
+        .range(NumberRange::up_to(kMaxColourFactor));
 }
 
 size_t Flasher::lit_at(double seconds) const {

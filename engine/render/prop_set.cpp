@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/render/mesh_cells.h"
 #include "engine/render/prop_models.h"
@@ -13,8 +14,11 @@ namespace engine {
 ENGINE_REFLECT(PropSet, Behaviour) {
     r.field("kinds", &PropSet::kinds)
         .field("positions", &PropSet::positions)
+        .range(NumberRange::within(limits::kDistance))
         .field("yaws", &PropSet::yaws)
-        .field("sizes", &PropSet::sizes);
+        .range(NumberRange::within(limits::kAngle))
+        .field("sizes", &PropSet::sizes)
+        .range(NumberRange::positive(limits::kDistance));
 }
 
 void PropSet::scene_loaded() {

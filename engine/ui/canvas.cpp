@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world_limits.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
@@ -10,9 +11,12 @@ namespace engine {
 
 ENGINE_REFLECT(Canvas, Component) {
     r.field("reference_resolution", &Canvas::reference_resolution)
+        .range(NumberRange::positive(limits::kPixels))
         .field("match", &Canvas::match)
+        .range(NumberRange::from(0, 1))
         .field("expand", &Canvas::expand)
         .field("sort_order", &Canvas::sort_order)
+        .range(NumberRange::within(limits::kCount))
         .field("camera", &Canvas::camera);
 }
 

@@ -6,7 +6,9 @@
 namespace engine {
 
 ENGINE_REFLECT(Graphic, Component) {
-    r.field("color", &Graphic::color).field("raycast_target", &Graphic::raycast_target);
+    r.field("color", &Graphic::color)
+        .range(NumberRange::from(0, 1))
+        .field("raycast_target", &Graphic::raycast_target);
 }
 
 RectTransform* Graphic::rect() const { return game_object().get_component<RectTransform>(); }

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world_limits.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
@@ -11,10 +12,15 @@ namespace engine {
 
 ENGINE_REFLECT(RectTransform, Component) {
     r.field("anchor_min", &RectTransform::anchor_min)
+        .range(NumberRange::from(0, 1))
         .field("anchor_max", &RectTransform::anchor_max)
+        .range(NumberRange::from(0, 1))
         .field("pivot", &RectTransform::pivot)
+        .range(NumberRange::from(0, 1))
         .field("anchored_position", &RectTransform::anchored_position)
-        .field("size", &RectTransform::size);
+        .range(NumberRange::within(limits::kPixels))
+        .field("size", &RectTransform::size)  // below 0: an inset from the anchors' span
+        .range(NumberRange::within(limits::kPixels));
 }
 
 RectTransform::Geometry RectTransform::canvas_geometry(const Canvas& canvas) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world_limits.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -13,8 +14,11 @@ ENGINE_REFLECT(Slider, Component) {
         .field("whole_numbers", &Slider::whole_numbers)
         .field("fill_rect", &Slider::fill_rect)
         .property("min", &Slider::min_value, &Slider::set_min_value)
+        .range(NumberRange::within(limits::kCoins))
         .property("max", &Slider::max_value, &Slider::set_max_value)
-        .property("value", &Slider::value, &Slider::set_value);
+        .range(NumberRange::within(limits::kCoins))
+        .property("value", &Slider::value, &Slider::set_value)
+        .range(NumberRange::within(limits::kCoins));
 }
 
 void Slider::set_value(float v) {

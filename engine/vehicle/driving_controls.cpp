@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/core/world_limits.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_module.h"
@@ -90,11 +91,11 @@ void BrakeButton::contribute(DrivingActions& actions, SteeringSource) const {
 
 ENGINE_REFLECT(SteeringWheel, engine::DrivingControl) {
     r.field("max_angle", &SteeringWheel::max_angle)
-        .range(NumberRange::positive())
+        .range(NumberRange::positive(4 * limits::kAngle))
         .field("degrees_per_pixel", &SteeringWheel::degrees_per_pixel)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(limits::kAngle))
         .field("return_speed", &SteeringWheel::return_speed)
-        .range(NumberRange::not_negative());
+        .range(NumberRange::up_to(limits::kTurnRate));
 }
 
 float SteeringWheel::angle() const {

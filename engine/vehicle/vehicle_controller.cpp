@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/world_limits.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/solid_ray.h"
@@ -15,42 +16,53 @@ namespace engine {
 
 using namespace physics_detail;
 
+namespace {
+// What the vehicle's numbers may be.
+constexpr double kMaxSpeedScale = 10;
+constexpr double kMaxAcceleration = 1000;  // m/s^2
+constexpr double kMaxStiffness = 10000, kMaxDamping = 1000, kMaxFrictionSlip = 10000, kMaxRollInfluence = 10;
+}  // namespace
+
 ENGINE_REFLECT(VehicleController, engine::Component) {
+    using engine::limits::kVehiclePart;
     r.field("speed", &VehicleController::speed)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxSpeedValue))
         .field("speed_scale", &VehicleController::speed_scale)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxSpeedScale))
         .field("acceleration", &VehicleController::acceleration)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxAcceleration))
         .field("brake_deceleration", &VehicleController::brake_deceleration)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxAcceleration))
         .field("reverse_speed", &VehicleController::reverse_speed)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(limits::kSpeed))
         .field("max_steer_angle", &VehicleController::max_steer_angle)
         .range(NumberRange::from(0, 90))
         .field("top_speed_steer_angle", &VehicleController::top_speed_steer_angle)
         .range(NumberRange::from(0, 90))
         .field("steer_speed", &VehicleController::steer_speed)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(limits::kTurnRate))
         .field("half_track", &VehicleController::half_track)
-        .range(NumberRange::positive())
+        .range(NumberRange::positive(kVehiclePart))
         .field("front_axle", &VehicleController::front_axle)
+        .range(NumberRange::within(kVehiclePart))
         .field("rear_axle", &VehicleController::rear_axle)
+        .range(NumberRange::within(kVehiclePart))
         .field("mount_height", &VehicleController::mount_height)
+        .range(NumberRange::within(kVehiclePart))
         .field("wheel_radius", &VehicleController::wheel_radius)
-        .range(NumberRange::positive())
+        .range(NumberRange::positive(kVehiclePart))
         .field("suspension_rest_length", &VehicleController::suspension_rest_length)
-        .range(NumberRange::positive())
+        .range(NumberRange::positive(kVehiclePart))
         .field("suspension_stiffness", &VehicleController::suspension_stiffness)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxStiffness))
         .field("suspension_damping", &VehicleController::suspension_damping)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxDamping))
         .field("suspension_compression", &VehicleController::suspension_compression)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxDamping))
         .field("friction_slip", &VehicleController::friction_slip)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxFrictionSlip))
         .field("roll_influence", &VehicleController::roll_influence)
-        .range(NumberRange::not_negative())
+        .range(NumberRange::up_to(kMaxRollInfluence))
         .field("wheels", &VehicleController::wheels);
 }
 

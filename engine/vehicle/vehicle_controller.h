@@ -30,6 +30,9 @@ struct WheelState {
 };
 
 // Its scene lists the active ones (`active_ones`), for the automation's state.
+// The highest top speed value a scene or the console may give: 1,000 m/s at the default scale.
+inline constexpr float kMaxSpeedValue = 10000;
+
 class VehicleController : public Listed<VehicleController>, private PhysicsStepHook {
     ENGINE_CLASS(VehicleController)
 public:
@@ -37,7 +40,7 @@ public:
     ~VehicleController() override;
 
     // Top speed value: the vehicle accelerates towards speed x speed_scale world units per
-    // second (250 -> 25 m/s, 400 -> 40 m/s with the default scale).
+    // second (250 -> 25 m/s, 400 -> 40 m/s with the default scale), up to kMaxSpeedValue.
     float speed = 250;
     float speed_scale = 0.1f;
     float acceleration = 9;          // m/s^2 at full throttle from standstill

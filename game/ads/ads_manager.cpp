@@ -1,6 +1,7 @@
 #include "game/ads/ads_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/platform/run_state.h"
 #include "engine/time/clock.h"
@@ -264,6 +265,7 @@ void AdsManager::HandleRewardBasedVideoLeftApplication(const VideoSender&, const
 
 ENGINE_REFLECT(AdsManager, engine::Behaviour) {
     r.field("updateFrequency", &AdsManager::updateFrequency)
+        .range(engine::NumberRange::positive(engine::limits::kSeconds))
         .field("BannerPosition", &AdsManager::BannerPosition)
         .field("AdmobAppID", &AdsManager::AdmobAppID)
         .field("AdmobBannerID", &AdsManager::AdmobBannerID)

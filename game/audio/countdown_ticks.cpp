@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world_limits.h"
 #include "game/gameplay/game_controller.h"
 
 namespace game {
@@ -27,7 +28,9 @@ ENGINE_REFLECT(CountdownTicks, engine::Behaviour) {
     r.field("tick", &CountdownTicks::tick)
         .field("tick_high", &CountdownTicks::tick_high)
         .field("warn_from", &CountdownTicks::warn_from)
-        .field("high_from", &CountdownTicks::high_from);
+        .range(engine::NumberRange::from(0, engine::limits::kSeconds))
+        .field("high_from", &CountdownTicks::high_from)
+        .range(engine::NumberRange::from(0, engine::limits::kSeconds));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world_limits.h"
 #include "engine/time/clock.h"
 
 namespace game {
@@ -69,14 +70,18 @@ ENGINE_REFLECT(EngineSound, engine::Behaviour) {
     r.field("vehicle", &EngineSound::vehicle)
         .required()
         .field("idle_pitch", &EngineSound::idle_pitch)
-        .field("top_pitch", &EngineSound::top_pitch);
+        .range(engine::NumberRange::from(0.05, 4))
+        .field("top_pitch", &EngineSound::top_pitch)
+        .range(engine::NumberRange::from(0.05, 4));
 }
 
 ENGINE_REFLECT(TyreSound, engine::Behaviour) {
     r.field("body", &TyreSound::body)
         .required()
         .field("slip_start", &TyreSound::slip_start)
-        .field("slip_full", &TyreSound::slip_full);
+        .range(engine::NumberRange::up_to(engine::limits::kSpeed))
+        .field("slip_full", &TyreSound::slip_full)
+        .range(engine::NumberRange::up_to(engine::limits::kSpeed));
 }
 
 ENGINE_REFLECT(SirenSound, engine::Behaviour) {}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/world_limits.h"
 #include "engine/render/dog_models.h"
 
 namespace game {
@@ -109,6 +110,7 @@ void DogAnimation::place_parts() {
 
 ENGINE_REFLECT(DogAnimation, engine::Behaviour) {
     r.field("breed", &DogAnimation::breed)
+        .range(engine::NumberRange::from(0, engine::limits::kCount))
         .field("body", &DogAnimation::body)
         .field("head", &DogAnimation::head)
         .field("tail", &DogAnimation::tail)

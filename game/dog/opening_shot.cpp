@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/time/clock.h"
 #include "game/gameplay/game_controller.h"
@@ -46,6 +47,7 @@ ENGINE_REFLECT(OpeningShot, engine::Behaviour) {
     r.field("to", &OpeningShot::to)
         .field("look", &OpeningShot::look)
         .field("seconds", &OpeningShot::seconds)
+        .range(engine::NumberRange::positive(engine::limits::kSeconds))
         .field("on_end", &OpeningShot::on_end)
         .field("hide_at_end", &OpeningShot::hide_at_end);
 }

@@ -1,5 +1,6 @@
 #include "game/dog/player_movement.h"
 
+#include "engine/core/world_limits.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/time/clock.h"
@@ -104,16 +105,23 @@ engine::Routine PlayerMovement::backToPlay() {
 ENGINE_REFLECT(PlayerMovement, engine::Behaviour) {
     r.field("joystick", &PlayerMovement::joystick)
         .field("Forwordspeed", &PlayerMovement::Forwordspeed)
+        .range(engine::NumberRange::up_to(engine::limits::kSpeed))
         .field("Backspeed", &PlayerMovement::Backspeed)
+        .range(engine::NumberRange::up_to(engine::limits::kSpeed))
         .field("routationSpeed", &PlayerMovement::routationSpeed)
+        .range(engine::NumberRange::up_to(engine::limits::kTurnRate))
         .field("jumpSpeed", &PlayerMovement::jumpSpeed)
+        .range(engine::NumberRange::up_to(engine::limits::kSpeed))
         .field("jumpHeight", &PlayerMovement::jumpHeight)
+        .range(engine::NumberRange::up_to(engine::limits::kDistance))
         .field("jumping", &PlayerMovement::jumping)
         .field("movement", &PlayerMovement::movement)
+        .range(engine::NumberRange::within(engine::limits::kSpeed))
         .field("bark_sound", &PlayerMovement::bark_sound)
         .field("walk_sound", &PlayerMovement::walk_sound)
         .field("animationObject", &PlayerMovement::animationObject)
         .field("maxjump", &PlayerMovement::maxjump)
+        .range(engine::NumberRange::within(engine::limits::kDistance))
         .field("nextjump", &PlayerMovement::nextjump);
     r.operation("jump", &PlayerMovement::jump)
         .operation("bombdefuse", &PlayerMovement::bombdefuse)

@@ -106,7 +106,8 @@ void VirtualJoystick::set_direction(const engine::Vec3& direction) {
 ENGINE_REFLECT(VirtualJoystick, engine::Behaviour) {
     r.field("bgImg", &VirtualJoystick::bgImg)
         .field("jsImg", &VirtualJoystick::jsImg)
-        .field("InputDirection", &VirtualJoystick::InputDirection);
+        .field("InputDirection", &VirtualJoystick::InputDirection)
+        .range(engine::NumberRange::within(1));
 }
 
 }  // namespace game

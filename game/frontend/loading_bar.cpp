@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/time/clock.h"
 
@@ -38,7 +39,7 @@ void LoadingBar::frame() {
 
 ENGINE_REFLECT(LoadingBar, engine::Behaviour) {
     r.field("loadingTime", &LoadingBar::loadingTime)
-        .above(0)
+        .range(engine::NumberRange::positive(engine::limits::kSeconds))
         .field("loadingBar", &LoadingBar::loadingBar)
         .required()
         .field("percent", &LoadingBar::percent)

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
@@ -114,7 +115,9 @@ ENGINE_REFLECT(Menucontroller, engine::Behaviour) {
         .field("dogs", &Menucontroller::dogs)
         .field("dogprice", &Menucontroller::dogprice)
         .field("car_prices", &Menucontroller::car_prices)
+        .range(engine::NumberRange::up_to(engine::limits::kCoins))
         .field("dog_prices", &Menucontroller::dog_prices)
+        .range(engine::NumberRange::up_to(engine::limits::kCoins))
         .field("Total_coins", &Menucontroller::Total_coins)
         .field("cointext", &Menucontroller::cointext)
         .field("cointext2", &Menucontroller::cointext2)
@@ -123,9 +126,12 @@ ENGINE_REFLECT(Menucontroller, engine::Behaviour) {
         .field("Carbody", &Menucontroller::Carbody)
         .field("ColorBtn", &Menucontroller::ColorBtn)
         .field("cardefaultcolor", &Menucontroller::cardefaultcolor)
+        .range(engine::NumberRange::from(0, 1))
         .field("cardefault", &Menucontroller::cardefault)
         .field("index", &Menucontroller::index)
-        .field("dogindex", &Menucontroller::dogindex);
+        .range(engine::NumberRange::from(0, engine::limits::kCount))
+        .field("dogindex", &Menucontroller::dogindex)
+        .range(engine::NumberRange::from(0, engine::limits::kCount));
     r.operation("Button_string", &Menucontroller::Button_string)
         .operation("selectColor", &Menucontroller::selectColor)
         .operation("Level_selection", &Menucontroller::Level_selection)

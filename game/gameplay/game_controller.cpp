@@ -1,6 +1,7 @@
 #include "game/gameplay/game_controller.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/world_limits.h"
 #include "engine/time/clock.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/banner_sets.h"
@@ -185,7 +186,9 @@ ENGINE_REFLECT(GameController, engine::Behaviour) {
         .field("dog_cam", &GameController::dog_cam)
         .field("dog_spawner", &GameController::dog_spawner)
         .field("Game_timing", &GameController::Game_timing)
+        .range(engine::NumberRange::up_to(engine::limits::kSeconds))
         .field("level_timing", &GameController::level_timing)
+        .range(engine::NumberRange::up_to(engine::limits::kSeconds))
         .field("starttime", &GameController::starttime)
         .field("timer_text", &GameController::timer_text)
         .field("steer_btn", &GameController::steer_btn)

@@ -77,7 +77,8 @@ ENGINE_REFLECT(HudGuidance, engine::Behaviour) {
         .field("checkpoint_text", &HudGuidance::checkpoint_text)
         .field("speed_text", &HudGuidance::speed_text)
         .field("arrow", &HudGuidance::arrow)
-        .field("speed_factor", &HudGuidance::speed_factor);
+        .field("speed_factor", &HudGuidance::speed_factor)
+        .range(engine::NumberRange::up_to(1000));
 }
 
 }  // namespace game

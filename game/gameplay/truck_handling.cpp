@@ -1,9 +1,16 @@
 #include "game/gameplay/truck_handling.h"
 
+#include "engine/physics/rigidbody.h"
+#include "engine/vehicle/vehicle_controller.h"
+
 namespace game {
 
 ENGINE_REFLECT(TruckHandling, engine::Component) {
-    r.field("mass", &TruckHandling::mass).field("speed", &TruckHandling::speed);
+    // What the truck's own body and vehicle controller take.
+    r.field("mass", &TruckHandling::mass)
+        .range(engine::NumberRange::from(engine::kMinMass, engine::kMaxMass))
+        .field("speed", &TruckHandling::speed)
+        .range(engine::NumberRange::up_to(engine::kMaxSpeedValue));
 }
 
 }  // namespace game

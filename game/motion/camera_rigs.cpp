@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/time/clock.h"
 
@@ -48,7 +49,9 @@ ENGINE_REFLECT(camraRoutatiuon, engine::Behaviour) { r.field("target", &camraRou
 ENGINE_REFLECT(lootatcar, engine::Behaviour) { r.field("target", &lootatcar::target); }
 ENGINE_REFLECT(camera_look, engine::Behaviour) { r.field("target", &camera_look::target); }
 ENGINE_REFLECT(ArrowDirection, engine::Behaviour) {
-    r.field("target", &ArrowDirection::target).field("i", &ArrowDirection::i);
+    r.field("target", &ArrowDirection::target)
+        .field("i", &ArrowDirection::i)
+        .range(engine::NumberRange::from(0, engine::limits::kCount));
 }
 
 }  // namespace game

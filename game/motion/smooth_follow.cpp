@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_query.h"
 #include "engine/time/clock.h"
@@ -57,14 +58,21 @@ void SmoothFollow::ChangeCamera() {
 
 ENGINE_REFLECT(SmoothFollow, engine::Behaviour) {
     r.field("currentCamera", &SmoothFollow::currentCamera)
+        .range(engine::NumberRange::from(0, engine::limits::kCount))
         .field("a", &SmoothFollow::a)
+        .range(engine::NumberRange::from(0, engine::limits::kCount))
         .field("target", &SmoothFollow::target)
         .field("distance", &SmoothFollow::distance)
+        .range(engine::NumberRange::up_to(engine::limits::kDistance))
         .field("height", &SmoothFollow::height)
+        .range(engine::NumberRange::within(engine::limits::kDistance))
         .field("rotationDamping", &SmoothFollow::rotationDamping)
+        .range(engine::NumberRange::up_to(engine::limits::kRate))
         .field("heightDamping", &SmoothFollow::heightDamping)
+        .range(engine::NumberRange::up_to(engine::limits::kRate))
         .field("cam", &SmoothFollow::cam)
         .field("routationX", &SmoothFollow::routationX)
+        .range(engine::NumberRange::within(engine::limits::kAngle))
         .operation("ChangeCamera", &SmoothFollow::ChangeCamera)
         .operation("firstView", &SmoothFollow::firstView);
 }

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/time/clock.h"
@@ -51,8 +52,11 @@ void WaypointFollower::move() {
 ENGINE_REFLECT(WaypointFollower, engine::Behaviour) {
     r.field("waypoints", &WaypointFollower::waypoints)
         .field("num", &WaypointFollower::num)
+        .range(engine::NumberRange::from(0, engine::limits::kCount))
         .field("minDist", &WaypointFollower::minDist)
+        .range(engine::NumberRange::up_to(engine::limits::kDistance))
         .field("speed", &WaypointFollower::speed)
+        .range(engine::NumberRange::up_to(engine::limits::kSpeed))
         .field("rand", &WaypointFollower::rand)
         .field("go", &WaypointFollower::go)
         .field("atonce", &WaypointFollower::atonce)

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
+#include "engine/core/world_limits.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
@@ -311,7 +312,7 @@ ENGINE_REFLECT(ManMenueManager, engine::Behaviour) {
         .field("ScoreText", &ManMenueManager::ScoreText)
         .field("loadingTime", &ManMenueManager::loadingTime)
         .required()
-        .above(0)
+        .range(engine::NumberRange::positive(engine::limits::kSeconds))
         .field("loadingBar", &ManMenueManager::loadingBar)
         .field("loading_bar", &ManMenueManager::loading_bar)
         .field("percent", &ManMenueManager::percent)

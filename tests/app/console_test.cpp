@@ -8,10 +8,14 @@
 #include "app/automation/start_options.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
+#include "engine/render/road_strip.h"
+#include "engine/vehicle/vehicle_controller.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/clock.h"
+#include "game/gameplay/truck_handling.h"
+#include "game/motion/waypoints.h"
 #include "game/state/shared_state.h"
 #include "services/ads/networks.h"
 #include "services/analytics/analytics.h"
@@ -39,7 +43,7 @@ public:
 ENGINE_REFLECT(ConsoleTarget, engine::Behaviour) {
     r.field("hits", &ConsoleTarget::hits)
         .field("speed", &ConsoleTarget::speed)
-        .range(engine::NumberRange::not_negative())
+        .range(engine::NumberRange::up_to(1000))
         .field("aim", &ConsoleTarget::aim)
         .field("tint", &ConsoleTarget::tint)
         .field("friend", &ConsoleTarget::friend_object)
@@ -194,7 +198,7 @@ TEST_F(ConsoleTest, SetsReflectedFieldsAsASceneFileWould) {
         {"hits", "4294967296", "ConsoleTarget.hits: expected an integer from"},
         {"hits", "\"7\"", "ConsoleTarget.hits: expected an integer"},
         {"speed", "-1", "ConsoleTarget.speed: expected a number from 0 to"},
-        {"speed", "1e39", "ConsoleTarget.speed: expected a number from 0 to 3.40282e+38, got 1e+39"},
+        {"speed", "1e39", "ConsoleTarget.speed: expected a number from 0 to 1000, got 1e+39"},
         {"aim", "[9, 9, \"x\"]", "ConsoleTarget.aim: [2]: expected a number"},
         {"aim", "[9, 9, 1e39]", "ConsoleTarget.aim: [2]: expected a finite number"},
         {"aim", "[9, 9]", "ConsoleTarget.aim: expected a list of 3 numbers"},
@@ -220,6 +224,34 @@ TEST_F(ConsoleTest, SetsReflectedFieldsAsASceneFileWould) {
     EXPECT_NE(error(R"({"cmd": "set", "object": "Nobody", "component": "ConsoleTarget", "field": "hits", "value": 1})")
                   .find("no object \"Nobody\""),
               std::string::npos);
+}
+
+// The physical numbers of the game's own parts keep to their bounds when the console sets them,
+// and what was there stays.
+TEST_F(ConsoleTest, PhysicalNumbersOutsideTheirBoundsAreRefused) {
+    engine::GameObject& truck = eng.scenes().current()->create_object("Truck");
+    truck.add_component<game::TruckHandling>();
+    truck.add_component<engine::VehicleController>();
+    truck.add_component<game::Waypoints1>();
+    truck.add_component<engine::RoadStrip>();
+    const struct {
+        const char* component;
+        const char* field;
+        const char* value;
+        const char* error;  // the start of the reason
+    } bad[] = {
+        {"TruckHandling", "mass", "2147483648", "TruckHandling.mass: expected a number from 0.001 to 1e+06, got 2.14748e+09"},
+        {"VehicleController", "suspension_rest_length", "9.2e18", "VehicleController.suspension_rest_length: expected a number above 0 and at most 50"},
+        {"Waypoints1", "speed", "1.8e19", "Waypoints1.speed: expected a number from 0 to 1000"},
+        {"RoadStrip", "width", "-9.2e18", "RoadStrip.width: expected a number above 0 and at most 1000"},
+        {"Waypoints1", "num", "-1", "Waypoints1.num: expected a number from 0 to 10000"},
+    };
+    for (const auto& c : bad) {
+        const std::string where = std::string(R"("object": "Truck", "component": ")") + c.component + R"(", "field": ")" + c.field + "\"";
+        const json before = ok(R"({"cmd": "get", )" + where + "}")["value"];
+        EXPECT_EQ(error(R"({"cmd": "set", )" + where + R"(, "value": )" + c.value + "}").rfind(c.error, 0), 0u) << where;
+        EXPECT_EQ(ok(R"({"cmd": "get", )" + where + "}")["value"], before) << where;
+    }
 }
 
 // Numbers a float cannot hold, or that mean nothing where they go, are refused with the reason

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/platform/log.h"
 #include "tests/engine/content/temp_assets.h"
 
 namespace {

@@ -120,7 +120,8 @@ TEST(LoadingBarFields, ALoadingTimeOfZeroOrLessIsRefused) {
     eng.scenes().load_now(0);
     auto& bar = eng.scenes().current()->create_object("Bar").add_component<game::LoadingBar>();
     test_support::PathContext ctx(*eng.scenes().current());
-    for (double bad : {0.0, -2.0}) EXPECT_EQ(engine::set_field(bar, "loadingTime", bad, ctx), "LoadingBar.loadingTime: must be above 0");
+    for (double bad : {0.0, -2.0})
+        EXPECT_EQ(engine::set_field(bar, "loadingTime", bad, ctx).rfind("LoadingBar.loadingTime: expected a number above 0", 0), 0u);
     EXPECT_EQ(engine::set_field(bar, "loadingTime", 2.5, ctx), "");
     EXPECT_EQ(bar.loadingTime, 2.5f);
 }

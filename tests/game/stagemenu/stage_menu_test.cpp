@@ -335,8 +335,8 @@ TEST(StageMenuScene, LoadingTimeOfZeroOrLessIsRefused) {
         const char* fields;
         const char* error;
     };
-    for (const Case c : {Case{R"("loadingTime": 0)", "loadingTime: must be above 0"},
-                         Case{R"("loadingTime": -2.5)", "loadingTime: must be above 0"},
+    for (const Case c : {Case{R"("loadingTime": 0)", "loadingTime: expected a number above 0"},
+                         Case{R"("loadingTime": -2.5)", "loadingTime: expected a number above 0"},
                          Case{R"("loadingBar": null)", "loadingTime is required"}}) {
         SCOPED_TRACE(c.fields);
         eng.scenes().load_now(0);
