@@ -3,6 +3,7 @@
 #include "engine/render/dog_models.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/prop_labels.h"
 #include "engine/render/texture.h"
 #include "engine/render/truck_models.h"
 
@@ -33,6 +34,7 @@ void ensure_builtin_render_assets(Assets& assets) {
     auto tex_grass = Texture::noise("grass", 64, 64, 6, 3, {0.2f, 0.45f, 0.15f, 1}, {0.35f, 0.6f, 0.2f, 1});
     for (auto tex : {tex_white, tex_checker, tex_stripes, tex_noise, tex_asphalt, tex_grass})
         assets.add<Texture>(tex->name, tex);
+    add_prop_label_textures(assets);
 
     // Flat colours: the low-poly look lives in the facets and the light, not in textures.
     for (auto mat : {Material::make("default", white), Material::make("checker", white, tex_checker),

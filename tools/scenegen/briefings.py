@@ -1,5 +1,7 @@
 """What the player is told about each level: its number and name on the intro overlay and the
-HUD, and the dispatch line of the intro (levels 1 and 2 open with the dog and have none)."""
+HUD, the dispatch line of the intro (levels 1 and 2 open with the dog and have none) and a
+warning of what fails the level without a clock or a crash: a toxic barrel knocked off the road."""
+from missions import MISSIONS
 
 NAMES = {
     1: "Police Yard", 2: "City Streets", 3: "Lake Causeway", 4: "Harbour", 5: "Canyon", 6: "Roadworks",
@@ -32,3 +34,16 @@ def dispatches(levels):
 
 def names(levels):
     return [NAMES[n] for n in range(1, levels + 1)]
+
+
+def warning(n):
+    """The intro's warning of level n, or "" when it has no toxic barrels."""
+    table = MISSIONS.get(n)
+    if not table or not any(f[1] == "barrels" for f in table["features"]):
+        return ""
+    where = "over the edge" if table["ground"] == "cliff" else "into the water"
+    return f"Toxic barrels by the road: knock one {where} and the mission fails."
+
+
+def warnings(levels):
+    return [warning(n) for n in range(1, levels + 1)]

@@ -262,6 +262,8 @@ def skip_overlay():
              extra=[comp("LevelText", lines=briefings.titles(LEVELS))]),
         text("Briefing", "", anchor=TOP, pos=(0, -115), size=(1200, 50), font_size=28,
              extra=[comp("LevelText", lines=briefings.dispatches(LEVELS))]),
+        text("Warning", "", anchor=TOP, pos=(0, -160), size=(1200, 44), font_size=26, color=[1, 0.55, 0.15, 1],
+             extra=[comp("LevelText", lines=briefings.warnings(LEVELS))]),
         command_button("Skip", anchor=BOTTOM_RIGHT, pos=(-150, 90)),
     ])
 

@@ -1,12 +1,16 @@
 """Roadside pieces of the later truck missions: hills, hazards, traffic, spinners, the arrow
 guide, the closed road and the suspect's last stand. Places are ((x, z), yaw) on the road."""
+import math
+
 import bridges
 from route import Route, heading
 from scenelib import comp, obj
 from world import TRIGGER_HEIGHT, box, gate_posts, ramp, road_volume, trigger
 
 MATERIALS = {
-    "toxic": {"color": [0.95, 0.8, 0.1], "texture": "stripes"},
+    "toxic": {"color": [0.95, 0.8, 0.1]},
+    "toxic_rim": {"color": [0.12, 0.12, 0.13]},
+    "toxic_label": {"color": [1, 1, 1], "texture": "toxic_label"},
     "suspect": {"color": [0.55, 0.05, 0.05]},
     "traffic_a": {"color": [0.9, 0.9, 0.85]},
     "traffic_b": {"color": [0.2, 0.55, 0.35]},
@@ -41,14 +45,27 @@ def hill(name, route, s, *, height=2.5, slope=18, top=30, width=None):
 
 def barrels(name, place, width, *, count=3, side=1):
     """Toxic barrels on the road's edge: knock one into the water or off the edge and the
-    mission fails."""
+    mission fails (the level's briefing says so)."""
     out = []
     for k in range(count):
         x, z = ahead(place, k * 1.6, side * (width / 2 - 0.9))
         out.append(obj(f"Barrel{k}", pos=(x, 0.8, z), scale=(1.1, 1.6, 1.1), components=[
             comp("Renderer", mesh="cylinder", material="toxic"), comp("BoxCollider"),
-            comp("Rigidbody", mass=60), comp("Levelfailed")]))
+            comp("Rigidbody", mass=60), comp("Levelfailed")], children=drum_marks()))
     return obj(name, children=out)
+
+
+def drum_marks():
+    """What makes a drum read as toxic from any side: dark rims top and bottom and the skull
+    label on four sides (in the drum's own axes, its radius 0.5)."""
+    rims = [obj(f"Rim{k}", pos=(0, y, 0), scale=(1.04, 0.06, 1.04),
+                components=[comp("Renderer", mesh="cylinder", material="toxic_rim")])
+            for k, y in enumerate((0.4, -0.4))]
+    labels = [obj(f"Label{k}", pos=(0.505 * math.sin(math.radians(yaw)), 0.02, 0.505 * math.cos(math.radians(yaw))),
+                  rot=(0, yaw, 0), scale=(0.56, 0.38, 0.02),
+                  components=[comp("Renderer", mesh="box", material="toxic_label")])
+              for k, yaw in enumerate((0, 90, 180, 270))]
+    return rims + labels
 
 
 def cones(name, route, s, *, count=6, spacing=14, offset=4.2):

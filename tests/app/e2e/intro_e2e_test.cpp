@@ -73,4 +73,26 @@ TEST(LevelOpening, SkipEndsTheIntroForGood) {
         << "the truck was put back at the start";
 }
 
+// The levels with toxic barrels by the road warn in their briefing what one knocked off it
+// does, and every barrel wears the toxic label; the other levels warn of nothing.
+TEST(LevelOpening, ToxicBarrelsAreWarnedOfAndLookToxic) {
+    GameSession game({"--scene", "GamePlay", "--level", "3"});
+    for (int n = 3; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        game.must({{"cmd", "state"}, {"set", {{"Current_level", n}}}});
+        game.must({{"cmd", "scene"}, {"load", "GamePlay"}});
+        game.step_frames(2);
+        const std::string barrels = "Levels/Level" + std::to_string(n) + "/ToxicBarrels";
+        const bool has = game.ask({{"cmd", "find"}, {"object", barrels}}).value("exists", false);
+        EXPECT_EQ(has, n == 4 || n == 5 || n == 7 || n == 8 || n == 10);
+        const std::string warning = game.get("Canvas/SkipOverlay/Warning", "text");
+        EXPECT_EQ(warning.find("barrel") != std::string::npos, has) << warning;
+        EXPECT_EQ(warning.find("fails") != std::string::npos, has) << warning;
+        for (int k = 0; has && k < 3; ++k)
+            EXPECT_EQ(game.field(barrels + "/Barrel" + std::to_string(k) + "/Label0", "Renderer", "material"),
+                      "toxic_label");
+    }
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// Pictures printed on props, drawn as vector shapes the first time a material asks for them:
+// "toxic_label", the toxic drum's warning (a skull and crossbones in a red-edged diamond, on
+// the drum's own yellow, so the label is opaque and needs no blending).
+#include "engine/core/assets.h"
+
+namespace engine {
+
+void add_prop_label_textures(Assets& assets);
+
+}  // namespace engine
