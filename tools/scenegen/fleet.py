@@ -5,21 +5,21 @@ from scenelib import comp, obj
 
 # name, blurb, price, own body colour, handling (top speed value, mass, grip, acceleration),
 # where its light bar sits on the roof (height, and how far forward), its tyres (radius, width)
-# and, for the two that carry the dog, where it rides (height, how far forward): in the
-# pickup's bed, or in the estate with its head out of the roof.
+# and where the dog rides (height, how far forward): in the pickup's bed, with its head out of
+# the estate's roof, or standing in the roof hatch of the others, seen from the chase camera.
 TRUCKS = [
     {"name": "Patrol", "blurb": "The station\u2019s trusty pickup", "price": 0,
      "color": [0.96, 0.96, 0.96], "speed": 250, "mass": 1400, "grip": 2.0, "accel": 9, "siren": [2.2, 0.9], "wheel": [0.45, 0.35], "dog": [1.1, -1.6]},
     {"name": "Interceptor", "blurb": "Light, low and quick off the line", "price": 1000,
      "color": [0.16, 0.22, 0.5], "speed": 265, "mass": 1300, "grip": 2.2, "accel": 10, "siren": [1.75, -0.3], "wheel": [0.45, 0.32], "dog": [0.72, -1.1]},
     {"name": "K9 Van", "blurb": "Room for the whole unit", "price": 2000,
-     "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5, "siren": [2.7, 0.2], "wheel": [0.45, 0.35]},
+     "color": [0.9, 0.9, 0.92], "speed": 275, "mass": 1550, "grip": 2.35, "accel": 10.5, "siren": [2.7, 0.2], "wheel": [0.45, 0.35], "dog": [2.22, -1.4]},
     {"name": "Ranger", "blurb": "Big tyres that bite on any road", "price": 3000,
-     "color": [0.3, 0.42, 0.3], "speed": 290, "mass": 1500, "grip": 2.6, "accel": 11, "siren": [2.48, 0.5], "wheel": [0.5, 0.42]},
+     "color": [0.3, 0.42, 0.3], "speed": 290, "mass": 1500, "grip": 2.6, "accel": 11, "siren": [2.48, 0.5], "wheel": [0.5, 0.42], "dog": [1.88, -1.0]},
     {"name": "Armoured", "blurb": "Heavy, planted and hard to stop", "price": 3500,
-     "color": [0.22, 0.24, 0.27], "speed": 300, "mass": 1900, "grip": 2.8, "accel": 11.5, "siren": [2.68, 0.2], "wheel": [0.48, 0.42]},
+     "color": [0.22, 0.24, 0.27], "speed": 300, "mass": 1900, "grip": 2.8, "accel": 11.5, "siren": [2.68, 0.2], "wheel": [0.48, 0.42], "dog": [2.2, -2.0]},
     {"name": "Pursuit", "blurb": "The fastest thing the force owns", "price": 6000,
-     "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13, "siren": [1.53, -0.4], "wheel": [0.45, 0.38]},
+     "color": [0.05, 0.05, 0.07], "speed": 320, "mass": 1350, "grip": 3.0, "accel": 13, "siren": [1.53, -0.4], "wheel": [0.45, 0.38], "dog": [1.05, -0.9]},
 ]
 
 # The breeds follow the models "dog0" to "dog4"; vertex colours carry their coats.
@@ -101,6 +101,11 @@ def siren_position(i):
     return (0, height, forward)
 
 
+# The trucks whose bed dog the level controller shows (its dog copies 1 and 2); every other
+# truck shows its own whenever it is out.
+CONTROLLER_DOG_TRUCKS = 2
+
+
 def truck_overrides(i):
     """What makes a copy of the truck template truck i: its model, paint, light bar and the
     component fields that make it drive as it does."""
@@ -113,6 +118,7 @@ def truck_overrides(i):
                 "Renderer": {"mesh": truck_mesh(i), "material": body_material(i)}}},
             "trim": {"fields": {"Renderer": {"mesh": trim_mesh(i)}}},
             "siren": {"transform": {"position": list(siren_position(i))}},
-            **({"monster_dog": {"transform": {"position": [0, *t["dog"]]}}} if "dog" in t else {}),
+            "monster_dog": {"transform": {"position": [0, *t["dog"]]},
+                            **({} if i < CONTROLLER_DOG_TRUCKS else {"active": True})},
             **{wid: {"transform": {"scale": list(wheel_scale(i))}, "fields": {"Renderer": {"mesh": wheel_mesh(i)}}}
                for _, wid, _, _ in WHEELS}}

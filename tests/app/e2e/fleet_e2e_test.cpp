@@ -7,6 +7,7 @@
 
 #include "tests/app/e2e/bot_console.h"
 #include "tests/app/e2e/bot_level.h"
+#include "tests/app/e2e/game_session.h"
 
 namespace {
 
@@ -28,5 +29,29 @@ TEST_P(GarageTruck, FinishesLevelThreeWithinTheCountdown) {
 
 INSTANTIATE_TEST_SUITE_P(Garage, GarageTruck, testing::Values(4, 5),
                          [](const testing::TestParamInfo<int>& info) { return "Truck" + std::to_string(info.param); });
+
+// Every truck of the garage drives with the chosen dog on board: trucks 0 and 1 by the level
+// controller's dog copies, the others as part of their own model.
+TEST(GarageTruck, EachDrivesWithTheChosenDogOnBoard) {
+    constexpr int kDog = 2;
+    e2e::GameSession game({"--scene", "GamePlay", "--level", "3"});
+    for (int car = 0; car < 6; ++car) {
+        SCOPED_TRACE(car);
+        game.must({{"cmd", "state"}, {"set", {{"Current_car", car}, {"Current_dog", kDog}}}});
+        game.must({{"cmd", "scene"}, {"load", "GamePlay"}});
+        game.step_frames(2);
+        game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "START_game"}});
+        game.step_frames(2);
+        const std::string dog = "Trucks/Truck" + std::to_string(car) + "/MonsterDog";
+        EXPECT_EQ(game.must({{"cmd", "find"}, {"object", dog}})["active_in_hierarchy"], true);
+        for (int breed = 0; breed < 5; ++breed)
+            EXPECT_EQ(game.active(dog + "/Breed" + std::to_string(breed)), breed == kDog) << breed;
+        // Where it rides: on the truck, clear above the wheels.
+        const std::vector<float> at = game.position(dog), truck = game.position("Trucks/Truck" + std::to_string(car));
+        EXPECT_LT(e2e::distance(at, truck), 3.f);
+        EXPECT_GT(at[1] - truck[1], 0.5f);
+    }
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
 
 }  // namespace
