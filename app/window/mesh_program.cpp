@@ -76,20 +76,20 @@ bool MeshProgram::build(bool textured, std::string& error) {
     const std::string defines = textured ? "#define TEXTURED\n" : "";
     const std::string vertex = gl::vertex_source((defines + kVertex).c_str());
     const std::string fragment = "#version 300 es\n" + defines + kFragment;
-    program_ = gl::build_program(vertex.c_str(), fragment.c_str(), error);
+    program_.reset(gl::build_program(vertex.c_str(), fragment.c_str(), error));
     if (!program_) return false;
     textured_ = textured;
-    u_mvp_ = glGetUniformLocation(program_, "u_mvp");
-    u_model_ = glGetUniformLocation(program_, "u_model");
-    u_color_ = glGetUniformLocation(program_, "u_color");
-    u_tex_ = glGetUniformLocation(program_, "u_tex");
-    u_to_sun_ = glGetUniformLocation(program_, "u_to_sun");
-    u_sun_ = glGetUniformLocation(program_, "u_sun");
-    u_sky_ = glGetUniformLocation(program_, "u_sky");
-    u_bounce_ = glGetUniformLocation(program_, "u_bounce");
-    u_eye_ = glGetUniformLocation(program_, "u_eye");
-    u_haze_ = glGetUniformLocation(program_, "u_haze");
-    u_haze_range_ = glGetUniformLocation(program_, "u_haze_range");
+    u_mvp_ = glGetUniformLocation(program_.get(), "u_mvp");
+    u_model_ = glGetUniformLocation(program_.get(), "u_model");
+    u_color_ = glGetUniformLocation(program_.get(), "u_color");
+    u_tex_ = glGetUniformLocation(program_.get(), "u_tex");
+    u_to_sun_ = glGetUniformLocation(program_.get(), "u_to_sun");
+    u_sun_ = glGetUniformLocation(program_.get(), "u_sun");
+    u_sky_ = glGetUniformLocation(program_.get(), "u_sky");
+    u_bounce_ = glGetUniformLocation(program_.get(), "u_bounce");
+    u_eye_ = glGetUniformLocation(program_.get(), "u_eye");
+    u_haze_ = glGetUniformLocation(program_.get(), "u_haze");
+    u_haze_range_ = glGetUniformLocation(program_.get(), "u_haze_range");
     return true;
 }
 

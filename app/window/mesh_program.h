@@ -5,6 +5,7 @@
 // renderer spends its time per pixel, and a texture lookup there costs more than the rest.
 #include <string>
 
+#include "app/window/gl_object.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace app {
 class MeshProgram {
 public:
     bool build(bool textured, std::string& error);
-    unsigned id() const { return program_; }
+    unsigned id() const { return program_.get(); }
     bool textured() const { return textured_; }
 
     // The frame's light and haze (`haze_range`: where it starts and where it hides everything),
@@ -26,7 +27,7 @@ public:
     void set_object(const engine::Mat4& mvp, const engine::Mat4& model, const engine::Color& color) const;
 
 private:
-    unsigned program_ = 0;
+    gl::Program program_;
     bool textured_ = false;
     int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_tex_ = -1, u_eye_ = -1;
     int u_to_sun_ = -1, u_sun_ = -1, u_sky_ = -1, u_bounce_ = -1, u_haze_ = -1, u_haze_range_ = -1;

@@ -30,16 +30,16 @@ void main() { frag = v_color; }
 }  // namespace
 
 bool SkyRenderer::init(std::string& error) {
-    program_ = gl::build_program(kVertex, kFragment, error);
+    program_.reset(gl::build_program(kVertex, kFragment, error));
     if (!program_) return false;
-    u_mvp_ = glGetUniformLocation(program_, "u_mvp");
+    u_mvp_ = glGetUniformLocation(program_.get(), "u_mvp");
     dome_ = engine::make_sky_mesh(engine::sky_look());
     return true;
 }
 
 void SkyRenderer::draw(const engine::Mat4& view_proj_rotation) {
     const GpuMesh& gpu = cache_.mesh(dome_);
-    glUseProgram(program_);
+    glUseProgram(program_.get());
     glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(view_proj_rotation));
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window/gl_object.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
 private:
     GpuCache& cache_;
     std::shared_ptr<engine::Mesh> dome_;
-    unsigned program_ = 0;
+    gl::Program program_;
     int u_mvp_ = -1;
 };
 

@@ -87,15 +87,15 @@ float pixels_per_unit(const engine::Mat4& to_screen) { return glm::length(engine
 }  // namespace
 
 bool UiRenderer::init(std::string& error) {
-    program_ = gl::build_program(kVertex, kFragment, error);
+    program_.reset(gl::build_program(kVertex, kFragment, error));
     if (!program_) return false;
-    u_screen_ = glGetUniformLocation(program_, "u_screen");
-    u_tex_ = glGetUniformLocation(program_, "u_tex");
-    u_alpha_only_ = glGetUniformLocation(program_, "u_alpha_only");
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glGenBuffers(1, &vbo_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    u_screen_ = glGetUniformLocation(program_.get(), "u_screen");
+    u_tex_ = glGetUniformLocation(program_.get(), "u_tex");
+    u_alpha_only_ = glGetUniformLocation(program_.get(), "u_alpha_only");
+    vao_ = gl::make_vertex_array();
+    glBindVertexArray(vao_.get());
+    vbo_ = gl::make_buffer();
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
     const GLsizei stride = sizeof(QuadVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, x)));
@@ -142,14 +142,14 @@ void UiRenderer::flush(int width, int height) {
     if (batch_.empty()) return;
     const unsigned texture = batch_texture_;
     const bool alpha_only = batch_alpha_only_;
-    glUseProgram(program_);
+    glUseProgram(program_.get());
     glUniform2f(u_screen_, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(u_tex_, 0);
     glUniform1i(u_alpha_only_, alpha_only ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(QuadVertex)), batch_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/window/font_bakes.h"
+#include "app/window/gl_object.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -47,7 +48,10 @@ private:
 
     GpuCache& cache_;
     std::unique_ptr<FontBakes> fonts_;
-    unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+    gl::Program program_;
+    gl::VertexArray vao_;
+    gl::Buffer vbo_;
+    unsigned white_ = 0;  // the cache's
     int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
     std::vector<QuadVertex> batch_;
     unsigned batch_texture_ = 0;

@@ -76,20 +76,20 @@ void main() {
 }  // namespace
 
 bool WaterRenderer::init(std::string& error) {
-    program_ = gl::build_program(gl::vertex_source(kVertexBody).c_str(), kFragment, error);
+    program_.reset(gl::build_program(gl::vertex_source(kVertexBody).c_str(), kFragment, error));
     if (!program_) return false;
     for (auto [slot, name] : {std::pair{&u_mvp_, "u_mvp"}, {&u_model_, "u_model"}, {&u_color_, "u_color"},
                               {&u_foam_, "u_foam"}, {&u_time_, "u_time"}, {&u_eye_, "u_eye"},
                               {&u_to_sun_, "u_to_sun"}, {&u_sun_, "u_sun"}, {&u_sky_, "u_sky"},
                               {&u_haze_, "u_haze"}, {&u_haze_range_, "u_haze_range"}})
-        *slot = glGetUniformLocation(program_, name);
+        *slot = glGetUniformLocation(program_.get(), name);
     return true;
 }
 
 void WaterRenderer::begin(const engine::Mat4& view_proj, const engine::Vec3& eye, const engine::SkyLook& look,
                           engine::Vec2 haze_range, float time) {
     view_proj_ = view_proj;
-    glUseProgram(program_);
+    glUseProgram(program_.get());
     glUniform3fv(u_eye_, 1, glm::value_ptr(eye));
     glUniform3fv(u_to_sun_, 1, glm::value_ptr(look.to_sun));
     glUniform3f(u_sun_, look.sun.r, look.sun.g, look.sun.b);

@@ -5,6 +5,7 @@
 // opaque things, so the pixels they hide cost nothing.
 #include <string>
 
+#include "app/window/gl_object.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
     void draw(const engine::Mat4& model, const engine::Material& material, const GpuMesh& mesh);
 
 private:
-    unsigned program_ = 0;
+    gl::Program program_;
     engine::Mat4 view_proj_{1};
     int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_foam_ = -1, u_time_ = -1, u_eye_ = -1;
     int u_to_sun_ = -1, u_sun_ = -1, u_sky_ = -1, u_haze_ = -1, u_haze_range_ = -1;
