@@ -56,7 +56,7 @@ public:
     // Queues a touch or a key as the window's own events, taken at the next frame; `at` is in
     // screen pixels from the bottom-left.
     virtual void pointer(int id, engine::Vec2 at, engine::PointerPhase phase) = 0;
-    virtual void key(engine::Key key, bool down) = 0;
+    virtual void key(engine::Key key, bool down, engine::Keycode keycode) = 0;
     // Writes the frame now on screen as a PNG; the reason when it cannot, else empty.
     virtual std::string screenshot(const std::string& path) = 0;
 };

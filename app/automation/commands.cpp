@@ -8,6 +8,7 @@ const std::map<std::string, Command, std::less<>>& command_table() {
         {"call", cmd_call},         {"teleport", cmd_teleport},
         {"set", cmd_set},
         {"click", cmd_click},       {"touch", cmd_touch},   {"key", cmd_key},
+        {"pad", cmd_pad},           {"window", cmd_window},   {"focus", cmd_focus},
         {"prefs", cmd_prefs},       {"state", cmd_state},   {"ads", cmd_ads},     {"analytics", cmd_analytics},
         {"log", cmd_log},           {"screenshot", cmd_screenshot}, {"digest", cmd_digest},
         {"quit", cmd_quit},

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_module.h"
 
 namespace app::automation {
 
@@ -51,24 +52,86 @@ json cmd_touch(Session& s, const json& req) {
     return json::object();
 }
 
-// {"key": "space" | "escape", "action": "press" (default) | "down" | "up"}; seen next frame. A
-// press is a down and an up in the same frame.
+namespace {
+// "press" (default: a down and an up in the same frame), "down" or "up", sent as `send(down)`.
+template <class Send>
+void act(const json& req, Send&& send) {
+    const std::string action = req.contains("action") ? need_string(req, "action") : "press";
+    if (action != "press" && action != "down" && action != "up")
+        throw CommandError("\"action\" is press, down or up");
+    if (action != "up") send(true);
+    if (action != "down") send(false);
+}
+}  // namespace
+
+// {"key": "w", "keycode": "z", "action": "press" | "down" | "up"}: the key by its place on the
+// keyboard, and optionally the character the layout prints on it (W's place gives Z on AZERTY);
+// seen next frame.
 json cmd_key(Session& s, const json& req) {
     engine::Input& input = need_input(s);
     const std::string name = need_string(req, "key");
     const std::optional<engine::Key> key = engine::key_from_name(name);
     if (!key) throw CommandError("unknown key '" + name + "'");
-    const std::string action = req.contains("action") ? need_string(req, "action") : "press";
-    if (action != "press" && action != "down" && action != "up")
-        throw CommandError("\"action\" is press, down or up");
-    auto send = [&](bool down) {
-        if (s.host) s.host->key(*key, down);
-        else if (down) input.inject_key_down(*key);
-        else input.inject_key_up(*key);
-    };
-    if (action != "up") send(true);
-    if (action != "down") send(false);
+    engine::Keycode keycode = 0;
+    if (req.contains("keycode")) {
+        const auto code = engine::keycode_from_text(need_string(req, "keycode"));
+        if (!code) throw CommandError("\"keycode\" is one character");
+        keycode = *code;
+    }
+    act(req, [&](bool down) {
+        if (s.host) s.host->key(*key, down, keycode);
+        else if (down) input.inject_key_down(*key, keycode);
+        else input.inject_key_up(*key, keycode);
+    });
     return json::object();
+}
+
+// {"button": "a", "action": ...}, {"axis": "left_x", "value": -1} or {"connected": false}: the
+// gamepad, seen next frame (in the window too: no pad needs to be plugged in).
+json cmd_pad(Session& s, const json& req) {
+    engine::Input& input = need_input(s);
+    if (req.contains("button")) {
+        const std::string name = need_string(req, "button");
+        const auto button = engine::gamepad_button_from_name(name);
+        if (!button) throw CommandError("unknown pad button '" + name + "'");
+        act(req, [&](bool down) { input.inject_gamepad_button(*button, down); });
+    } else if (req.contains("axis")) {
+        const std::string name = need_string(req, "axis");
+        const auto axis = engine::gamepad_axis_from_name(name);
+        if (!axis) throw CommandError("unknown pad axis '" + name + "'");
+        if (!req.contains("value")) throw CommandError("an axis needs a \"value\"");
+        input.inject_gamepad_axis(*axis, static_cast<float>(*optional_number(req, "value", engine::NumberRange::from(-1, 1))));
+    } else if (req.contains("connected")) {
+        if (!req["connected"].is_boolean()) throw CommandError("\"connected\" is true or false");
+        input.inject_gamepad_connected(req["connected"].get<bool>());
+    } else {
+        throw CommandError("pad needs \"button\", \"axis\" or \"connected\"");
+    }
+    return json::object();
+}
+
+// {"event": "focus_lost" | "focus_gained" | "minimized" | "restored"}: as the window reports
+// them, seen next frame.
+json cmd_window(Session& s, const json& req) {
+    engine::Input& input = need_input(s);
+    const std::string event = need_string(req, "event");
+    const auto change = engine::window_change_from_name(event);
+    if (!change) throw CommandError("\"event\" is focus_lost, focus_gained, minimized or restored");
+    input.inject_window(*change);
+    return json::object();
+}
+
+// Where the keys and the pad are in the menus: the focused button's path (null: none), whether
+// its ring shows, and the buttons the focus can go to now.
+json cmd_focus(Session& s, const json&) {
+    const engine::UiModule* ui = s.engine.module<engine::UiModule>();
+    if (!ui) throw CommandError("not available");
+    const engine::Button* focused = ui->key_focus().focused();
+    json reachable = json::array();
+    for (const engine::Button* b : engine::KeyFocus::reachable(s.engine.scenes())) reachable.push_back(b->game_object().path());
+    return {{"object", focused ? json(focused->game_object().path()) : json()},
+            {"ring", ui->key_focus().ring_shown()},
+            {"reachable", reachable}};
 }
 
 }  // namespace app::automation

@@ -18,24 +18,6 @@ constexpr Names<engine::PointerPhase, 5> kPhases{{{engine::PointerPhase::Began, 
                                                   {engine::PointerPhase::Stationary, "stationary"},
                                                   {engine::PointerPhase::Ended, "ended"},
                                                   {engine::PointerPhase::Cancelled, "cancelled"}}};
-constexpr Names<engine::GamepadAxis, 6> kAxes{{{engine::GamepadAxis::LeftX, "left_x"},
-                                               {engine::GamepadAxis::LeftY, "left_y"},
-                                               {engine::GamepadAxis::RightX, "right_x"},
-                                               {engine::GamepadAxis::RightY, "right_y"},
-                                               {engine::GamepadAxis::LeftTrigger, "left_trigger"},
-                                               {engine::GamepadAxis::RightTrigger, "right_trigger"}}};
-constexpr Names<engine::GamepadButton, 12> kButtons{{{engine::GamepadButton::A, "a"},
-                                                     {engine::GamepadButton::B, "b"},
-                                                     {engine::GamepadButton::X, "x"},
-                                                     {engine::GamepadButton::Y, "y"},
-                                                     {engine::GamepadButton::Back, "back"},
-                                                     {engine::GamepadButton::Start, "start"},
-                                                     {engine::GamepadButton::LeftShoulder, "left_shoulder"},
-                                                     {engine::GamepadButton::RightShoulder, "right_shoulder"},
-                                                     {engine::GamepadButton::DpadUp, "dpad_up"},
-                                                     {engine::GamepadButton::DpadDown, "dpad_down"},
-                                                     {engine::GamepadButton::DpadLeft, "dpad_left"},
-                                                     {engine::GamepadButton::DpadRight, "dpad_right"}}};
 
 template <class T, size_t N>
 std::string_view name_of(const Names<T, N>& names, T value) {
@@ -72,15 +54,20 @@ using Out = nlohmann::ordered_json;
 Out vec(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
 struct Encoder {
-    Out operator()(const Input::KeyEvent& e) const { return {{"key", engine::key_name(e.key)}, {"down", e.down}}; }
+    Out operator()(const Input::KeyEvent& e) const {
+        Out out{{"key", engine::key_name(e.key)}, {"down", e.down}};
+        if (e.keycode) out["keycode"] = engine::keycode_text(e.keycode);
+        return out;
+    }
     Out operator()(const engine::PointerInput& e) const {
         return {{"pointer", e.id}, {"x", e.position.x}, {"y", e.position.y}, {"phase", name_of(kPhases, e.phase)}};
     }
     Out operator()(const Input::PadConnect& e) const { return {{"gamepad", e.connected}}; }
-    Out operator()(const Input::PadAxis& e) const { return {{"axis", name_of(kAxes, e.axis)}, {"value", e.value}}; }
+    Out operator()(const Input::PadAxis& e) const { return {{"axis", engine::gamepad_axis_name(e.axis)}, {"value", e.value}}; }
     Out operator()(const Input::PadButton& e) const {
-        return {{"button", name_of(kButtons, e.button)}, {"pressed", e.pressed}};
+        return {{"button", engine::gamepad_button_name(e.button)}, {"pressed", e.pressed}};
     }
+    Out operator()(const Input::Window& e) const { return {{"window", Input::window_change_name(e.change)}}; }
     Out operator()(const Input::Tilt& e) const { return {{"tilt", e.gravity ? vec(*e.gravity) : Out()}}; }
 };
 
@@ -88,7 +75,10 @@ std::optional<Input::Event> decode(const json& o) {
     if (o.contains("key")) {
         const auto key = o["key"].is_string() ? engine::key_from_name(o["key"].get<std::string>()) : std::nullopt;
         const auto down = flag(o, "down");
-        if (key && down) return Input::KeyEvent{*key, *down};
+        std::optional<engine::Keycode> keycode = engine::Keycode{0};
+        if (o.contains("keycode"))
+            keycode = o["keycode"].is_string() ? engine::keycode_from_text(o["keycode"].get<std::string>()) : std::nullopt;
+        if (key && down && keycode) return Input::KeyEvent{*key, *down, *keycode};
     } else if (o.contains("pointer")) {
         const auto x = number(o, "x"), y = number(o, "y");
         const auto phase = value_of(kPhases, o.value("phase", json()));
@@ -97,13 +87,17 @@ std::optional<Input::Event> decode(const json& o) {
     } else if (o.contains("gamepad")) {
         if (auto connected = flag(o, "gamepad")) return Input::PadConnect{*connected};
     } else if (o.contains("axis")) {
-        const auto axis = value_of(kAxes, o["axis"]);
+        const auto axis = o["axis"].is_string() ? engine::gamepad_axis_from_name(o["axis"].get<std::string>()) : std::nullopt;
         const auto value = number(o, "value");
         if (axis && value) return Input::PadAxis{*axis, *value};
     } else if (o.contains("button")) {
-        const auto button = value_of(kButtons, o["button"]);
+        const auto button =
+            o["button"].is_string() ? engine::gamepad_button_from_name(o["button"].get<std::string>()) : std::nullopt;
         const auto pressed = flag(o, "pressed");
         if (button && pressed) return Input::PadButton{*button, *pressed};
+    } else if (o.contains("window")) {
+        if (o["window"].is_string())
+            if (auto change = engine::window_change_from_name(o["window"].get<std::string>())) return Input::Window{*change};
     } else if (o.contains("tilt")) {
         const json& t = o["tilt"];
         if (t.is_null()) return Input::Tilt{std::nullopt};

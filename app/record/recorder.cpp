@@ -15,9 +15,9 @@ namespace app::record {
 
 namespace {
 // Requests left out of a record: reads, the frames themselves (written as frames), the end of
-// the run, and touch and key, whose events are taken with the frame's input.
-constexpr std::array<std::string_view, 10> kNotRecorded{"step", "quit", "screenshot", "find", "get",
-                                                       "analytics", "log", "digest", "touch", "key"};
+// the run, and touch, key, pad and window, whose events are taken with the frame's input.
+constexpr std::array<std::string_view, 13> kNotRecorded{"step", "quit", "screenshot", "find", "get", "focus",
+                                                       "analytics", "log", "digest", "touch", "key", "pad", "window"};
 }  // namespace
 
 std::string Recorder::begin(engine::Engine& engine, const std::string& path, const HeadlessOptions& opt,

@@ -16,25 +16,15 @@ constexpr int kMousePointer = 0;
 // The touch device the console's fingers come from.
 constexpr SDL_TouchID kConsoleTouchDevice = 1;
 
-// Both ways: SDL's key to the game's, and the game's back to SDL's (the first listed).
-constexpr std::pair<SDL_Keycode, engine::Key> kKeys[] = {
-    {SDLK_SPACE, engine::Key::Space}, {SDLK_ESCAPE, engine::Key::Escape}, {SDLK_AC_BACK, engine::Key::Escape},
-    {SDLK_RETURN, engine::Key::Return}, {SDLK_UP, engine::Key::Up},       {SDLK_DOWN, engine::Key::Down},
-    {SDLK_LEFT, engine::Key::Left},     {SDLK_RIGHT, engine::Key::Right}, {SDLK_w, engine::Key::W},
-    {SDLK_a, engine::Key::A},           {SDLK_s, engine::Key::S},         {SDLK_d, engine::Key::D},
-    {SDLK_j, engine::Key::J},
-};
-
-std::optional<engine::Key> key_of(SDL_Keycode k) {
-    for (auto [sdl, key] : kKeys)
-        if (sdl == k) return key;
-    return std::nullopt;
+// Keys by place: SDL's scancodes are the engine's. A phone's back key is Escape.
+std::optional<engine::Key> key_of(SDL_Scancode code) {
+    if (code == SDL_SCANCODE_AC_BACK) return engine::kBackKey;
+    return engine::key_from_scancode(static_cast<int>(code));
 }
 
-SDL_Keycode sdl_key_of(engine::Key k) {
-    for (auto [sdl, key] : kKeys)
-        if (key == k) return sdl;
-    return SDLK_UNKNOWN;
+// The character the layout gives a key, when it is one.
+engine::Keycode keycode_of(SDL_Keycode sym) {
+    return (sym & SDLK_SCANCODE_MASK) || sym < 0x20 || sym == SDLK_DELETE ? 0 : static_cast<engine::Keycode>(sym);
 }
 
 std::optional<engine::GamepadAxis> axis_of(Uint8 a) {
@@ -79,19 +69,34 @@ SdlInput::~SdlInput() {
     if (gamepad_) SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad_));
 }
 
+// A pad plugged in takes over from the one before.
 void SdlInput::open_gamepad(int device_index) {
-    if (gamepad_ || !SDL_IsGameController(device_index)) return;
-    gamepad_ = SDL_GameControllerOpen(device_index);
-    if (gamepad_) input_.inject_gamepad_connected(true);
+    if (!SDL_IsGameController(device_index)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(device_index);
+    if (!pad) return;
+    if (pad == gamepad_) {  // opened again: SDL counts each open
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    close_gamepad();
+    gamepad_ = pad;
+    input_.inject_gamepad_connected(true);
 }
 
-void SdlInput::post_key(engine::Key key, bool down) {
+void SdlInput::close_gamepad() {
+    if (!gamepad_) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad_));
+    gamepad_ = nullptr;
+    input_.inject_gamepad_connected(false);
+}
+
+void SdlInput::post_key(engine::Key key, bool down, engine::Keycode keycode) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.windowID = SDL_GetWindowID(window_.sdl());
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sdl_key_of(key);
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(key);
+    e.key.keysym.sym = keycode ? static_cast<SDL_Keycode>(keycode) : SDL_GetKeyFromScancode(e.key.keysym.scancode);
     SDL_PushEvent(&e);
 }
 
@@ -153,12 +158,23 @@ void SdlInput::handle(const SDL_Event& e) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_F11) window_.toggle_fullscreen();
-            if (auto k = key_of(e.key.keysym.sym)) input_.inject_key_down(*k);
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) window_.toggle_fullscreen();
+            if (auto k = key_of(e.key.keysym.scancode)) input_.inject_key_down(*k, keycode_of(e.key.keysym.sym));
             break;
         case SDL_KEYUP:
-            if (auto k = key_of(e.key.keysym.sym)) input_.inject_key_up(*k);
+            if (auto k = key_of(e.key.keysym.scancode)) input_.inject_key_up(*k, keycode_of(e.key.keysym.sym));
             break;
+        case SDL_WINDOWEVENT: {
+            using C = engine::Input::WindowChange;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: input_.inject_window(C::FocusLost); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: input_.inject_window(C::FocusGained); break;
+                case SDL_WINDOWEVENT_MINIMIZED: input_.inject_window(C::Minimized); break;
+                case SDL_WINDOWEVENT_RESTORED: input_.inject_window(C::Restored); break;
+                default: break;
+            }
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouse_down_ = true;
@@ -186,10 +202,11 @@ void SdlInput::handle(const SDL_Event& e) {
         }
         case SDL_CONTROLLERDEVICEADDED: open_gamepad(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (gamepad_) {
-                SDL_GameControllerClose(static_cast<SDL_GameController*>(gamepad_));
-                gamepad_ = nullptr;
-                input_.inject_gamepad_connected(false);
+            // Ours went: any other pad still plugged in takes over.
+            if (gamepad_ && e.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(
+                                                      static_cast<SDL_GameController*>(gamepad_)))) {
+                close_gamepad();
+                for (int i = 0; i < SDL_NumJoysticks() && !gamepad_; ++i) open_gamepad(i);
             }
             break;
         case SDL_CONTROLLERAXISMOTION:

@@ -16,6 +16,7 @@
 #include "app/automation/start_options.h"
 #include "app/record/run_tape.h"
 #include "app/run_setup.h"
+#include "app/window/focus_ring.h"
 #include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
@@ -141,7 +142,7 @@ public:
     }
 
     void pointer(int id, engine::Vec2 at, engine::PointerPhase phase) override { input_.post_pointer(id, at, phase); }
-    void key(engine::Key key, bool down) override { input_.post_key(key, down); }
+    void key(engine::Key key, bool down, engine::Keycode keycode) override { input_.post_key(key, down, keycode); }
 
     // The back buffer is undefined after a swap: the same frame is drawn again, not shown.
     std::string screenshot(const std::string& path) override {
@@ -216,7 +217,10 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
             const int w = window.width(), h = window.height();
             scene_renderer.draw(engine.scenes(), w, h);
             ui_renderer.draw(engine.scenes(), w, h);
-            ui_renderer.draw_overlays(ad_overlays(w, h), w, h);
+            std::vector<OverlayRect> overlays;
+            add_focus_ring(engine, overlays);
+            for (OverlayRect& r : ad_overlays(w, h)) overlays.push_back(std::move(r));
+            ui_renderer.draw_overlays(overlays, w, h);
             cache.end_frame();
         };
         if (start.automation) {

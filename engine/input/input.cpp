@@ -8,27 +8,37 @@
 namespace engine {
 
 namespace {
-constexpr std::pair<Key, std::string_view> kKeyNames[] = {
-    {Key::Space, "space"}, {Key::Escape, "escape"}, {Key::Return, "return"}, {Key::Up, "up"},
-    {Key::Down, "down"},   {Key::Left, "left"},     {Key::Right, "right"},   {Key::W, "w"},
-    {Key::A, "a"},         {Key::S, "s"},           {Key::D, "d"},       {Key::J, "j"},
+constexpr std::pair<GamepadAxis, std::string_view> kAxisNames[] = {
+    {GamepadAxis::LeftX, "left_x"},           {GamepadAxis::LeftY, "left_y"},
+    {GamepadAxis::RightX, "right_x"},         {GamepadAxis::RightY, "right_y"},
+    {GamepadAxis::LeftTrigger, "left_trigger"}, {GamepadAxis::RightTrigger, "right_trigger"},
 };
-}  // namespace
+constexpr std::pair<Input::WindowChange, std::string_view> kWindowChanges[] = {
+    {Input::WindowChange::FocusLost, "focus_lost"},
+    {Input::WindowChange::FocusGained, "focus_gained"},
+    {Input::WindowChange::Minimized, "minimized"},
+    {Input::WindowChange::Restored, "restored"},
+};
 
-std::optional<Key> key_from_name(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower == "back") return kBackKey;
-    for (auto& [key, n] : kKeyNames)
-        if (n == lower) return key;
-    return std::nullopt;
-}
-
-std::string_view key_name(Key key) {
-    for (auto& [k, n] : kKeyNames)
-        if (k == key) return n;
+template <class T, size_t N>
+std::string_view name_in(const std::pair<T, std::string_view> (&names)[N], T value) {
+    for (auto& [v, n] : names)
+        if (v == value) return n;
     return "?";
 }
+
+template <class T, size_t N>
+std::optional<T> value_in(const std::pair<T, std::string_view> (&names)[N], std::string_view name) {
+    for (auto& [v, n] : names)
+        if (n == name) return v;
+    return std::nullopt;
+}
+}  // namespace
+
+std::string_view gamepad_axis_name(GamepadAxis axis) { return name_in(kAxisNames, axis); }
+std::optional<GamepadAxis> gamepad_axis_from_name(std::string_view name) { return value_in(kAxisNames, name); }
+std::string_view Input::window_change_name(WindowChange change) { return name_in(kWindowChanges, change); }
+std::optional<Input::WindowChange> window_change_from_name(std::string_view name) { return value_in(kWindowChanges, name); }
 
 const Input& Input::get() {
     static const Input idle;
@@ -44,6 +54,8 @@ void Input::begin_frame() {
     up_.clear();
     pad_down_.clear();
     events_.clear();
+    window_changes_.clear();
+    pad_lost_ = false;
     std::erase_if(pointers_, [](const auto& p) {
         return p.second.phase == PointerPhase::Ended || p.second.phase == PointerPhase::Cancelled;
     });
@@ -103,7 +115,31 @@ std::vector<Pointer> Input::pointers() const {
     return out;
 }
 
+bool Input::held(Action action) const {
+    const Binding& b = bindings_.of(action);
+    return std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return key_held(k); }) ||
+           (gamepad_.connected &&
+            std::any_of(b.buttons.begin(), b.buttons.end(), [&](GamepadButton p) { return gamepad_.button(p); }));
+}
+
+bool Input::pressed(Action action) const {
+    const Binding& b = bindings_.of(action);
+    return std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return key_down(k); }) ||
+           std::any_of(b.buttons.begin(), b.buttons.end(), [&](GamepadButton p) { return gamepad_button_down(p); });
+}
+
+void Input::apply(const Window& e) {
+    switch (e.change) {
+        case WindowChange::FocusLost: focused_ = false; break;
+        case WindowChange::FocusGained: focused_ = true; break;
+        case WindowChange::Minimized: minimized_ = true; break;
+        case WindowChange::Restored: minimized_ = false; break;
+    }
+    window_changes_.push_back(e.change);
+}
+
 void Input::apply(const PadConnect& e) {
+    if (gamepad_.connected && !e.connected) pad_lost_ = true;
     gamepad_.connected = e.connected;
     if (!e.connected) {
         gamepad_.axes = {};

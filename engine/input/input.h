@@ -15,14 +15,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
+#include "engine/input/bindings.h"
+#include "engine/input/keys.h"
 
 namespace engine {
-
-enum class Key { Space, Escape, Return, Up, Down, Left, Right, W, A, S, D, J };
-// Escape is the device's back key.
-inline constexpr Key kBackKey = Key::Escape;
-std::optional<Key> key_from_name(std::string_view name);  // "space", "escape", "up", "w", ...
-std::string_view key_name(Key key);
 
 enum class PointerPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -42,9 +38,10 @@ struct Pointer {
 };
 
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
-enum class GamepadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight };
 inline constexpr size_t kGamepadAxes = 6;
-inline constexpr size_t kGamepadButtons = 12;
+// "left_x", "left_y", "right_x", "right_y", "left_trigger", "right_trigger".
+std::string_view gamepad_axis_name(GamepadAxis axis);
+std::optional<GamepadAxis> gamepad_axis_from_name(std::string_view name);
 
 struct GamepadState {
     bool connected = false;
@@ -58,12 +55,22 @@ struct GamepadState {
 class Input : public Module {
 public:
     // What was injected, one entry per call, in order.
-    struct KeyEvent { Key key; bool down; };
+    // A key by its place, with the character the layout gives it (0: none known).
+    struct KeyEvent { Key key; bool down; Keycode keycode = 0; };
     struct PadConnect { bool connected; };
     struct PadAxis { GamepadAxis axis; float value; };
     struct PadButton { GamepadButton button; bool pressed; };
     struct Tilt { std::optional<Vec3> gravity; };
-    using Event = std::variant<KeyEvent, PointerInput, PadConnect, PadAxis, PadButton, Tilt>;
+    // The window's own state: the player's attention is elsewhere while it is unfocused or
+    // minimised.
+    enum class WindowChange { FocusLost, FocusGained, Minimized, Restored };
+    struct Window { WindowChange change; };
+    using Event = std::variant<KeyEvent, PointerInput, PadConnect, PadAxis, PadButton, Tilt, Window>;
+    // "focus_lost", "focus_gained", "minimized", "restored".
+    static std::string_view window_change_name(WindowChange change);
+
+    // The bindings of the settings file as the module starts.
+    Input() : bindings_(Bindings::from_settings()) {}
 
     // Sees what entered since the last frame just before it is applied, and may replace it:
     // the one place a run's input is recorded and a record is played back into.
@@ -78,6 +85,20 @@ public:
     bool key_up(Key key) const { return up_.count(key) > 0; }      // went up this frame
     bool key_held(Key key) const { return held_.count(key) > 0; }
 
+    // An action by its bindings: any of its keys or pad buttons held, or gone down this frame.
+    bool held(Action action) const;
+    bool pressed(Action action) const;
+    const Bindings& bindings() const { return bindings_; }
+    void set_bindings(const Bindings& bindings) { bindings_ = bindings; }
+    // Any key or pad button went down this frame.
+    bool any_pressed() const { return !down_.empty() || !pad_down_.empty(); }
+
+    // The window is focused and shown (always, without a window); what changed this frame.
+    bool window_attended() const { return focused_ && !minimized_; }
+    const std::vector<WindowChange>& window_changes() const { return window_changes_; }
+    // A pad went away this frame.
+    bool gamepad_lost() const { return pad_lost_; }
+
     const std::vector<PointerInput>& pointer_inputs() const { return events_; }  // this frame's, in order
     std::vector<Pointer> pointers() const;
 
@@ -87,8 +108,8 @@ public:
     // Gravity in the device's axes, when the device has a tilt sensor.
     const std::optional<Vec3>& tilt() const { return tilt_; }
 
-    void inject_key_down(Key key) { queue_.push_back(KeyEvent{key, true}); }
-    void inject_key_up(Key key) { queue_.push_back(KeyEvent{key, false}); }
+    void inject_key_down(Key key, Keycode keycode = 0) { queue_.push_back(KeyEvent{key, true, keycode}); }
+    void inject_key_up(Key key, Keycode keycode = 0) { queue_.push_back(KeyEvent{key, false, keycode}); }
     void inject_pointer(int id, const Vec2& position, PointerPhase phase) {
         queue_.push_back(PointerInput{id, position, phase});
     }
@@ -101,6 +122,7 @@ public:
     void inject_gamepad_axis(GamepadAxis axis, float value) { queue_.push_back(PadAxis{axis, value}); }
     void inject_gamepad_button(GamepadButton button, bool pressed) { queue_.push_back(PadButton{button, pressed}); }
     void inject_tilt(std::optional<Vec3> gravity) { queue_.push_back(Tilt{gravity}); }
+    void inject_window(WindowChange change) { queue_.push_back(Window{change}); }
 
     // The running engine's input module, or an idle one that reports nothing.
     static const Input& get();
@@ -112,6 +134,7 @@ private:
     void apply(const PadAxis& e);
     void apply(const PadButton& e);
     void apply(const Tilt& e) { tilt_ = e.gravity; }
+    void apply(const Window& e);
 
     std::vector<Event> queue_;
     FrameGate gate_;
@@ -121,6 +144,11 @@ private:
     GamepadState gamepad_;
     std::set<GamepadButton> pad_down_;
     std::optional<Vec3> tilt_;
+    Bindings bindings_;
+    bool focused_ = true, minimized_ = false, pad_lost_ = false;
+    std::vector<WindowChange> window_changes_;
 };
+
+std::optional<Input::WindowChange> window_change_from_name(std::string_view name);
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 ENGINE_REFLECT(Button, Component) {
     r.field("interactable", &Button::interactable)
         .field("image", &Button::image)
+        .field("navigable", &Button::navigable)
+        .field("default_focus", &Button::default_focus)
+        .field("cancel", &Button::cancel)
         .field("on_click", &Button::on_click)
         .operation("click", &Button::click_operation);
 }

@@ -16,6 +16,11 @@ class Button : public Component, public PointerHandler {
     ENGINE_CLASS(Button)
 public:
     bool interactable = true;
+    // For keys and pads (engine/ui/key_focus.h): the focus may rest on it; it takes the focus
+    // when its panel shows; the back action presses it.
+    bool navigable = true;
+    bool default_focus = false;
+    bool cancel = false;
     Ref<Image> image;  // the button's picture; the image on its own object when not set
     std::vector<ButtonBinding> on_click;
 

@@ -57,8 +57,8 @@ std::vector<Graphic*> UiModule::draw_list(SceneManager& scenes) {
     return out;
 }
 
-Graphic* UiModule::raycast(SceneManager& scenes, const Vec2& screen_point) {
-    const std::vector<Graphic*> drawn = draw_list(scenes);
+namespace {
+Graphic* topmost(const std::vector<Graphic*>& drawn, const Vec2& screen_point) {
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         Graphic* g = *it;
         if (!g->raycast_target) continue;
@@ -66,6 +66,21 @@ Graphic* UiModule::raycast(SceneManager& scenes, const Vec2& screen_point) {
     }
     return nullptr;
 }
+
+Component* handler_above(Graphic& hit) {
+    for (GameObject* o = &hit.game_object(); o; o = o->parent())
+        for (const auto& c : o->components())
+            if (!c->destroyed() && c->active_and_enabled() && dynamic_cast<PointerHandler*>(c.get())) return c.get();
+    return nullptr;
+}
+}  // namespace
+
+Component* UiModule::handler_in(const std::vector<Graphic*>& drawn, const Vec2& screen_point) {
+    Graphic* hit = topmost(drawn, screen_point);
+    return hit ? handler_above(*hit) : nullptr;
+}
+
+Graphic* UiModule::raycast(SceneManager& scenes, const Vec2& screen_point) { return topmost(draw_list(scenes), screen_point); }
 
 Component* UiModule::handler_at(SceneManager& scenes, const Vec2& screen_point, Camera** camera) {
     Graphic* hit = raycast(scenes, screen_point);
@@ -75,10 +90,7 @@ Component* UiModule::handler_at(SceneManager& scenes, const Vec2& screen_point, 
         Canvas* canvas = rect ? rect->canvas() : nullptr;
         *camera = canvas ? canvas->camera.get() : nullptr;
     }
-    for (GameObject* o = &hit->game_object(); o; o = o->parent())
-        for (const auto& c : o->components())
-            if (!c->destroyed() && c->active_and_enabled() && dynamic_cast<PointerHandler*>(c.get())) return c.get();
-    return nullptr;
+    return handler_above(*hit);
 }
 
 Component* UiModule::pressed_by(int pointer_id) const {
@@ -89,7 +101,9 @@ Component* UiModule::pressed_by(int pointer_id) const {
 void UiModule::pointer_events(Engine& engine) {
     const Input* input = engine.module<Input>();
     if (!input) return;
+    pressed_now_ = nullptr;
     for (const PointerInput& e : input->pointer_inputs()) handle(engine.scenes(), e);
+    focus_.frame(engine.scenes(), *input, pressed_now_);
 }
 
 void UiModule::handle(SceneManager& scenes, const PointerInput& in) {
@@ -101,6 +115,7 @@ void UiModule::handle(SceneManager& scenes, const PointerInput& in) {
         Camera* camera = nullptr;
         Component* handler = handler_at(scenes, in.position, &camera);
         presses_[in.id] = Press{weak(handler), weak(camera), in.position, in.position};
+        pressed_now_ = handler;
         if (!handler) return;
         ev.press_position = in.position;
         ev.press_camera = camera;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/ui/key_focus.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ public:
     // The topmost raycast target under a screen point, or null.
     static Graphic* raycast(SceneManager& scenes, const Vec2& screen_point);
 
+    // The pointer handler a press at the point would reach, among graphics in drawing order.
+    static Component* handler_in(const std::vector<Graphic*>& drawn, const Vec2& screen_point);
+
+    // Where the keys and the pad work the menus; its frame follows the pointer events.
+    const KeyFocus& key_focus() const { return focus_; }
+
     // The handler component a pointer pressed and still holds, or null.
     Component* pressed_by(int pointer_id) const;
     // The handler a press at a screen point would go to, or null; `camera` gets the camera of
@@ -47,6 +54,8 @@ private:
         Vec2 last_position;
     };
     std::map<int, Press> presses_;
+    Component* pressed_now_ = nullptr;  // by a pointer this frame, for the key focus
+    KeyFocus focus_;
 };
 
 }  // namespace engine

@@ -36,20 +36,19 @@ SteeringSource DrivingInput::steering_source() {
 }
 
 namespace {
-// The keyboard and the gamepad as the input module sees them this frame.
+// The keyboard and the gamepad as the input module sees them this frame, through the bindings.
 DrivingActions from_devices() {
     const Input& in = Input::get();
-    const auto held = [&](Key a, Key b) { return in.key_held(a) || in.key_held(b) ? 1.f : 0.f; };
+    const auto held = [&](Action action) { return in.held(action) ? 1.f : 0.f; };
     DrivingActions a;
-    a.throttle = held(Key::Up, Key::W) - held(Key::Down, Key::S);
-    a.steer = held(Key::Right, Key::D) - held(Key::Left, Key::A);
-    a.handbrake = in.key_held(Key::Space);
+    a.throttle = held(Action::Forward) - held(Action::Reverse);
+    a.steer = held(Action::Right) - held(Action::Left);
+    a.handbrake = in.held(Action::Handbrake);
     const GamepadState& pad = in.gamepad();
     if (pad.connected) {
         const float stick = pad.axis(GamepadAxis::LeftX);
         a.steer += std::abs(stick) > 0.15f ? stick : 0.f;  // a resting stick drifts a little
         a.throttle += pad.axis(GamepadAxis::RightTrigger) - pad.axis(GamepadAxis::LeftTrigger);
-        a.handbrake = a.handbrake || pad.button(GamepadButton::A);
     }
     return a;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Every driving device turns into the same actions; the vehicle reads only the merged
-// actions, never a device. On-screen controls add themselves while shown; the keyboard
-// (arrows or WASD, space for the handbrake), the gamepad (left stick steers, right trigger
-// drives, left trigger brakes and reverses, A the handbrake) and the device tilt come from
-// the engine's input module. The devices stand in for the on-screen controls: they drive
-// exactly while one of those would take a touch, so not while the controls are hidden or a
-// panel lies over them. The set_keyboard and set_gamepad calls add a scripted source on top,
-// whatever shows (tests, benchmarks).
+// actions, never a device. On-screen controls add themselves while shown; the keyboard and
+// the pad buttons (by the input module's bindings: arrows or WASD, space or A for the
+// handbrake), the sticks and triggers (left stick steers, right trigger drives, left trigger
+// brakes and reverses) and the device tilt come from the engine's input module. The devices
+// stand in for the on-screen controls: they drive exactly while one of those would take a
+// touch, so not while the controls are hidden or a panel lies over them. The set_keyboard and
+// set_gamepad calls add a scripted source on top, whatever shows (tests, benchmarks).
 #include <optional>
 #include <vector>
 

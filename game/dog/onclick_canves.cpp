@@ -9,8 +9,6 @@ namespace game {
 namespace {
 constexpr const char* kDogTag = "Dog";
 constexpr const char* kCarDogTag = "CarDog";
-// The desktop's jump key, beside the space bar's debug jump.
-constexpr engine::Key kJumpKey = engine::Key::J;
 
 void jump_with(const engine::Ref<engine::GameObject>& dog) {
     if (!dog) return;
@@ -28,8 +26,8 @@ void onclickCanves::find_dogs() {
 }
 
 void onclickCanves::frame() {
-    const engine::Input& in = engine::Input::get();
-    if (in.key_down(kJumpKey) || in.gamepad_button_down(engine::GamepadButton::A)) jump();
+    // The desktop's jump (J, the pad's A), beside the space bar's jump of the dog itself.
+    if (engine::Input::get().pressed(engine::Action::Jump)) jump();
 }
 
 void onclickCanves::jump() {

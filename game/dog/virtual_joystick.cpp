@@ -16,10 +16,10 @@ constexpr float kStickDeadZone = 0.2f;
 
 // The keyboard and gamepad direction, length at most 1.
 engine::Vec3 held_direction() {
-    using engine::Key;
+    using engine::Action;
     const engine::Input& in = engine::Input::get();
-    const auto held = [&](Key a, Key b) { return in.key_held(a) || in.key_held(b) ? 1.f : 0.f; };
-    engine::Vec3 d{held(Key::Right, Key::D) - held(Key::Left, Key::A), 0, held(Key::Up, Key::W) - held(Key::Down, Key::S)};
+    const auto held = [&](Action a) { return in.held(a) ? 1.f : 0.f; };
+    engine::Vec3 d{held(Action::Right) - held(Action::Left), 0, held(Action::Forward) - held(Action::Reverse)};
     if (in.gamepad().connected) {
         const engine::Vec3 stick{in.gamepad().axis(engine::GamepadAxis::LeftX), 0,
                                  in.gamepad().axis(engine::GamepadAxis::LeftY)};

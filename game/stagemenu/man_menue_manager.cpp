@@ -74,7 +74,7 @@ void ManMenueManager::frame() {
 
 // The back key opens and closes the quit confirmation on the main panel; see the flags.
 void ManMenueManager::back_key() {
-    if (!engine::Input::get().key_down(engine::kBackKey) || !shown(man_panal)) return;
+    if (!engine::Input::get().pressed(engine::Action::Back) || !shown(man_panal)) return;
     if (shown(stage_panal)) {
         show(man_panal, true);
         show(stage_panal, false);

@@ -34,6 +34,9 @@ public:
     bool close_video();
     bool click_video();  // the player taps the ad and leaves the game
 
+    // A full-screen card is on screen: it takes every key while it shows.
+    bool full_screen_shown() const { return ctx_->screen.busy(); }
+
     // Everything the console lists: both providers and the card on screen.
     nlohmann::json state() const;
     // What the window draws this frame: banner strips first, then the full-screen card.

@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/run_state.h"
+#include "engine/ui/key_focus.h"
+#include "services/ads/ad_simulation.h"
 #include "services/ads/ads_module.h"
 
 namespace services::ads {
@@ -66,6 +68,13 @@ void install(engine::Engine& engine) {
 
 namespace {
 [[maybe_unused]] const engine::RunState::Piece run_piece{engine::RunState::kLayersAbove, reset};
-}
+// A full-screen card takes every key while it shows.
+[[maybe_unused]] const engine::RunState::Piece keys_piece{engine::RunState::kLayersAbove, [] {
+    engine::KeyFocus::set_keys_taken([] {
+        const AdSimulation* sim = simulation();
+        return sim && sim->full_screen_shown();
+    });
+}};
+}  // namespace
 
 }  // namespace services::ads

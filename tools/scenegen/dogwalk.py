@@ -332,7 +332,7 @@ def dog_controls():
         stick,
         image("Jump", sprite="round", anchor=BOTTOM_RIGHT, pos=(-170, 170), size=(190, 190),
               color=[0.2, 0.5, 0.95, 0.85],
-              extra=[comp("Button", on_click=[call("dog_canvas", "onclickCanves", "jump")])],
+              extra=[comp("Button", on_click=[call("dog_canvas", "onclickCanves", "jump")], navigable=False)],
               children=[text("Label", "JUMP", size=(190, 60), font_size=36)]),
         text("Hint", "Walk to the truck", anchor=TOP, pos=(0, -140), size=(700, 50), font_size=30),
     ])

@@ -51,7 +51,7 @@ def title(content):
 
 
 def back_button(**kw):
-    return menu_button("BACK", "Back", anchor=BOTTOM_LEFT, pos=(130, 60), size=(200, 70), **kw)
+    return menu_button("BACK", "Back", anchor=BOTTOM_LEFT, pos=(130, 60), size=(200, 70), cancel=True, **kw)
 
 
 def notice(name, id, content):
@@ -60,9 +60,10 @@ def notice(name, id, content):
 
 
 def main_menu():
-    column = [lambda pos: menu_button("PLAY", "play", pos=pos, size=(320, 86)),
+    # Escape on the main menu asks to quit, as a phone's back key does.
+    column = [lambda pos: menu_button("PLAY", "play", pos=pos, size=(320, 86), default_focus=True),
               lambda pos: menu_button("SETTINGS", "Setting", pos=pos, size=(320, 70)),
-              lambda pos: menu_button("QUIT", "Quit", pos=pos, size=(320, 70)),
+              lambda pos: menu_button("QUIT", "Quit", pos=pos, size=(320, 70), cancel=True),
               *MAIN_MENU_EXTRAS]
     links = [("RATE US", "RateUs"), ("MORE GAMES", "more"), ("PRIVACY POLICY", "privacypolicy")]
     return group("MainMenu", id="menu_panel", active=False, children=[
@@ -95,7 +96,8 @@ def browse_bar(prev, nxt, buy, select, buy_id, select_id, extra=()):
         menu_button(">", nxt, name="Next", pos=(260, -200), size=(110, 80)),
         # The menu shows one of the two: buy while an item not owned is on show, else select.
         {**menu_button("BUY", buy, name="Buy", id=buy_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80)), "active": False},
-        menu_button("SELECT", select, name="Select", id=select_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80)),
+        menu_button("SELECT", select, name="Select", id=select_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80),
+                    default_focus=True),
         *extra,
     ]
 
@@ -146,7 +148,9 @@ def level_button(n):
     ident = f"level{n}"
     x, y = -480 + 240 * ((n - 1) % 5), 90 - 180 * ((n - 1) // 5)
     return image(f"Level{n}", id=ident, sprite="button", pos=(x, y), size=(180, 140), extra=[
-        comp("Button", interactable=False, on_click=[call("menu", "Menucontroller", "Level_selection", n)]),
+        # The last open level shown takes the focus: the highest one.
+        comp("Button", interactable=False, default_focus=True,
+             on_click=[call("menu", "Menucontroller", "Level_selection", n)]),
         comp("LockBadge", button=ident, badge=f"{ident}_lock")], children=[
         text("Number", str(n), size=(180, 140), font_size=64),
         image("Lock", id=f"{ident}_lock", anchor=BOTTOM, pos=(0, 22), size=(110, 34), color=[0, 0, 0, 0.55],
@@ -171,7 +175,7 @@ def quit_panel():
     return image("QuitConfirm", id="quit_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
                  children=[text("Question", "Leave Sirenhound?", pos=(0, 100), size=(900, 90), font_size=56),
                            menu_button("YES", "yes", name="Yes", pos=(-160, -60)),
-                           menu_button("NO", "No", name="No", pos=(160, -60))])
+                           menu_button("NO", "No", name="No", pos=(160, -60), default_focus=True, cancel=True)])
 
 
 def loading_panel():

@@ -186,14 +186,19 @@ def guidance():
     ]
 
 
+def hud_button(binding, **kw):
+    """A HUD control: keys drive the truck, so none holds the key focus (Escape presses Pause)."""
+    return comp("Button", on_click=[binding], navigable=False, **kw)
+
+
 def hud():
     hud_group = group("HUD", id="hud", active=False, children=[
         *guidance(),
         text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52),
         image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(80, HUD_TOP),
-              size=(100, 100), extra=[comp("Button", on_click=[call("gm", "GameController", "btn_pressed")])]),
+              size=(100, 100), extra=[hud_button(call("gm", "GameController", "btn_pressed"))]),
         icon_button("CameraButton", "icon_camera", anchor=TOP_LEFT, pos=(200, HUD_TOP), size=(100, 100),
-                    extra=[comp("Button", on_click=[call("main_cam", "SmoothFollow", "ChangeCamera")])]),
+                    extra=[hud_button(call("main_cam", "SmoothFollow", "ChangeCamera"))]),
         icon_button("Accelerate", "icon_accelerate", anchor=BOTTOM_RIGHT, pos=(-110, 150), size=(160, 220),
                     color=[0.2, 0.72, 0.3, 0.92], extra=[comp("PedalButton", pedal=0)]),
         icon_button("BrakePedal", "icon_reverse", anchor=BOTTOM_RIGHT, pos=(-290, 120), size=(150, 160),
@@ -221,7 +226,7 @@ def pause_control():
     corner is: its own group, since the openings hide the HUD and the dog controls."""
     return group("PauseControl", children=[
         icon_button("Pause", "icon_pause", id="pause_button", anchor=TOP_RIGHT, pos=(-80, HUD_TOP), size=(100, 100),
-                    active=False, extra=[comp("Button", on_click=[game_command("Pause")])])],
+                    active=False, extra=[hud_button(game_command("Pause"), cancel=True)])],
                  extra=[comp("PauseControl", button="pause_button")])
 
 
@@ -232,10 +237,11 @@ def place(make, **kw):
 
 def panels():
     offer_close = lambda pos: button("Close", "No thanks", [call("offer_close", "closeRewarded", "Close_panel")],
-                                     id="offer_close", pos=pos, extra=[comp("closeRewarded")])
+                                     id="offer_close", pos=pos, extra=[comp("closeRewarded")], cancel=True)
     return [
         sound.with_switches(panel("PausePanel", "pause_panel", "PAUSED",
-                                  [place(command_button, label=c) for c in ("Resume", "Restart", "Home")]),
+                                  [place(command_button, label="Resume", default_focus=True, cancel=True),
+                                   *[place(command_button, label=c) for c in ("Restart", "Home")]]),
                             "pause", pos=(0, -250)),
         sound.with_sting(panel("OfferPanel", "offer_panel", "CONTINUE?",
                                [place(command_button, label="Continue", command="COntinue", name="COntinue"),
@@ -244,9 +250,9 @@ def panels():
         image("NoConnection", id="no_connection", active=False, pos=(0, -220), size=(700, 80),
               color=[0.6, 0.1, 0.1, 0.9], children=[text("Label", "No internet connection", size=(700, 80))]),
         panel("FailPanel", "fail_panel", "LEVEL FAILED",
-              [place(command_button, label=c) for c in ("Restart", "Home")]),
+              [place(command_button, label="Restart"), place(command_button, label="Home", cancel=True)]),
         sound.with_sting(panel("CompletePanel", "complete_panel", "LEVEL COMPLETE",
-                         [place(command_button, label="Next", id="next_button"),
+                         [place(command_button, label="Next", id="next_button", default_focus=True, cancel=True),
                           place(command_button, label="Restart"), place(command_button, label="Home")],
                          lines=[text("TimeLeft", "Time left", id="complete_time", pos=(0, 110), size=(700, 50), font_size=32),
                                 text("CoinsWon", "Coins won", id="complete_coins", pos=(0, 65), size=(700, 50), font_size=32),

@@ -31,6 +31,10 @@ TEST(RecordFile, ReadsBackWhatWasWritten) {
     frame.dt = 1.f / 60;
     frame.screen = std::pair{800, 600};
     frame.input = {Input::KeyEvent{engine::Key::Left, true},
+                   Input::KeyEvent{engine::Key::W, false, U'z'},
+                   Input::KeyEvent{engine::Key::Tab, true, U'\u00e9'},
+                   Input::Window{Input::WindowChange::FocusLost},
+                   Input::Window{Input::WindowChange::Restored},
                    engine::PointerInput{3, {12.5f, 700.25f}, engine::PointerPhase::Moved},
                    Input::PadConnect{true},
                    Input::PadAxis{engine::GamepadAxis::RightTrigger, 0.75f},
@@ -66,7 +70,8 @@ TEST(RecordFile, ReadsBackWhatWasWritten) {
 
 TEST(RecordFile, AnEventThisBuildDoesNotKnowIsNamed) {
     for (const char* text : {R"({"key":"f13","down":true})", R"({"pointer":0,"x":1,"y":2,"phase":"hover"})",
-                             R"({"axis":"left_x","value":"far"})", R"({"tilt":[1,2]})", R"({"tilt":[1,2,1e300]})", R"({"smell":"bacon"})"}) {
+                             R"({"axis":"left_x","value":"far"})", R"({"tilt":[1,2]})", R"({"tilt":[1,2,1e300]})", R"({"smell":"bacon"})",
+                             R"({"key":"w","down":true,"keycode":"zz"})", R"({"window":"blink"})"}) {
         std::string error;
         EXPECT_FALSE(app::record::decode_event(nlohmann::json::parse(text), error)) << text;
         EXPECT_NE(error.find("an input event this build does not know"), std::string::npos) << text;

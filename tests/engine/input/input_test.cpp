@@ -83,11 +83,4 @@ TEST_F(InputTest, GamepadAndTilt) {
     EXPECT_FALSE(in.gamepad().button(engine::GamepadButton::A));
 }
 
-TEST(KeyNames, ReadBothWays) {
-    EXPECT_EQ(engine::key_from_name("Space"), Key::Space);
-    EXPECT_EQ(engine::key_from_name("back"), Key::Escape);
-    EXPECT_EQ(engine::key_from_name("f13"), std::nullopt);
-    EXPECT_EQ(engine::key_name(Key::W), "w");
-}
-
 }  // namespace

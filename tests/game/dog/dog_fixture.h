@@ -42,7 +42,9 @@ protected:
         press.target = engine::weak(button);
         press.component = &game::onclickCanves::static_class();
         press.operation = press.component->find_operation("jump");
-        button.add_component<engine::Button>().on_click = {press};
+        auto& jump = button.add_component<engine::Button>();
+        jump.on_click = {press};
+        jump.navigable = false;  // as in the scene: the keys walk the dog
         dog = &make_dog("Dog", "Dog", {0, 0.5f, 0});
     }
 

@@ -1,0 +1,160 @@
+// Every panel worked by keys alone, then by the pad alone, through the real binary: the focus
+// starts on each panel's main action, reaches every control, presses it, and Escape (B, Start)
+// backs out; a key by its place drives the truck whatever the layout prints on it.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/app/e2e/game_session.h"
+
+namespace {
+
+using e2e::GameSession;
+using e2e::json;
+
+class Keys {
+public:
+    explicit Keys(GameSession& game) : game_(game) {}
+
+    // A key is seen at the next frame; then the game runs on for a while.
+    void press(const std::string& key, double then_seconds = 0.05) {
+        game_.must({{"cmd", "key"}, {"key", key}});
+        game_.step_frames(1);
+        if (then_seconds > 0) game_.step_seconds(then_seconds);
+    }
+    void pad(const std::string& button, double then_seconds = 0.05) {
+        game_.must({{"cmd", "pad"}, {"button", button}});
+        game_.step_frames(1);
+        if (then_seconds > 0) game_.step_seconds(then_seconds);
+    }
+    json focused() { return game_.must({{"cmd", "focus"}})["object"]; }
+    // Tab goes round every control the focus can take, and comes back to where it started.
+    void tab_round() {
+        const json answer = game_.must({{"cmd", "focus"}});
+        const json start = answer["object"];
+        std::set<std::string> want, seen;
+        for (const json& path : answer["reachable"]) want.insert(path);
+        for (size_t i = 0; i < want.size(); ++i) {
+            press("tab", 0);
+            seen.insert(focused().get<std::string>());
+        }
+        EXPECT_EQ(seen, want);
+        EXPECT_EQ(focused(), start);
+    }
+
+private:
+    GameSession& game_;
+};
+
+void to_menu(GameSession& game) {
+    game.must({{"cmd", "prefs"}, {"key", "levels"}, {"set", 2}});
+    game.step_seconds(6.5);
+    ASSERT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
+}
+
+// The ads' full-screen cards take every key until they are done.
+constexpr double kAdWait = 4;
+
+TEST(ControlsByKeys, EveryMenuPanelThenTheHighestOpenLevelItsPauseAndItsEnd) {
+    GameSession game({});
+    to_menu(game);
+    Keys keys(game);
+    struct Panel {
+        std::vector<std::string> open;  // keys that lead here from the panel before
+        std::string panel, focus;       // shown, and the focus it takes
+        double wait;
+    };
+    const Panel panels[] = {
+        {{}, "Canvas/MainMenu", "Canvas/MainMenu/play", 0},
+        {{"escape"}, "Canvas/QuitConfirm", "Canvas/QuitConfirm/No", kAdWait},
+        {{"escape"}, "Canvas/MainMenu", "Canvas/MainMenu/play", 0.1},
+        {{"down", "return"}, "Canvas/Settings", "Canvas/Settings/AudioSwitches/Music", kAdWait},
+        {{"escape"}, "Canvas/MainMenu", "Canvas/MainMenu/play", 0.1},
+        {{"return"}, "Canvas/Garage", "Canvas/Garage/Select", 0.1},
+        {{"right", "return"}, "Canvas/Paint", "", 0.1},
+        {{"escape"}, "Canvas/Garage", "Canvas/Garage/Select", 0.1},
+        {{"return"}, "Canvas/Kennel", "Canvas/Kennel/Select", 0.1},
+        {{"escape"}, "Canvas/Garage", "Canvas/Garage/Select", 0.1},
+        {{"return", "return"}, "Canvas/LevelSelect", "Canvas/LevelSelect/Buttons/Level3", kAdWait},
+        {{"escape"}, "Canvas/Kennel", "Canvas/Kennel/Select", 0.1},
+        {{"return"}, "Canvas/LevelSelect", "Canvas/LevelSelect/Buttons/Level3", kAdWait},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.panel);
+        for (const std::string& k : p.open) keys.press(k, k == p.open.back() ? p.wait : 0.05);
+        EXPECT_EQ(game.must({{"cmd", "find"}, {"object", p.panel}})["active_in_hierarchy"], true);
+        if (!p.focus.empty()) {
+            EXPECT_EQ(keys.focused(), p.focus);
+        }
+        keys.tab_round();
+    }
+
+    keys.press("return", 6);  // level 3, through the loading panel
+    ASSERT_EQ(game.must({{"cmd", "scene"}})["name"], "GamePlay");
+    EXPECT_EQ(game.state()["Current_level"], 3);
+    EXPECT_EQ(keys.focused(), "Canvas/SkipOverlay/Skip");
+    keys.press("return", 0.5);  // the intro skipped: driving
+    EXPECT_TRUE(keys.focused().is_null());  // no HUD control holds the keys
+    keys.press("escape");
+    EXPECT_TRUE(game.active("Canvas/PausePanel"));
+    EXPECT_EQ(game.state()["time_scale"], 0);
+    EXPECT_EQ(keys.focused(), "Canvas/PausePanel/Resume");
+    keys.tab_round();
+    keys.press("escape");
+    EXPECT_FALSE(game.active("Canvas/PausePanel"));
+    EXPECT_EQ(game.state()["time_scale"], 1);
+
+    game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "Complete_lvl"}});
+    game.step_seconds(0.5);
+    EXPECT_EQ(keys.focused(), "Canvas/CompletePanel/Next");
+    keys.press("escape", 7);  // taken by the video on show
+    keys.tab_round();
+    keys.press("escape", 0.5);  // Next
+    EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
+TEST(ControlsByPad, APressesBAndStartBackOutAndTheDpadMoves) {
+    GameSession game({});
+    to_menu(game);
+    Keys keys(game);
+    game.must({{"cmd", "pad"}, {"connected", true}});
+    keys.pad("dpad_down");
+    EXPECT_EQ(keys.focused(), "Canvas/MainMenu/Setting");
+    keys.pad("dpad_up");
+    keys.pad("a");
+    EXPECT_TRUE(game.active("Canvas/Garage"));
+    keys.pad("b");
+    EXPECT_TRUE(game.active("Canvas/MainMenu"));
+    keys.pad("start", kAdWait);
+    EXPECT_TRUE(game.active("Canvas/QuitConfirm"));
+    keys.pad("b");
+    EXPECT_FALSE(game.active("Canvas/QuitConfirm"));
+    keys.pad("a");
+    keys.pad("a");
+    keys.pad("a", kAdWait);
+    EXPECT_EQ(keys.focused(), "Canvas/LevelSelect/Buttons/Level3");
+    keys.pad("a", 6);
+    ASSERT_EQ(game.must({{"cmd", "scene"}})["name"], "GamePlay");
+    keys.pad("a", 0.5);  // skip
+    keys.pad("start");
+    EXPECT_TRUE(game.active("Canvas/PausePanel"));
+    keys.pad("b");
+    EXPECT_FALSE(game.active("Canvas/PausePanel"));
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
+TEST(ControlsByKeys, WsPlaceDrivesForwardWhenTheLayoutPrintsZOnIt) {
+    GameSession game({"--scene", "GamePlay", "--level", "3"});
+    game.step_frames(2);
+    game.click("Canvas/SkipOverlay/Skip");
+    game.step_seconds(4);  // the countdown's lights
+    game.must({{"cmd", "key"}, {"key", "w"}, {"keycode", "z"}, {"action", "down"}});
+    game.step_seconds(2);
+    const json vehicles = game.state()["vehicles"];
+    ASSERT_FALSE(vehicles.empty());
+    EXPECT_GT(vehicles[0]["speed"].get<double>(), 3);
+    EXPECT_GT(vehicles[0]["throttle"].get<double>(), 0.9);
+}
+
+}  // namespace
