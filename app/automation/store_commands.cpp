@@ -2,6 +2,7 @@
 #include "app/automation/commands.h"
 #include "app/automation/vehicle_state.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world_limits.h"
@@ -111,6 +112,10 @@ json cmd_state(Session& s, const json& req) {
     for (const IntState& i : kInts) out[i.name] = *i.value;
     out["steering"] = steering_state();
     out["vehicles"] = vehicles_state(s);
+    if (const engine::Mixer* mixer = s.engine.module<engine::Mixer>())
+        out["output"] = {{"music_volume", mixer->channel_volume(engine::Mixer::Channel::Music)},
+                         {"effects_volume", mixer->channel_volume(engine::Mixer::Channel::Effects)},
+                         {"platform_gain", mixer->platform_gain()}};
     return out;
 }
 

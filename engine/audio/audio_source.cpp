@@ -22,12 +22,13 @@ ENGINE_REFLECT(AudioSource, Component) {
         .range(NumberRange::from(0.05, 4))
         .property("ignore_listener_volume", &AudioSource::ignore_listener_volume,
                   &AudioSource::set_ignore_listener_volume)
+        .property("music", &AudioSource::music, &AudioSource::set_music)
         .operation("play", &AudioSource::play)
         .operation("stop", &AudioSource::stop);
 }
 
 void AudioSource::push_settings() const {
-    if (Mixer* m = Mixer::current()) m->set_source(id(), {volume_, gain_, pitch_, mute_, loop_, ignore_listener_});
+    if (Mixer* m = Mixer::current()) m->set_source(id(), {volume_, gain_, pitch_, mute_, loop_, ignore_listener_, music_});
 }
 
 bool AudioSource::can_play() const {
@@ -76,6 +77,11 @@ void AudioSource::set_pitch(float p) {
 
 void AudioSource::set_ignore_listener_volume(bool on) {
     ignore_listener_ = on;
+    push_settings();
+}
+
+void AudioSource::set_music(bool on) {
+    music_ = on;
     push_settings();
 }
 

@@ -5,7 +5,8 @@
 // play; one with play_on_awake starts its clip whenever it becomes active.
 //
 // Sounds run in real time: through a time scale of 0, not through the listener pause.
-// Output = listener volume (unless ignored) x volume x gain. `volume` is the player's setting
+// Output = listener volume (unless ignored) x volume x gain, then the mixer's volume of the
+// source's channel (music or effects) and the platform's gain. `volume` is the player's setting
 // (the sound switch holds it); `gain` is a script's own level (an engine's load, a tyre's slip).
 #include <memory>
 
@@ -39,6 +40,9 @@ public:
     // level); the source's own volume still applies.
     bool ignore_listener_volume() const { return ignore_listener_; }
     void set_ignore_listener_volume(bool on);
+    // Part of the music, whose volume the player sets apart from the effects'.
+    bool music() const { return music_; }
+    void set_music(bool on);
 
 private:
     void activity_changed(bool active) override;
@@ -52,6 +56,7 @@ private:
     float gain_ = 1;
     float pitch_ = 1;
     bool ignore_listener_ = false;
+    bool music_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/input/input.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -28,7 +29,17 @@ Mixer* Mixer::current() { return Engine::exists() ? Engine::get().module<Mixer>(
 void Mixer::end_frame(Engine&) {
     if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         if (auto device = opening_.get()) attach_device(std::move(device));
+    platform_gain_ = Input::get().window_attended() ? 1.f : 0.f;
     device_->end_frame(*this, Time::unscaled_delta());
+}
+
+void Mixer::set_channel_volume(Channel channel, float volume) {
+    volume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
+    (channel == Channel::Music ? music_volume_ : effects_volume_) = volume;
+}
+
+float Mixer::channel_volume(Channel channel) const {
+    return channel == Channel::Music ? music_volume_ : effects_volume_;
 }
 
 void Mixer::open_device_async(std::function<std::unique_ptr<AudioDevice>()> open) {
@@ -158,6 +169,7 @@ void Mixer::mix(float* out, int frames, int sample_rate) {
     if (AudioListener::paused() || frames <= 0 || sample_rate <= 0) return;
     make_streamed_blocks(frames, sample_rate);
     const float listener = AudioListener::volume();
+    const float platform = platform_gain_, music = music_volume_, effects = effects_volume_;
     {
         std::lock_guard lock(mutex_);
         std::erase_if(voices_, [&](Voice& v) {
@@ -165,7 +177,9 @@ void Mixer::mix(float* out, int frames, int sample_rate) {
             const AudioClip& clip = *v.clip;
             const double rate_step = static_cast<double>(clip.sample_rate) / sample_rate * s.pitch;
             if (!clip.ready()) return !step(v, rate_step * frames, s);
-            const float gain = s.mute ? 0.f : (s.ignore_listener_volume ? 1.f : listener) * s.volume * s.gain * v.volume_scale;
+            const float gain = s.mute ? 0.f
+                                      : (s.ignore_listener_volume ? 1.f : listener) * s.volume * s.gain * v.volume_scale *
+                                            (s.music ? music : effects) * platform;
             const size_t length = clip.frames();
             AudioClip::Reader reader(clip);
             for (int i = 0; i < frames; ++i) {

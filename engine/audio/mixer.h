@@ -6,6 +6,7 @@
 // Playback runs in real time, not game time: a sound goes on through a time scale of 0 (the
 // pause panel) and stops only for the listener pause. The sum goes through the master
 // limiter (engine/audio/limiter.h), so it never clips.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -28,7 +29,15 @@ public:
     explicit Mixer(std::unique_ptr<AudioDevice> device = nullptr);
     ~Mixer() override;
 
+    // Also follows the window: silent while the player's attention is elsewhere (platform gain).
     void end_frame(Engine& engine) override;
+
+    // The output's own levels, apart from the listener volume the scripts write: the player's
+    // music and effects volumes (0..1, as amplitude), and the platform's gain.
+    enum class Channel { Effects, Music };
+    void set_channel_volume(Channel channel, float volume);
+    float channel_volume(Channel channel) const;
+    float platform_gain() const { return platform_gain_; }
     // The running engine's mixer, or null.
     static Mixer* current();
     AudioDevice& device() { return *device_; }
@@ -52,6 +61,7 @@ public:
         bool mute = false;
         bool loop = false;  // the main voice starts again at its end
         bool ignore_listener_volume = false;
+        bool music = false;  // on the music's channel, else the effects'
     };
     void set_source(std::uint64_t source, const SourceSettings& settings);
     // The main voice starts the clip from its beginning, replacing the one before.
@@ -83,6 +93,7 @@ private:
     const SourceSettings& settings_of(std::uint64_t source) const;
     void add_voice(Voice v);
 
+    std::atomic<float> music_volume_{1}, effects_volume_{1}, platform_gain_{1};
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::map<std::uint64_t, SourceSettings> sources_;

@@ -17,7 +17,7 @@ def music(name, clip):
     """The scene's theme: a looping source the music switch turns on and off."""
     return obj(name, components=[
         comp("MusicController"),
-        comp("AudioSource", clip=clip, play_on_awake=True, loop=True, volume=MUSIC_VOLUME)])
+        comp("AudioSource", clip=clip, play_on_awake=True, loop=True, volume=MUSIC_VOLUME, music=True)])
 
 
 def effect_parts(clip=None, *, play_on_awake=None, loop=None, volume=None, listener=None):

@@ -66,7 +66,7 @@ def scene():
         camera(),
         showroom(),
         obj("GameManager", id="gm", components=[
-            comp("AudioSource", clip="menu_music", loop=True, play_on_awake=True),
+            comp("AudioSource", clip="menu_music", loop=True, play_on_awake=True, music=True),
             controller()]),
         ui.canvas("Canvas", [main_panel(), stage_panel(), play_panel(), truck_panel(), loading_panel()], expand=True),
     ]}

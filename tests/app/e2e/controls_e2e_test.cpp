@@ -158,3 +158,51 @@ TEST(ControlsByKeys, WsPlaceDrivesForwardWhenTheLayoutPrintsZOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window out of sight pauses a running level and silences the output without touching the
+// listener volume; coming back leaves it paused. In a menu it only silences.
+TEST(ControlsByKeys, LookingAwayPausesARunningLevelAndSilencesTheOutput) {
+    struct Case { const char* away; const char* back; };
+    for (const Case c : {Case{"focus_lost", "focus_gained"}, Case{"minimized", "restored"}}) {
+        SCOPED_TRACE(c.away);
+        GameSession game({"--scene", "GamePlay", "--level", "3"});
+        game.step_frames(2);
+        game.click("Canvas/SkipOverlay/Skip");
+        game.step_seconds(1);
+        game.must({{"cmd", "window"}, {"event", c.away}});
+        game.step_frames(2);
+        json state = game.state();
+        EXPECT_TRUE(game.active("Canvas/PausePanel"));
+        EXPECT_EQ(state["time_scale"], 0);
+        EXPECT_EQ(state["output"]["platform_gain"], 0);
+        game.must({{"cmd", "window"}, {"event", c.back}});
+        game.step_frames(2);
+        state = game.state();
+        EXPECT_TRUE(game.active("Canvas/PausePanel"));
+        EXPECT_EQ(state["time_scale"], 0);
+        EXPECT_EQ(state["output"]["platform_gain"], 1);
+        EXPECT_EQ(state["listener_volume"], 0);  // as "Pause" left it: the platform's gain is its own
+    }
+    GameSession menu({"--scene", "newsp"});
+    menu.step_frames(2);
+    menu.must({{"cmd", "window"}, {"event", "focus_lost"}});
+    menu.step_frames(2);
+    EXPECT_EQ(menu.state()["output"]["platform_gain"], 0);
+    EXPECT_EQ(menu.state()["time_scale"], 1);
+}
+
+TEST(ControlsByPad, UnpluggingThePadPausesARunningLevel) {
+    GameSession game({"--scene", "GamePlay", "--level", "3"});
+    game.must({{"cmd", "pad"}, {"connected", true}});
+    game.step_frames(2);
+    game.click("Canvas/SkipOverlay/Skip");
+    game.step_seconds(1);
+    EXPECT_FALSE(game.active("Canvas/PausePanel"));
+    game.must({{"cmd", "pad"}, {"connected", false}});
+    game.step_frames(2);
+    EXPECT_TRUE(game.active("Canvas/PausePanel"));
+}
+
+}  // namespace
