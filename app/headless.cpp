@@ -30,7 +30,7 @@ int run_headless(const HeadlessOptions& options, const StartOptions& start_optio
     std::string err = prepare_platform(opt, start.assets_dir);
     if (auto refused = err.empty() ? tape.check(start) : std::nullopt) return *refused;
     // No browser without a window: the address goes to the log.
-    engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
+    engine::system::set_url_sink([](const std::string& url) { engine::log::info("Open address " + url); });
     int code = 0;
     {
         engine::Engine engine;

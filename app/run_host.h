@@ -40,7 +40,7 @@ struct HeadlessOptions {
     double seconds = -1;   // or seconds of unscaled time
     double fixed_dt = 1.0 / 60.0;
     std::string prefs_path;  // "" : the default under the data folder
-    std::string log_path;    // "" : beside a named store (its path + ".log"), else the data folder's
+    std::string log_path;    // "" : beside a named store (its path + ".log"), else the state folder's
     std::optional<unsigned> seed;
     bool prefs_in_memory = false;  // a replay's: the player's store stays untouched
 };

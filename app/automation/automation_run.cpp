@@ -15,7 +15,7 @@ namespace app::automation {
 int run_automation(const HeadlessOptions& opt, const StartOptions& start, std::istream& in, std::ostream& out) {
     engine::RunState run;  // its end saves the store and closes the log
     std::string err = prepare_platform(opt, start.assets_dir);
-    engine::system::set_url_sink([](const std::string& url) { engine::log::debug("Open address " + url); });
+    engine::system::set_url_sink([](const std::string& url) { engine::log::info("Open address " + url); });
     int code = 0;
     {
         engine::Engine engine;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/automation/state_digest.h"
+#include "app/number_check.h"
 #include "engine/audio/mixer.h"
 #include "engine/content/build_list.h"
 #include "engine/core/engine.h"
@@ -18,7 +19,9 @@ inline constexpr int kLevels = 10;
 
 void add_start_options(CLI::App& cli, StartOptions& opt) {
     cli.add_option("--scene", opt.scene, "Scene of the build list to start at (default: index 0)");
-    cli.add_option("--level", opt.level, "Level to play in the gameplay scene")->check(CLI::Range(1, kLevels));
+    cli.add_option("--level", opt.level, "Level to play in the gameplay scene")
+        ->check(number<int>())
+        ->check(CLI::Range(1, kLevels));
     cli.add_flag("--automation", opt.automation, "JSON commands on stdin, answers on stdout; frames run only under step (window or --headless)");
     cli.add_option("--assets", opt.assets_dir, "Assets folder")->check(CLI::ExistingDirectory)->each([&opt](const std::string&) {
         opt.assets_given = true;

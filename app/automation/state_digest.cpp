@@ -66,7 +66,7 @@ std::string state_digest(engine::Engine& engine) {
 
 std::string log_state_digest(engine::Engine& engine) {
     const std::string digest = state_digest(engine);
-    engine::log::debug("State digest: " + digest);
+    engine::log::info("State digest: " + digest);
     return digest;
 }
 

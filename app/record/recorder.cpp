@@ -49,7 +49,7 @@ std::string Recorder::begin(engine::Engine& engine, const std::string& path, con
     engine::Input* input = engine.module<engine::Input>();
     if (!input) input = &engine.add_module<engine::Input>();
     input->set_frame_gate([this](std::vector<engine::Input::Event>& arrived) { take_frame(arrived); });
-    engine::log::debug("Recording the run to " + path);
+    engine::log::info("Recording the run to " + path);
     return {};
 }
 

@@ -99,7 +99,7 @@ int Replayer::play(engine::Engine& engine, FrameHost* host, bool paced, const Co
                            ", the record's " + record_.digest + ")");
         return kReplayDiverged;
     }
-    engine::log::debug("The replay of " + path_ + " ended in its record's state");
+    engine::log::info("The replay of " + path_ + " ended in its record's state");
     return 0;
 }
 

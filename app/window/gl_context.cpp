@@ -49,12 +49,13 @@ bool GlWindow::open(const std::string& title, int width, int height, std::string
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        error = SDL_GetError();
+        error = std::string("the window cannot be opened with OpenGL ES 3.0, which the game needs (") + SDL_GetError() + ")";
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = SDL_GetError();
+        error = std::string("the game needs OpenGL ES 3.0 and this display's driver gives no such context (") +
+                SDL_GetError() + ")";
         close();
         return false;
     }
@@ -85,6 +86,20 @@ void GlWindow::swap() {
 void GlWindow::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+std::string GlWindow::renderer() const {
+    auto text = [](GLenum which) {
+        const GLubyte* s = glGetString(which);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("unknown");
+    };
+    return text(GL_RENDERER) + ", " + text(GL_VERSION);
+}
+
+bool is_software_renderer(std::string_view renderer) {
+    for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (renderer.find(soft) != std::string_view::npos) return true;
+    return false;
 }
 
 int GlWindow::width() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: an SDL2 window with an OpenGL ES 3.0 context (through libepoxy).
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -19,6 +20,9 @@ public:
     int width() const;
     int height() const;
     SDL_Window* sdl() const { return window_; }
+    // What draws: the GL renderer's name and the version it gives ("llvmpipe (LLVM 15.0.6,
+    // 256 bits), OpenGL ES 3.2 Mesa 22.3.6").
+    std::string renderer() const;
 
 private:
     SDL_Window* window_ = nullptr;
@@ -26,5 +30,9 @@ private:
     bool fullscreen_ = false;
     bool gamepads_ = false;  // the game controller subsystem is up
 };
+
+// Whether a renderer's name is one that draws on the processor (Mesa's llvmpipe, softpipe and
+// swrast, and the like): the game then says so, since it runs slowly there.
+bool is_software_renderer(std::string_view renderer);
 
 }  // namespace app

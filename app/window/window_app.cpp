@@ -15,8 +15,10 @@
 #include "app/automation/console.h"
 #include "app/automation/start_options.h"
 #include "app/record/run_tape.h"
+#include "app/run_header.h"
 #include "app/run_setup.h"
 #include "app/window/focus_ring.h"
+#include "app/version.h"
 #include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
@@ -32,8 +34,8 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/platform/paths.h"
 #include "engine/platform/run_state.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_settings.h"
 #include "services/ads/ad_simulation.h"
@@ -53,8 +55,8 @@ bool display_available() {
 void explain_headless(const std::string& why) {
     std::cerr << "Sirenhound cannot open its window: " << why << "\n"
               << "Run it without a window instead, for example:\n"
-              << "  ./run --headless --frames 600\n"
-              << "  ./run --headless --automation   (JSON commands on standard input)\n";
+              << "  sirenhound --headless --frames 600\n"
+              << "  sirenhound --headless --automation   (JSON commands on standard input)\n";
 }
 
 engine::Color placeholder_colour(services::ads::PlaceholderKind kind) {
@@ -89,7 +91,19 @@ void log_peak_memory() {
     getrusage(RUSAGE_SELF, &usage);
     char line[80];
     std::snprintf(line, sizeof line, "Window: peak memory %.1f MB", static_cast<double>(usage.ru_maxrss) / 1024);
-    engine::log::debug(line);
+    engine::log::info(line);
+}
+
+// The log's header, once the window shows what draws it and the sound card has answered.
+void write_header(const HeadlessOptions& opt, const GlWindow& window, engine::Mixer& mixer) {
+    RunFacts facts;
+    facts.renderer = window.renderer();
+    facts.audio = mixer.device().renders() ? std::string("SDL ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "audio")
+                                           : std::string("no audio");
+    facts.store = store_path_for(opt);
+    engine::log::write_header(header_line(facts));
+    if (is_software_renderer(facts.renderer))
+        engine::log::warning("The renderer is " + facts.renderer + ", which draws on the processor: the game may run slowly");
 }
 
 struct ScriptedClick {
@@ -171,22 +185,23 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
     record::RunTape tape(start.record_path, start.replay_path, start.automation ? "window console" : "window",
                          automation::console_parts());
     if (auto refused = tape.prepare(opt, start)) return *refused;
-    if (std::string err = prepare_platform(opt, start.assets_dir); !err.empty()) {
+    RunFacts not_started;
+    not_started.renderer = "none (the window did not open)";
+    if (std::string err = prepare_platform(opt, start.assets_dir, &not_started); !err.empty()) {
         engine::log::error("The game cannot start: " + err);
         return 2;
     }
     if (auto refused = tape.check(start)) return *refused;
     GlWindow window;
     std::string error;
-    if (!window.open("Sirenhound", engine::settings::window_width(), engine::settings::window_height(), error)) {
+    if (!window.open("Sirenhound " + std::string(version()), engine::settings::window_width(), engine::settings::window_height(), error)) {
         explain_headless(error);
         return 1;
     }
     // Beside the preference store, so a run with a store of its own (a test) keeps its own.
     if (!opt.prefs_in_memory)
-        gl::keep_programs_in(
-            std::filesystem::path(opt.prefs_path.empty() ? engine::prefs::default_path() : opt.prefs_path).parent_path() /
-            "shader-cache");
+        gl::keep_programs_in(opt.prefs_path.empty() ? std::filesystem::path(engine::paths::cache_dir()) / "shader-cache"
+                                                    : std::filesystem::path(opt.prefs_path).parent_path() / "shader-cache");
     int code = 0;
     {
         engine::Engine engine;
@@ -223,6 +238,11 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
             ui_renderer.draw_overlays(overlays, w, h);
             cache.end_frame();
         };
+        bool header_written = start.automation || tape.replaying() || !wopt.screenshot.empty();
+        if (header_written) {
+            mixer.settle_device();
+            write_header(opt, window, mixer);
+        }
         if (start.automation) {
             WindowSteps steps(engine, input, window, draw);
             automation::Console console(engine, static_cast<float>(opt.fixed_dt), &steps);
@@ -261,7 +281,11 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
                 break;
             }
             window.swap();
-            if (frame == 1) engine::log::debug("Window: first frame on screen");
+            if (frame == 1) engine::log::info("Window: first frame on screen");
+            if (!header_written && mixer.device_settled()) {
+                header_written = true;
+                write_header(opt, window, mixer);
+            }
             if (wopt.screenshot.empty() && wopt.frames >= 0 && frame >= wopt.frames) break;
             if (wopt.seconds >= 0 && std::chrono::steady_clock::now() - started >= std::chrono::duration<double>(wopt.seconds))
                 break;
@@ -269,7 +293,7 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
         tape.end(engine);
         if (std::string line = stats.summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
             !line.empty())
-            engine::log::debug(line);
+            engine::log::info(line);
         log_peak_memory();
     }
     window.close();

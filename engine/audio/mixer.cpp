@@ -27,8 +27,7 @@ Mixer::~Mixer() {
 Mixer* Mixer::current() { return Engine::exists() ? Engine::get().module<Mixer>() : nullptr; }
 
 void Mixer::end_frame(Engine&) {
-    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        if (auto device = opening_.get()) attach_device(std::move(device));
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) settle_device();
     platform_gain_ = Input::get().window_attended() ? 1.f : 0.f;
     device_->end_frame(*this, Time::unscaled_delta());
 }
@@ -45,6 +44,11 @@ float Mixer::channel_volume(Channel channel) const {
 void Mixer::open_device_async(std::function<std::unique_ptr<AudioDevice>()> open) {
     if (!worker_) worker_ = std::make_unique<ClipWorker>();
     opening_ = std::async(std::launch::async, std::move(open));
+}
+
+void Mixer::settle_device() {
+    if (opening_.valid())
+        if (auto device = opening_.get()) attach_device(std::move(device));
 }
 
 void Mixer::attach_device(std::unique_ptr<AudioDevice> device) {

@@ -46,6 +46,9 @@ public:
     // (taken at the end of the first frame after it opened). A null result keeps the null
     // device. Clips asked for are rendered in the background from now on.
     void open_device_async(std::function<std::unique_ptr<AudioDevice>()> open);
+    // Whether that opening has ended, with a device or without; settle_device() waits for it.
+    bool device_settled() const { return !opening_.valid(); }
+    void settle_device();
     // Replaces the device at once (main thread).
     void attach_device(std::unique_ptr<AudioDevice> device);
     // Renders a deferred clip on the worker when a sound card is (or is being) attached; a

@@ -62,7 +62,7 @@ private:
 std::unique_ptr<AudioDevice> open_sdl_audio_device(int sample_rate, int buffer_frames) {
     auto dev = std::make_unique<SdlAudioDevice>();
     if (std::string err = dev->open(sample_rate, buffer_frames); !err.empty()) {
-        log::error("audio: " + err + "; playing without sound");
+        log::warning("audio: " + err + "; playing without sound");
         return nullptr;
     }
     return dev;

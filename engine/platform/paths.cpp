@@ -15,5 +15,7 @@ std::string xdg_dir(const char* variable, const char* fallback_under_home) {
 
 std::string data_dir() { return xdg_dir("XDG_DATA_HOME", ".local/share"); }
 std::string config_dir() { return xdg_dir("XDG_CONFIG_HOME", ".config"); }
+std::string state_dir() { return xdg_dir("XDG_STATE_HOME", ".local/state"); }
+std::string cache_dir() { return xdg_dir("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace engine::paths

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <net/if.h>
 #include <sstream>
@@ -24,6 +26,7 @@ struct State {
     int sleep_timeout = kSystemSleepSetting;
     std::vector<pid_t> children;  // browsers started, reaped when they end
     std::function<void()> quit;   // the running engine's; not the run's, so reset() keeps it
+    std::vector<std::string> page_folders;
 };
 State& state() {
     static State s;
@@ -62,6 +65,42 @@ std::string read_all(const std::string& file) {
     out << in.rdbuf();
     return out.str();
 }
+// A page that ships with the game: a relative path without "..", a scheme or odd characters,
+// found as a file inside one of the page folders (symbolic links may not lead out of it).
+bool is_page_name(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find(':') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos)
+        return false;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
+        return false;
+    for (const auto& part : std::filesystem::path(name)) if (part == "..") return false;
+    return true;
+}
+
+std::optional<std::string> find_page(std::string_view name) {
+    namespace fs = std::filesystem;
+    for (const std::string& folder : state().page_folders) {
+        std::error_code ec;
+        const fs::path root = fs::canonical(folder, ec);
+        if (ec) continue;
+        const fs::path file = fs::canonical(root / name, ec);
+        if (ec || !fs::is_regular_file(file, ec)) continue;
+        const auto [end, rest] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+        if (end == root.end()) return file.string();
+    }
+    return std::nullopt;
+}
+
+// file:// and the path, every byte outside the plain ones written as %XX.
+std::string file_url(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) url += static_cast<char>(c);
+        else url += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return url;
+}
 }  // namespace
 
 bool is_web_address(std::string_view url) {
@@ -76,11 +115,20 @@ bool is_web_address(std::string_view url) {
 }
 
 bool open_url(std::string_view url) {
+    std::string address(url);
     if (!is_web_address(url)) {
-        log::error("Refused to open '" + std::string(url) + "': only http:// and https:// addresses are opened");
-        return false;
+        if (!is_page_name(url)) {
+            log::error("Refused to open '" + address +
+                       "': only http:// and https:// addresses and pages that ship with the game are opened");
+            return false;
+        }
+        const std::optional<std::string> page = find_page(url);
+        if (!page) {
+            log::error("The page '" + address + "' is not among the game's files");
+            return false;
+        }
+        address = file_url(*page);
     }
-    const std::string address(url);
     if (state().url_sink) {
         state().url_sink(address);
         return true;
@@ -100,6 +148,8 @@ bool open_url(std::string_view url) {
 }
 
 void set_url_sink(UrlSink sink) { state().url_sink = std::move(sink); }
+
+void set_page_folders(std::vector<std::string> folders) { state().page_folders = std::move(folders); }
 
 void quit() {
     if (state().quit) state().quit();
@@ -149,6 +199,7 @@ void set_sleep_timeout(int seconds) {
 
 void reset() {
     state().url_sink = {};
+    state().page_folders.clear();
     state().reachability.reset();
     state().sleep_timeout = kSystemSleepSetting;
 }

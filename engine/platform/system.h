@@ -5,14 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::system {
 
-// Opens an http:// or https:// address in the desktop's browser (xdg-open, started directly,
-// never through a shell). Any other address is refused with a log line. Returns whether it was
-// handed on. Addresses come from the settings file, never from code.
+// Opens an http:// or https:// address, or a page that ships with the game (a relative path
+// such as "pages/privacy.html", found in one of the page folders), in the desktop's browser
+// (xdg-open, started directly, never through a shell). Anything else is refused with a log
+// line. Returns whether it was handed on. Addresses come from the settings file, never from code.
 bool open_url(std::string_view url);
 bool is_web_address(std::string_view url);
+// Where page paths are looked up, in order (the assets folder first).
+void set_page_folders(std::vector<std::string> folders);
 // Receives accepted addresses instead of the browser (tests, headless runs); empty: the browser.
 using UrlSink = std::function<void(const std::string& url)>;
 void set_url_sink(UrlSink sink);
@@ -36,7 +40,8 @@ inline constexpr int kSystemSleepSetting = -2;
 int sleep_timeout();
 void set_sleep_timeout(int seconds);
 
-// Back to a fresh start: the browser, the real reachability check, the system's sleep setting.
+// Back to a fresh start: the browser, no page folders, the real reachability check, the
+// system's sleep setting.
 void reset();
 
 }  // namespace engine::system

@@ -132,7 +132,7 @@ bool save_pending() {
         return false;
     }
     if (!s.problem.empty())
-        log::debug("Preference store " + s.target + " is written again; " + std::to_string(s.pending.size()) +
+        log::info("Preference store " + s.target + " is written again; " + std::to_string(s.pending.size()) +
                    " waiting change(s) saved");
     s.problem.clear();
     s.pending.clear();

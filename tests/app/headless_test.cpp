@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -75,25 +76,90 @@ TEST_F(HeadlessRun, UsesTheDefaultStoreAndRunsBySeconds) {
     const Outcome r = run({"--headless", "--seconds", "0.5"});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_TRUE(fs::exists(dir / "data" / "sirenhound" / "prefs.db"));
-    EXPECT_TRUE(fs::exists(dir / "data" / "sirenhound" / "sirenhound.log"));
+    const fs::path log = dir / ".local" / "state" / "sirenhound" / "sirenhound.log";  // HOME's, no XDG_STATE_HOME
+    EXPECT_TRUE(fs::exists(log));
+    EXPECT_NE(r.output.find("Log file: " + log.string()), std::string::npos) << r.output;  // said at start
+}
+
+TEST_F(HeadlessRun, EachRunsLogStartsWithItsHeaderAndDebugLinesNeedVerbose) {
+    const std::string prefs = (dir / "prefs.db").string();
+    ASSERT_EQ(run({"--headless", "--seconds", "6", "--prefs", prefs}).exit_code, 0);
+    ASSERT_EQ(run({"--headless", "--seconds", "6", "--prefs", prefs, "--verbose"}).exit_code, 0);
+    std::ifstream in(prefs + ".log");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::vector<size_t> headers;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lines[i][0]))) << lines[i];  // a time first
+        if (lines[i].find("==== Sirenhound ") != std::string::npos) headers.push_back(i);
+    }
+    ASSERT_EQ(headers.size(), 2u);
+    EXPECT_EQ(headers[0], 0u);
+    for (const char* part : {"renderer: none", "audio: no audio"})
+        EXPECT_NE(lines[0].find(part), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("store: " + prefs), std::string::npos) << lines[0];
+    auto debug_lines = [&](size_t from, size_t to) {
+        return std::count_if(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to),
+                             [](const std::string& l) { return l.find(" [debug] ") != std::string::npos; });
+    };
+    EXPECT_EQ(debug_lines(0, headers[1]), 0);
+    EXPECT_GT(debug_lines(headers[1], lines.size()), 0);
 }
 
 TEST_F(HeadlessRun, WithNoDisplayTheWindowRunSaysSoAndShowsTheHeadlessRun) {
     const Outcome r = run({"--frames", "2"});  // the child's environment has no DISPLAY
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("./run --headless"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("sirenhound --headless"), std::string::npos) << r.output;
 }
 
-TEST_F(HeadlessRun, BadArgumentsAreRefusedWithAMessage) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--headless", "--frames", "-3"},
-                                          {"--headless", "--frames", "2", "--seconds", "1"},
-                                          {"--headless", "--fixed-dt", "0"},
-                                          {"--bogus"}}) {
-        const Outcome r = run(args);
-        EXPECT_NE(r.exit_code, 0) << args.back();
-        EXPECT_FALSE(r.output.empty());
+TEST_F(HeadlessRun, UsageErrorsAreOneLineAndExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    for (const Case& c : std::vector<Case>{{{"--headless", "--frames", "abc"}, "'abc' is not a number"},
+                                           {{"--headless", "--frames", "1.5"}, "'1.5' is not a whole number"},
+                                           {{"--headless", "--frames", "-3"}, "--frames"},
+                                           {{"--headless", "--frames"}, "--frames"},
+                                           {{"--headless", "--frames", "2", "--seconds", "1"}, "--seconds"},
+                                           {{"--headless", "--fixed-dt", "fast"}, "'fast' is not a number"},
+                                           {{"--headless", "--level", "11"}, "--level"},
+                                           {{"--bogus"}, "--bogus"}}) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.exit_code, 2) << c.args.back();
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     }
+}
+
+TEST_F(HeadlessRun, VersionHelpAndManualPageAgree) {
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.output.rfind("sirenhound ", 0), 0u) << version.output;
+
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_NE(help.output.find("sirenhound.log"), std::string::npos) << help.output;  // where the log is
+    EXPECT_NE(help.output.find("Exit status"), std::string::npos) << help.output;
+
+    // Every flag --help shows is in the manual page, written from the same definitions.
+    const std::string page_file = (dir / "sirenhound.6").string();
+    ASSERT_EQ(run({"--write-manual", page_file}).exit_code, 0);
+    std::ifstream in(page_file);
+    const std::string page(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(page.rfind(".TH SIRENHOUND 6", 0), 0u);
+    size_t flags = 0;
+    for (size_t at = help.output.find("  --"); at != std::string::npos; at = help.output.find("  --", at + 1)) {
+        const size_t end = help.output.find_first_of(" \n", at + 2);
+        std::string flag = help.output.substr(at + 2, end - at - 2);
+        std::string escaped;
+        for (char ch : flag) escaped += ch == '-' ? std::string("\\-") : std::string(1, ch);
+        EXPECT_NE(page.find(escaped), std::string::npos) << flag;
+        ++flags;
+    }
+    EXPECT_GT(flags, 10u);
+    EXPECT_EQ(page.find("write\\-manual"), std::string::npos);  // the build's own option stays out
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ std::vector<std::string> GameSession::problems() {
     std::vector<std::string> out;
     const json answer = must({{"cmd", "log"}});
     for (const json& line : answer["lines"])
-        if (line["level"] != "debug") out.push_back(line.dump());
+        if (line["level"] == "warning" || line["level"] == "error") out.push_back(line.dump());
     return out;
 }
 

@@ -67,7 +67,7 @@ TEST(StageMenuFlow, MainMenuToStageOneToABoughtTruckToGamePlay) {
     EXPECT_EQ(count(lines, "Ad"), 2);
     EXPECT_EQ(count(lines, "lllllllllllllllllll"), 1);
     EXPECT_EQ(count(lines, "salam0000000000000000000"), 1);
-    for (const json& line : lines) EXPECT_EQ(line["level"], "debug") << line.dump();
+    for (const json& line : lines) EXPECT_TRUE(line["level"] == "debug" || line["level"] == "info") << line.dump();
 }
 
 // The stage menu leads back to the main menu, which its SOUND switch no longer silences; the

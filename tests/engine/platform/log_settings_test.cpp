@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -50,26 +52,56 @@ protected:
     const fs::path& dir = tmp.path();
 };
 
-TEST_F(FilesTest, LogLinesReachTheFileVerbatimWithTheirLevel) {
+TEST_F(FilesTest, LogLinesReachTheFileVerbatimWithTheirTimeAndLevel) {
     const std::string file = (dir / "sirenhound.log").string();
     ASSERT_TRUE(engine::log::set_file(file));
     EXPECT_EQ(engine::log::file_path(), file);
-    engine::log::debug("Level Complete!!");
+    engine::log::debug("Level Complete!!");  // the design's chatter: in memory only, unless verbose
+    engine::log::info("Renderer ready");
     engine::log::warning("  spaced  out ");
     engine::log::error("100% \"done\" {}");
+    engine::log::set_verbose(true);
+    engine::log::debug("Ad");
+    engine::log::set_verbose(false);
     engine::log::set_file("");
-    engine::log::debug("not in the file");
-    EXPECT_EQ(read(file), "[debug] Level Complete!!\n[warning]   spaced  out \n[error] 100% \"done\" {}\n");
-    EXPECT_TRUE(engine::log::contains("  spaced  out "));
+    engine::log::info("not in the file");
+    const std::regex line(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(\w+)\] (.*))");
+    std::vector<std::string> got;
+    std::istringstream in(read(file));
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        got.push_back(m[1].str() + "|" + m[2].str());
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"info|Renderer ready", "warning|  spaced  out ", "error|100% \"done\" {}",
+                                              "debug|Ad"}));
+    EXPECT_TRUE(engine::log::contains("Level Complete!!"));  // the console's log sees every line
 
     auto fresh = engine::log::take_new_lines();
-    ASSERT_EQ(fresh.size(), 4u);
-    EXPECT_EQ(fresh[2].level, engine::log::Level::Error);
+    ASSERT_EQ(fresh.size(), 6u);
+    EXPECT_EQ(fresh[3].level, engine::log::Level::Error);
     EXPECT_TRUE(engine::log::take_new_lines().empty());
 
     const std::string not_a_folder = write("plain.txt", "");
     EXPECT_FALSE(engine::log::set_file(not_a_folder + "/x.log"));
     EXPECT_EQ(engine::log::file_path(), "");
+}
+
+TEST_F(FilesTest, TheRunsHeaderComesFirstAndRunsFollowEachOther) {
+    const std::string file = (dir / "sirenhound.log").string();
+    ASSERT_TRUE(engine::log::set_file(file, "header of a run that stopped early"));
+    engine::log::info("settings read");
+    engine::log::write_header("header one");
+    engine::log::info("first frame");
+    engine::log::set_file("");
+    ASSERT_TRUE(engine::log::set_file(file, "header of a run that stopped early"));
+    engine::log::warning("no window");
+    engine::log::set_file("");  // closed before its header: the one it was opened with
+    std::vector<std::string> texts;
+    std::istringstream in(read(file));
+    for (std::string l; std::getline(in, l);) texts.push_back(l.substr(l.find("] ") + 2));
+    EXPECT_EQ(texts, (std::vector<std::string>{"header one", "settings read", "first frame",
+                                                "header of a run that stopped early", "no window"}));
 }
 
 TEST_F(FilesTest, TheUserCopyOverridesKeyByKey) {

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -38,8 +42,39 @@ TEST_F(SystemTest, OnlyWebAddressesAreOpened) {
     };
     for (const Case& c : cases) EXPECT_EQ(sys::open_url(c.url), c.opened) << c.url;
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/sirenhound/store", "HTTP://example.com/"}));
-    EXPECT_TRUE(engine::log::contains(
-        "Refused to open 'file:///etc/passwd': only http:// and https:// addresses are opened"));
+    EXPECT_TRUE(engine::log::contains("Refused to open 'file:///etc/passwd': only http:// and https:// addresses and "
+                                      "pages that ship with the game are opened"));
+}
+
+TEST_F(SystemTest, PagesOpenFromThePageFoldersOnly) {
+    testsupport::TempDir tmp{"sirenhound-pages"};
+    const std::filesystem::path assets = tmp.path() / "assets", built = tmp.path() / "built";
+    std::filesystem::create_directories(assets / "pages");
+    std::filesystem::create_directories(built / "pages");
+    std::ofstream(assets / "pages" / "privacy.html") << "p";
+    std::ofstream(assets / "pages" / "a b%.html") << "q";
+    std::ofstream(built / "pages" / "about.html") << "a";
+    std::ofstream(tmp.path() / "secret.html") << "s";
+    std::filesystem::create_symlink(tmp.path() / "secret.html", assets / "pages" / "out.html");
+    sys::set_page_folders({assets.string(), built.string()});
+    struct Case {
+        const char* page;
+        std::string opens;  // "" : refused
+    };
+    const std::string root = std::filesystem::canonical(tmp.path()).string();
+    for (const Case& c : std::vector<Case>{{"pages/privacy.html", "file://" + root + "/assets/pages/privacy.html"},
+                                           {"pages/about.html", "file://" + root + "/built/pages/about.html"},
+                                           {"pages/a b%.html", "file://" + root + "/assets/pages/a%20b%25.html"},
+                                           {"pages/missing.html", ""},
+                                           {"pages/../../secret.html", ""},
+                                           {"pages/out.html", ""},  // a link leading out of the folder
+                                           {"pages", ""},           // a folder
+                                           {"/etc/passwd", ""}}) {
+        opened.clear();
+        EXPECT_EQ(sys::open_url(c.page), !c.opens.empty()) << c.page;
+        EXPECT_EQ(opened, c.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opens}) << c.page;
+    }
+    EXPECT_TRUE(engine::log::contains("The page 'pages/missing.html' is not among the game's files"));
 }
 
 TEST_F(SystemTest, QuitAsksTheRunningEngineToStop) {

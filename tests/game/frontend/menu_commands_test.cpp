@@ -218,10 +218,16 @@ TEST_F(MenuCommands, QuitAsksFirstAndOnlyYesEndsTheGame) {
 
 TEST_F(MenuCommands, TheOutsidePagesOpenTheirSettingsAddressesAndNothingElse) {
     start_menu();
+    engine::system::set_page_folders({SIRENHOUND_ASSETS_DIR, SIRENHOUND_GENERATED_PAGES_DIR});
     for (const char* c : {"RateUs", "more", "privacypolicy"}) command(c);
-    EXPECT_EQ(opened, (std::vector<std::string>{game::settings::store_page(),
-                                                game::settings::developer_page(),
-                                                game::settings::privacy_policy()}));
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[0].ends_with("/pages/about.html")) << opened[0];  // the pages that ship with the game
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_TRUE(opened[2].ends_with("/pages/privacy.html")) << opened[2];
+    game::settings::privacy_policy.set("https://x.example/privacy");  // a setting may name another page
+    command("privacypolicy");
+    EXPECT_EQ(opened.back(), "https://x.example/privacy");
+    opened.pop_back();
     game::settings::store_page.set("file:///etc/passwd");
     game::settings::developer_page.set("https://x.example/; rm -rf ~");
     command("RateUs");
