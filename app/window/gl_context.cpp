@@ -67,7 +67,8 @@ void GlWindow::close() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the process ends: quitting it closes the display and
+    // unloads the GL driver, whose own allocations for the whole process are then left behind.
     gamepads_ = false;
     context_ = nullptr;
     window_ = nullptr;

@@ -209,7 +209,13 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
         // opens and the clips render on worker threads, so the first frame waits for neither.
         auto& mixer = engine.add_module<engine::Mixer>();
         if (wopt.screenshot.empty()) {
-            mixer.open_device_async([] { return engine::open_sdl_audio_device(); });
+            mixer.open_device_async([] {
+                auto device = engine::open_sdl_audio_device();
+                // SDL keeps storage for each thread that calls it (its error text among it) and
+                // frees it by itself only for threads it made; this one ends here.
+                SDL_TLSCleanup();
+                return device;
+            });
             engine::ensure_builtin_clips(engine::Assets::shared());
             for (const std::string& name : engine::synth::clip_names())
                 mixer.prepare(engine::Assets::shared().find<engine::AudioClip>(name));

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <regex>
 
+#include "tests/support/window_run.h"
+
 namespace recordtest {
 
 namespace fs = std::filesystem;
@@ -20,8 +22,7 @@ Outcome run_game(const fs::path& dir, const std::string& args, bool in_window, c
     const fs::path out = dir / "game-output.txt";
     std::string cmd = "XDG_DATA_HOME=" + (dir / "data").string() + " XDG_CONFIG_HOME=" + (dir / config).string() +
                       " HOME=" + dir.string() + " ";
-    // The GL driver's own allocations cannot be traced (no frame pointers).
-    if (in_window) cmd += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ";
+    if (in_window) cmd += testsupport::in_window(dir);
     cmd += std::string(SIRENHOUND_BINARY) + (in_window ? " " : " --headless ") + args + " > " + out.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out)};

@@ -13,6 +13,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_run.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         const std::string raw = (dir.path() / "out.raw").string();
         std::remove(raw.c_str());
         const std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw +
-                                " ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                " " + testsupport::in_window(dir.path()) +
                                 std::string(SIRENHOUND_BINARY) + " --prefs " + prefs + " --seconds " +
                                 std::to_string(seconds) + " " + args + " > " + (dir.path() / "out.txt").string() +
                                 " 2>&1";

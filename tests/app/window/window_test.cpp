@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_run.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -75,9 +76,7 @@ protected:
     // Runs the game in a 1280x720 window and returns its last frame.
     Picture run(const std::string& args) {
         const std::string shot = (dir.path() / "shot.png").string();
-        // The GL driver's own allocations cannot be traced through it (no frame pointers), so
-        // leak checks stay with the headless tests.
-        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+        const std::string cmd = testsupport::in_window(dir.path()) +
                                 std::string(SIRENHOUND_BINARY) +
                                 " --prefs " + (dir.path() / "prefs.db").string() + " --screenshot " + shot + " " +
                                 args + " > " + (dir.path() / "out.txt").string() + " 2>&1";
@@ -89,8 +88,7 @@ protected:
         const std::string in = (dir.path() / "in.txt").string(), out = (dir.path() / "answers.txt").string();
         std::ofstream(in) << script;
         const std::string prefs = (dir.path() / (in_window ? "window.db" : "headless.db")).string();
-        const std::string cmd = (in_window ? "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' "
-                                           : std::string()) +
+        const std::string cmd = (in_window ? testsupport::in_window(dir.path()) : std::string()) +
                                 std::string(SIRENHOUND_BINARY) + (in_window ? "" : " --headless") +
                                 " --automation --prefs " + prefs + " --scene GamePlay --level 3 " + args + " < " + in + " > " +
                                 out + " 2> " + (dir.path() / "errors.txt").string();
