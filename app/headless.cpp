@@ -37,8 +37,7 @@ int run_headless(const HeadlessOptions& options, const StartOptions& start_optio
         if (err.empty()) err = tape.begin(engine, opt, start);
         if (err.empty()) err = automation::start_game(engine, start);
         if (!err.empty()) {
-            engine::log::error("The game cannot start: " + err);
-            code = 2;
+            code = refuse_start(err);
         } else if (tape.replaying()) {
             code = tape.play(engine, nullptr, false);
         } else {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/asset_folder.h"
+#include "app/exit_codes.h"
 #include "engine/platform/log.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/random.h"
@@ -42,6 +43,11 @@ std::string prepare_platform(const HeadlessOptions& opt, const std::string& asse
     if (!opt.prefs_in_memory) engine::prefs::open(opt.prefs_path.empty() ? engine::prefs::default_path() : opt.prefs_path);
     if (opt.seed) engine::random::seed(*opt.seed);
     return {};
+}
+
+int refuse_start(const std::string& why) {
+    engine::log::error("The game cannot start: " + why);
+    return kExitRefused;
 }
 
 }  // namespace app

@@ -22,4 +22,8 @@ std::string store_path_for(const HeadlessOptions& options);
 std::string prepare_platform(const HeadlessOptions& options, const std::string& assets_dir,
                              const RunFacts* header_later = nullptr);
 
+// A run that cannot start (its settings, its record or its first scene refused): logged with
+// the reason, and the exit status of refused input.
+int refuse_start(const std::string& why);
+
 }  // namespace app

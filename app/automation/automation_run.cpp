@@ -23,8 +23,7 @@ int run_automation(const HeadlessOptions& opt, const StartOptions& start, std::i
         if (err.empty()) err = tape.begin(engine, opt, start);
         if (err.empty()) err = start_game(engine, start);
         if (!err.empty()) {
-            engine::log::error("The game cannot start: " + err);
-            code = 2;
+            code = refuse_start(err);
         } else {
             Console console(engine, static_cast<float>(opt.fixed_dt));
             console.set_request_tap(tape.request_tap());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/exit_codes.h"
 #include "app/record/record_file.h"
 #include "app/run_host.h"
 
@@ -14,8 +15,8 @@ namespace app::record {
 
 // Exit codes of a replay: the record cannot be replayed (unreadable, damaged, truncated, of a
 // newer format, of another build, settings or scenes); it played to another end state.
-inline constexpr int kRecordRefused = 2;
-inline constexpr int kReplayDiverged = 3;
+inline constexpr int kRecordRefused = kExitRefused;
+inline constexpr int kReplayDiverged = kExitReplayElsewhere;
 
 class Replayer {
 public:

@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "app/automation/console.h"
+#include "app/exit_codes.h"
 #include "app/automation/start_options.h"
 #include "app/record/run_tape.h"
 #include "app/run_header.h"
@@ -177,7 +178,7 @@ private:
 int run_window(const HeadlessOptions& options, const StartOptions& start_options, const WindowOptions& wopt) {
     if (!display_available()) {
         explain_headless("no display was found (DISPLAY is not set)");
-        return 1;
+        return kExitNoWindow;
     }
     engine::RunState run;  // its end saves the store and closes the log
     HeadlessOptions opt = options;
@@ -188,15 +189,14 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
     RunFacts not_started;
     not_started.renderer = "none (the window did not open)";
     if (std::string err = prepare_platform(opt, start.assets_dir, &not_started); !err.empty()) {
-        engine::log::error("The game cannot start: " + err);
-        return 2;
+        return refuse_start(err);
     }
     if (auto refused = tape.check(start)) return *refused;
     GlWindow window;
     std::string error;
     if (!window.open("Sirenhound " + std::string(version()), engine::settings::window_width(), engine::settings::window_height(), error)) {
         explain_headless(error);
-        return 1;
+        return kExitNoWindow;
     }
     // Beside the preference store, so a run with a store of its own (a test) keeps its own.
     if (!opt.prefs_in_memory)
@@ -223,15 +223,14 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
         std::string start_error = tape.begin(engine, opt, start);
         if (start_error.empty()) start_error = automation::start_game(engine, start);
         if (const std::string& err = start_error; !err.empty()) {
-            engine::log::error("The game cannot start: " + err);
-            return 2;
+            return refuse_start(err);
         }
         GpuCache cache;
         SceneRenderer scene_renderer(cache);
         UiRenderer ui_renderer(cache);
         if (!ui_renderer.init(error)) {
             engine::log::error("The renderer cannot start: " + error);
-            return 1;
+            return kExitNoWindow;
         }
         SdlInput input(*engine.module<engine::Input>(), window);
         auto draw = [&] {
@@ -282,7 +281,7 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
                 glFinish();
                 if (!write_screenshot(wopt.screenshot, w, h)) {
                     engine::log::error("The screenshot " + wopt.screenshot + " cannot be written");
-                    code = 1;
+                    code = kExitNoWindow;
                 }
                 break;
             }
