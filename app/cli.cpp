@@ -77,6 +77,10 @@ int run_cli(int argc, char** argv) {
     WindowOptions window;
     cli.add_option("--screenshot", window.screenshot, "Write frame N (--frames) of the window as a PNG, then stop");
     cli.add_option("--click", window.clicks, "A scripted click FRAME:X:Y in window pixels, or FRAME:X:Y:RELEASE_FRAME held down (tests)");
+    bool fullscreen = false, windowed = false;
+    auto* full_flag = cli.add_flag("--fullscreen", fullscreen, "Open the window fullscreen");
+    cli.add_flag("--windowed", windowed, "Open the window in a window, whatever the settings say")->excludes(full_flag);
+    cli.add_flag("--uncapped", window.uncapped, "No vsync and no frame-rate cap (benchmarks)");
     StartOptions start;
     automation::add_start_options(cli, start);
     // A replay's start, frames and frame times are the record's.
@@ -115,6 +119,7 @@ int run_cli(int argc, char** argv) {
     try {
         if (start.automation && headless) return automation::run_automation(opt, start, std::cin, std::cout);
         if (headless) return run_headless(opt, start);
+        if (fullscreen || windowed) window.fullscreen = fullscreen;
         window.frames = opt.frames;
         window.seconds = opt.seconds;
         return run_window(opt, start, window);

@@ -59,8 +59,21 @@ bool GlWindow::open(const std::string& title, int width, int height, std::string
         close();
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
     return true;
+}
+
+bool GlWindow::set_vsync(bool on) { return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0; }
+
+int GlWindow::refresh_rate() const {
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+void GlWindow::set_fullscreen(bool on) {
+    if (on == fullscreen_) return;
+    toggle_fullscreen();
 }
 
 void GlWindow::close() {

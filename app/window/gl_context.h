@@ -16,6 +16,11 @@ public:
 
     void swap();
     void toggle_fullscreen();
+    void set_fullscreen(bool on);
+    // Asks the driver to wait for the display's refresh; false when it refuses.
+    bool set_vsync(bool on);
+    // The display's refresh rate in Hz, or 0 where SDL does not know it.
+    int refresh_rate() const;
     // Size of the drawable in pixels.
     int width() const;
     int height() const;

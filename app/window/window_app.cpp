@@ -20,6 +20,7 @@
 #include "app/run_setup.h"
 #include "app/window/focus_ring.h"
 #include "app/version.h"
+#include "app/window/display_mode.h"
 #include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
@@ -198,6 +199,9 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
         explain_headless(error);
         return kExitNoWindow;
     }
+    // A screenshot is of a known frame: fixed frame time, so it repeats exactly.
+    const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
+    FramePacer pacer = start_display(window, wopt, fixed);
     // Beside the preference store, so a run with a store of its own (a test) keeps its own.
     if (!opt.prefs_in_memory)
         gl::keep_programs_in(opt.prefs_path.empty() ? std::filesystem::path(engine::paths::cache_dir()) / "shader-cache"
@@ -257,8 +261,6 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
             WindowSteps steps(engine, input, window, draw);
             code = tape.play(engine, &steps, true);
         }
-        // A screenshot is of a known frame: fixed frame time, so it repeats exactly.
-        const bool fixed = !wopt.screenshot.empty() || wopt.frames >= 0;
         auto last = std::chrono::steady_clock::now();
         const auto started = last;
         FrameStats stats;
@@ -285,6 +287,7 @@ int run_window(const HeadlessOptions& options, const StartOptions& start_options
                 }
                 break;
             }
+            pacer.wait();
             window.swap();
             if (frame == 1) engine::log::info("Window: first frame on screen");
             if (!header_written && mixer.device_settled()) {

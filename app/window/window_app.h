@@ -1,5 +1,6 @@
 #pragma once
 // The game in a desktop window.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct WindowOptions {
     // "FRAME:X:Y:RELEASE_FRAME" for a button held down until that frame: they go through SDL's
     // own event queue like a real mouse's.
     std::vector<std::string> clicks;
+    // --fullscreen / --windowed over the setting; --uncapped: no vsync and no frame cap.
+    std::optional<bool> fullscreen;
+    bool uncapped = false;
 };
 
 // Returns 0 when the window closes normally, 1 when no window can be opened.

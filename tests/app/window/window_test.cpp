@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_run.h"
@@ -256,6 +258,32 @@ TEST_F(WindowRun, TheConsoleDrivesTheWindowAsItDrivesAHeadlessRun) {
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
     EXPECT_GT(colour_count(p), 40u);
+}
+
+// The flags over the user's settings copy, and a cap there that means nothing: the log's
+// "Window:" line says how the frames are shown.
+TEST_F(WindowRun, TheDisplayFollowsTheFlagsOverTheSettingsFile) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    std::filesystem::create_directories(dir.path() / "config" / "sirenhound");
+    std::ofstream(dir.path() / "config" / "sirenhound" / "settings.json")
+        << R"({"display": {"fullscreen": true, "frame_cap": 5000}})";
+    struct Case {
+        const char* args;
+        std::vector<const char*> said;
+    };
+    for (const Case& c : {Case{"", {"Window: fullscreen, vsync ", ", not held in a run of a fixed number of frames",
+                                    "display.frame_cap: 5000 is not a frame rate"}},
+                          Case{"--windowed --uncapped", {"Window: windowed, vsync off, no frame cap (--uncapped)"}}}) {
+        const std::string out = (dir.path() / "out.txt").string();
+        const std::string cmd = "XDG_CONFIG_HOME=" + (dir.path() / "config").string() + " " +
+                                testsupport::in_window(dir.path()) + std::string(SIRENHOUND_BINARY) + " --assets " +
+                                fixture() + " --prefs " + (dir.path() / "prefs.db").string() + " --frames 2 " + c.args +
+                                " > " + out + " 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::ifstream in(out);
+        const std::string said{std::istreambuf_iterator<char>(in), {}};
+        for (const char* line : c.said) EXPECT_NE(said.find(line), std::string::npos) << c.args << ": " << line << "\n" << said;
+    }
 }
 
 // A display that is set but does not answer makes SDL fall back to a driver that shows nothing:
