@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/platform/target.h"
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -38,11 +40,19 @@ AssetSearch find_assets(const std::string& program, const std::string& build_dir
     return search;
 }
 
-AssetSearch find_own_assets() { return find_assets(own_program(), SIRENHOUND_BUILD_DIR, SIRENHOUND_ASSETS_DIR); }
+AssetSearch find_own_assets() {
+    // A page's files sit at one fixed place of its virtual file system; it has no program path.
+    if constexpr (engine::platform::kBrowser) {
+        AssetSearch search{"", {SIRENHOUND_ASSETS_DIR}};
+        if (holds_assets(SIRENHOUND_ASSETS_DIR)) search.found = SIRENHOUND_ASSETS_DIR;
+        return search;
+    }
+    return find_assets(own_program(), SIRENHOUND_BUILD_DIR, SIRENHOUND_ASSETS_DIR);
+}
 
 std::vector<std::string> own_page_folders(const std::string& assets_dir) {
     std::vector<std::string> folders{assets_dir};
-    if (is_inside(own_program(), SIRENHOUND_BUILD_DIR)) folders.push_back(SIRENHOUND_BUILD_DIR "/desktop");
+    if (!std::string_view(SIRENHOUND_BUILD_DIR).empty() && is_inside(own_program(), SIRENHOUND_BUILD_DIR)) folders.push_back(SIRENHOUND_BUILD_DIR "/desktop");
     return folders;
 }
 

@@ -52,13 +52,12 @@ int refuse(const CLI::ParseError& e) {
 }
 }  // namespace
 
-int run_cli(int argc, char** argv) {
+std::optional<int> parse_cli(int argc, char** argv, CliRun& run) {
     CLI::App cli{"Sirenhound " + std::string(version()) + ": drive the police truck, walk the police dog.", "sirenhound"};
     cli.set_version_flag("--version", "sirenhound " + std::string(version()), "Print the version and stop");
-    HeadlessOptions opt;
-    bool headless = false;
+    HeadlessOptions& opt = run.options;
     unsigned seed = 0;
-    cli.add_flag("--headless", headless, "Run without a window or audio device");
+    cli.add_flag("--headless", run.headless, "Run without a window or audio device");
     bool verbose = false;
     cli.add_flag("--verbose", verbose, "Write the game's debug lines (ads, menus) to the log file and standard error too");
     auto* frames = cli.add_option("--frames", opt.frames, "Frames to run (headless)")
@@ -74,14 +73,14 @@ int run_cli(int argc, char** argv) {
     cli.add_option("--prefs", opt.prefs_path, "Preference store file");
     cli.add_option("--log", opt.log_path, "Log file (default: beside the --prefs store, else in the state folder)");
     auto* seed_option = cli.add_option("--seed", seed, "Seed of the shared random generator")->check(number<unsigned>());
-    WindowOptions window;
+    WindowOptions& window = run.window;
     cli.add_option("--screenshot", window.screenshot, "Write frame N (--frames) of the window as a PNG, then stop");
     cli.add_option("--click", window.clicks, "A scripted click FRAME:X:Y in window pixels, or FRAME:X:Y:RELEASE_FRAME held down (tests)");
     bool fullscreen = false, windowed = false;
     auto* full_flag = cli.add_flag("--fullscreen", fullscreen, "Open the window fullscreen");
     cli.add_flag("--windowed", windowed, "Open the window in a window, whatever the settings say")->excludes(full_flag);
     cli.add_flag("--uncapped", window.uncapped, "No vsync and no frame-rate cap (benchmarks)");
-    StartOptions start;
+    StartOptions& start = run.start;
     automation::add_start_options(cli, start);
     // A replay's start, frames and frame times are the record's.
     for (const char* own : {"--frames", "--seconds", "--fixed-dt", "--seed", "--prefs", "--screenshot", "--click"})
@@ -115,14 +114,20 @@ int run_cli(int argc, char** argv) {
         start.assets_dir = search.found;
     }
     engine::log::set_verbose(verbose);
+    if (fullscreen || windowed) window.fullscreen = fullscreen;
+    window.frames = opt.frames;
+    window.seconds = opt.seconds;
+    return std::nullopt;
+}
 
+int run_cli(int argc, char** argv) {
+    CliRun run;
+    if (auto code = parse_cli(argc, argv, run)) return *code;
     try {
-        if (start.automation && headless) return automation::run_automation(opt, start, std::cin, std::cout);
-        if (headless) return run_headless(opt, start);
-        if (fullscreen || windowed) window.fullscreen = fullscreen;
-        window.frames = opt.frames;
-        window.seconds = opt.seconds;
-        return run_window(opt, start, window);
+        if (run.start.automation && run.headless)
+            return automation::run_automation(run.options, run.start, std::cin, std::cout);
+        if (run.headless) return run_headless(run.options, run.start);
+        return run_window(run.options, run.start, run.window);
     } catch (const std::exception& e) {
         engine::log::error(std::string("The run stopped: ") + e.what());
         return kExitNoWindow;

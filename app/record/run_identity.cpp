@@ -13,6 +13,7 @@
 #include "app/record/fingerprint.h"
 #include "engine/platform/json_input.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/target.h"
 
 namespace app::record {
 
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kSettingsFile = "settings.json";
 
 // The NT_GNU_BUILD_ID note of the program itself (the first object dl_iterate_phdr lists).
-int find_build_id(dl_phdr_info* info, size_t, void* out) {
+[[maybe_unused]] int find_build_id(dl_phdr_info* info, size_t, void* out) {
     auto& id = *static_cast<std::string*>(out);
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& ph = info->dlpi_phdr[i];
@@ -51,7 +52,7 @@ int find_build_id(dl_phdr_info* info, size_t, void* out) {
 const std::string& build_identity() {
     static const std::string id = [] {
         std::string found;
-        dl_iterate_phdr(find_build_id, &found);
+        if constexpr (!engine::platform::kBrowser) dl_iterate_phdr(find_build_id, &found);
         return found.empty() ? std::string("compiler ") + __VERSION__ + " " + __DATE__ + " " + __TIME__ : "build-id " + found;
     }();
     return id;

@@ -21,6 +21,9 @@ struct WindowOptions {
     bool uncapped = false;
 };
 
+// Says on standard error why there is no window, and how to run without one.
+void explain_no_window(const std::string& why);
+
 // Returns 0 when the window closes normally, 1 when no window can be opened.
 int run_window(const HeadlessOptions& options, const StartOptions& start, const WindowOptions& window);
 

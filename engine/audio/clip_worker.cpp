@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/platform/target.h"
+
 namespace engine {
 
-ClipWorker::ClipWorker() : thread_([this] { run(); }) {}
+ClipWorker::ClipWorker() {
+    if constexpr (platform::kThreads) thread_ = std::thread([this] { run(); });
+}
 
 ClipWorker::~ClipWorker() {
     {
@@ -13,7 +17,7 @@ ClipWorker::~ClipWorker() {
         queue_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void ClipWorker::add(std::shared_ptr<AudioClip> clip, bool urgent) {
@@ -32,8 +36,29 @@ void ClipWorker::add(std::shared_ptr<AudioClip> clip, bool urgent) {
 }
 
 void ClipWorker::wait_idle() {
+    if (!thread_.joinable()) {
+        while (render_next()) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void ClipWorker::pump() {
+    if (!thread_.joinable()) render_next();
+}
+
+bool ClipWorker::render_next() {
+    std::shared_ptr<AudioClip> clip;
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty()) return false;
+        clip = std::move(queue_.front());
+        queue_.pop_front();
+    }
+    clip->render();
+    return true;
 }
 
 void ClipWorker::run() {

@@ -1,6 +1,7 @@
 #pragma once
 // Renders deferred clips on its own thread, in the order they were asked for, so that the
-// first frames of the window never wait for a long music loop.
+// first frames of the window never wait for a long music loop. Without threads (the browser)
+// the frame's end renders one clip through pump().
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -22,9 +23,13 @@ public:
     void add(std::shared_ptr<AudioClip> clip, bool urgent = false);
     // Waits until every clip asked for so far is rendered (tests, benchmarks).
     void wait_idle();
+    // Without threads: renders the next clip asked for, if any (once a frame).
+    void pump();
 
 private:
     void run();
+    // The next clip of the queue, rendered on this thread; false when there was none.
+    bool render_next();
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
+#include "engine/platform/target.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ void Mixer::end_frame(Engine&) {
     if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) settle_device();
     platform_gain_ = Input::get().window_attended() ? 1.f : 0.f;
     device_->end_frame(*this, Time::unscaled_delta());
+    if (worker_) worker_->pump();
 }
 
 void Mixer::set_channel_volume(Channel channel, float volume) {
@@ -43,7 +45,8 @@ float Mixer::channel_volume(Channel channel) const {
 
 void Mixer::open_device_async(std::function<std::unique_ptr<AudioDevice>()> open) {
     if (!worker_) worker_ = std::make_unique<ClipWorker>();
-    opening_ = std::async(std::launch::async, std::move(open));
+    if constexpr (!platform::kThreads) attach_device(open());
+    else opening_ = std::async(std::launch::async, std::move(open));
 }
 
 void Mixer::settle_device() {

@@ -14,6 +14,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/run_state.h"
+#include "engine/platform/target.h"
 
 extern char** environ;
 
@@ -133,6 +134,7 @@ bool open_url(std::string_view url) {
         state().url_sink(address);
         return true;
     }
+    if constexpr (platform::kBrowser) return false;  // the page always sets its sink
     reap_children();
     // Started directly with its argument list: nothing in the address is read by a shell.
     std::string program = "xdg-open";

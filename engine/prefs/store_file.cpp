@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/platform/store_writes.h"
+#include "engine/platform/target.h"
+
 namespace engine::prefs::detail {
 
 namespace {
-constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
+const std::string kSchema = std::string(platform::kStoreJournal) +
     "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 constexpr const char* kUpsert =
@@ -93,7 +95,7 @@ Failure StoreFile::open_for_writing(const std::string& file) {
         // SQLite quietly opens a write-protected file for reading only.
         if (sqlite3_db_readonly(db_, "main") == 1) f = Failure{SQLITE_READONLY, EACCES, "the file is write-protected"};
     }
-    if (!f) f = exec(kSchema);
+    if (!f) f = exec(kSchema.c_str());
     if (!f) f = check();
     if (!f && sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK) f = failure(sqlite3_errcode(db_));
     if (f) close();
@@ -175,6 +177,7 @@ Failure StoreFile::write(const Values& rows) {
     }
     if (!f) f = exec("COMMIT");  // synchronous=FULL: on disk when this returns
     if (f && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!f) platform::note_store_write();
     return f;
 }
 

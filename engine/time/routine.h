@@ -9,7 +9,7 @@
 // The scene that owns a routine resumes it; it never resumes one whose script is gone, and it
 // destroys the coroutine (running its locals' destructors) when the script or scene ends.
 // Member routines hold `this`; take parameters by value, never by reference.
-#include <coroutine>
+#include "engine/time/coroutine.h"
 #include <cstdint>
 #include <utility>
 

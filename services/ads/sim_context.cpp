@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/platform/target.h"
+
 namespace services::ads {
 
 bool SimContext::roll_fill(double fill) {
@@ -11,7 +13,7 @@ bool SimContext::roll_fill(double fill) {
 }
 
 void SimContext::raise(std::string_view event, const std::function<void()>& raise_event) const {
-    if (!config.background_events.contains(event)) {
+    if (!engine::platform::kThreads || !config.background_events.contains(event)) {
         raise_event();
         return;
     }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/platform/json_input.h"
+#include "engine/platform/store_writes.h"
 
 namespace services::analytics {
 
@@ -57,6 +58,7 @@ std::string EventTable::append(const Event& event) {
     sqlite3_bind_text(s.stmt, 2, values.c_str(), static_cast<int>(values.size()), SQLITE_TRANSIENT);
     sqlite3_bind_double(s.stmt, 3, event.time);
     if (sqlite3_step(s.stmt) != SQLITE_DONE) return std::string("cannot write the event: ") + sqlite3_errmsg(db_);
+    engine::platform::note_store_write();
     return {};
 }
 

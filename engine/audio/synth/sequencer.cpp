@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/audio/synth/dsp.h"
+#include "engine/platform/target.h"
 
 namespace engine::synth {
 
@@ -112,7 +113,7 @@ private:
     // among them).
     template <class Work>
     static void on_threads(Work&& work) {
-        const unsigned parts = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+        unsigned parts = platform::kThreads ? std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads) : 1u;
         std::vector<std::thread> helpers;
         for (unsigned k = 1; k < parts; ++k) helpers.emplace_back([&work, k, parts] { work(k, parts); });
         work(0u, parts);

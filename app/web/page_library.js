@@ -1,0 +1,15 @@
+// The page's side of the game's calls (emcc --js-library). SDL's audio, built from its source
+// package rather than as an emcc port, calls two of emcc's helpers that only a port pulls in:
+// they come in as the dependencies of these.
+mergeInto(LibraryManager.library, {
+  sirenhound_page_started__deps: ['$autoResumeAudioContext', '$dynCall'],
+  sirenhound_page_started: function () {
+    if (Module.onGameStart) Module.onGameStart();
+  },
+  sirenhound_page_ended: function (code) {
+    if (Module.onGameEnd) Module.onGameEnd(code);
+  },
+  sirenhound_open_tab: function (url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+  },
+});

@@ -1,0 +1,354 @@
+#include "app/window/window_loop.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+#include "app/automation/console.h"
+#include "app/automation/start_options.h"
+#include "app/exit_codes.h"
+#include "app/record/run_tape.h"
+#include "app/run_header.h"
+#include "app/run_setup.h"
+#include "app/version.h"
+#include "app/window/display_mode.h"
+#include "app/window/focus_ring.h"
+#include "app/window/frame_stats.h"
+#include "app/window/gl_context.h"
+#include "app/window/gpu_cache.h"
+#include "app/window/program_cache.h"
+#include "app/window/scene_renderer.h"
+#include "app/window/screenshot.h"
+#include "app/window/sdl_input.h"
+#include "app/window/ui_renderer.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/synth/clips.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/run_state.h"
+#include "engine/platform/target.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_settings.h"
+#include "services/ads/ad_simulation.h"
+#include "services/ads/networks.h"
+
+namespace app {
+
+namespace {
+constexpr float kMaxFrameTime = 0.1f;  // a stall never becomes a leap through the level
+
+engine::Color placeholder_colour(services::ads::PlaceholderKind kind) {
+    using K = services::ads::PlaceholderKind;
+    switch (kind) {
+        case K::Banner: return {0.95f, 0.8f, 0.2f, 0.92f};
+        case K::Rectangle: return {0.3f, 0.7f, 0.95f, 0.92f};
+        default: return {0.08f, 0.08f, 0.12f, 0.96f};
+    }
+}
+
+// The simulated ads, in the UI's screen pixels (origin bottom-left).
+std::vector<OverlayRect> ad_overlays(int width, int height) {
+    std::vector<OverlayRect> out;
+    const services::ads::AdSimulation* sim = services::ads::simulation();
+    if (!sim) return out;
+    const float h = static_cast<float>(height);
+    auto flip = [&](const services::ads::ScreenRect& r, engine::Color c, std::string label, float size) {
+        out.push_back(OverlayRect{{r.x, h - r.y - r.h}, {r.x + r.w, h - r.y}, c, std::move(label), size});
+    };
+    for (const auto& p : sim->placeholders(static_cast<float>(width), h)) {
+        const bool full = p.close_button.has_value();
+        std::string label = p.label;
+        if (full && p.seconds_left > 0) label += "  " + std::to_string(static_cast<int>(p.seconds_left + 0.99f)) + " s";
+        flip(p.rect, placeholder_colour(p.kind), label, full ? 40.f : 18.f);
+        if (p.close_button) flip(*p.close_button, {0.8f, 0.2f, 0.2f, 1}, "X", 28.f);
+    }
+    return out;
+}
+void log_peak_memory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    char line[80];
+    std::snprintf(line, sizeof line, "Window: peak memory %.1f MB", static_cast<double>(usage.ru_maxrss) / 1024);
+    engine::log::info(line);
+}
+
+// The log's header, once the window shows what draws it and the sound card has answered.
+void write_header(const HeadlessOptions& opt, const GlWindow& window, engine::Mixer& mixer) {
+    RunFacts facts;
+    facts.renderer = window.renderer();
+    facts.audio = mixer.device().renders() ? std::string("SDL ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "audio")
+                                           : std::string("no audio");
+    facts.store = store_path_for(opt);
+    engine::log::write_header(header_line(facts));
+    if (is_software_renderer(facts.renderer))
+        engine::log::warning("The renderer is " + facts.renderer + ", which draws on the processor: the game may run slowly");
+}
+
+struct ScriptedClick {
+    int frame;
+    int x, y;
+    int release;  // the frame the button goes up: the same frame for a click, later for a hold
+};
+
+std::vector<ScriptedClick> parse_clicks(const std::vector<std::string>& descs) {
+    std::vector<ScriptedClick> out;
+    for (const std::string& desc : descs) {
+        ScriptedClick c{};
+        const int fields = std::sscanf(desc.c_str(), "%d:%d:%d:%d", &c.frame, &c.x, &c.y, &c.release);
+        if (fields == 3) c.release = c.frame;
+        if ((fields == 3 || fields == 4) && c.release >= c.frame) out.push_back(c);
+        else engine::log::error("A scripted click must read FRAME:X:Y or FRAME:X:Y:RELEASE_FRAME, not '" + desc + "'");
+    }
+    return out;
+}
+
+// The button's events due at this frame, through SDL's queue as a real mouse's would come.
+void push_click(const ScriptedClick& c, int frame) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        if (frame != (type == SDL_MOUSEBUTTONDOWN ? c.frame : c.release)) continue;
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = c.x;
+        e.button.y = c.y;
+        SDL_PushEvent(&e);
+    }
+}
+
+// The console's steps in the window: each takes SDL's events, runs one fixed frame, draws it and
+// shows it, so a console run in the window is the same run as headless.
+class WindowSteps final : public FrameHost {
+public:
+    using Draw = std::function<void()>;
+    WindowSteps(engine::Engine& engine, SdlInput& input, GlWindow& window, Draw draw)
+        : engine_(engine), input_(input), window_(window), draw_(std::move(draw)) {}
+
+    bool run_frame(float dt) override {
+        if (!input_.pump()) return false;
+        engine::Screen::set_size(window_.width(), window_.height());
+        engine_.run_frame(dt);
+        draw_();
+        window_.swap();
+        return true;
+    }
+
+    void pointer(int id, engine::Vec2 at, engine::PointerPhase phase) override { input_.post_pointer(id, at, phase); }
+    void key(engine::Key key, bool down, engine::Keycode keycode) override { input_.post_key(key, down, keycode); }
+
+    // The back buffer is undefined after a swap: the same frame is drawn again, not shown.
+    std::string screenshot(const std::string& path) override {
+        draw_();
+        glFinish();
+        if (!write_screenshot(path, window_.width(), window_.height())) return "the screenshot " + path + " cannot be written";
+        return "";
+    }
+
+private:
+    engine::Engine& engine_;
+    SdlInput& input_;
+    GlWindow& window_;
+    Draw draw_;
+};
+}  // namespace
+
+// What a started run holds, in the order it is made; it goes in the reverse order.
+struct WindowLoop::Parts {
+    HeadlessOptions opt;
+    StartOptions start;
+    WindowOptions wopt;
+    engine::RunState run;  // its end saves the store and closes the log
+    record::RunTape tape;
+    GlWindow window;
+    FramePacer pacer{0};
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<GpuCache> cache;
+    std::unique_ptr<SceneRenderer> scene_renderer;
+    std::unique_ptr<UiRenderer> ui_renderer;
+    std::unique_ptr<SdlInput> input;
+    std::unique_ptr<WindowSteps> steps;
+    std::unique_ptr<automation::Console> console;
+    FrameStats stats;
+    std::vector<ScriptedClick> clicks;
+    std::chrono::steady_clock::time_point started, last;
+    int frame = 0;
+    int code = 0;
+    bool header_written = false;
+
+    Parts(const HeadlessOptions& o, const StartOptions& s, const WindowOptions& w)
+        : opt(o),
+          start(s),
+          wopt(w),
+          tape(s.record_path, s.replay_path, s.automation ? "window console" : "window", automation::console_parts()) {}
+
+    void draw() {
+        const int w = window.width(), h = window.height();
+        scene_renderer->draw(engine->scenes(), w, h);
+        ui_renderer->draw(engine->scenes(), w, h);
+        std::vector<OverlayRect> overlays;
+        add_focus_ring(*engine, overlays);
+        for (OverlayRect& r : ad_overlays(w, h)) overlays.push_back(std::move(r));
+        ui_renderer->draw_overlays(overlays, w, h);
+        cache->end_frame();
+    }
+
+    bool fixed_frames() const { return !wopt.screenshot.empty() || wopt.frames >= 0; }
+
+    WindowSteps& window_steps() {
+        if (!steps) steps = std::make_unique<WindowSteps>(*engine, *input, window, [this] { draw(); });
+        return *steps;
+    }
+};
+
+WindowLoop::WindowLoop(const HeadlessOptions& options, const StartOptions& start, const WindowOptions& window)
+    : p_(std::make_unique<Parts>(options, start, window)) {}
+
+WindowLoop::~WindowLoop() {
+    if (!p_) return;
+    p_->console.reset();
+    p_->steps.reset();
+    p_->input.reset();
+    p_->ui_renderer.reset();
+    p_->scene_renderer.reset();
+    p_->cache.reset();
+    p_->engine.reset();
+    p_->window.close();
+}
+
+std::optional<int> WindowLoop::start() {
+    Parts& p = *p_;
+    if (auto refused = p.tape.prepare(p.opt, p.start)) return *refused;
+    RunFacts not_started;
+    not_started.renderer = "none (the window did not open)";
+    if (std::string err = prepare_platform(p.opt, p.start.assets_dir, &not_started); !err.empty()) return refuse_start(err);
+    if (auto refused = p.tape.check(p.start)) return *refused;
+    std::string error;
+    if (!p.window.open("Sirenhound " + std::string(version()), engine::settings::window_width(), engine::settings::window_height(),
+                       error)) {
+        explain_no_window(error);
+        return kExitNoWindow;
+    }
+    // A screenshot is of a known frame: fixed frame time, so it repeats exactly. A page's frames
+    // come from the browser's animation frames, already at the display's rate, and its
+    // fullscreen from the page's first tap: the browser's window has no display mode to set.
+    if constexpr (!engine::platform::kBrowser) p.pacer = start_display(p.window, p.wopt, p.fixed_frames());
+    // Beside the preference store, so a run with a store of its own (a test) keeps its own.
+    if (!p.opt.prefs_in_memory)
+        gl::keep_programs_in(p.opt.prefs_path.empty() ? std::filesystem::path(engine::paths::cache_dir()) / "shader-cache"
+                                                      : std::filesystem::path(p.opt.prefs_path).parent_path() / "shader-cache");
+    p.engine = std::make_unique<engine::Engine>();
+    // A screenshot run stays silent; otherwise the speakers, falling back to none. The card
+    // opens and the clips render on worker threads, so the first frame waits for neither.
+    auto& mixer = p.engine->add_module<engine::Mixer>();
+    if (p.wopt.screenshot.empty()) {
+        mixer.open_device_async([] {
+            auto device = engine::open_sdl_audio_device();
+            // SDL keeps storage for each thread that calls it (its error text among it) and
+            // frees it by itself only for threads it made; this one ends here.
+            if constexpr (engine::platform::kThreads) SDL_TLSCleanup();
+            return device;
+        });
+        engine::ensure_builtin_clips(engine::Assets::shared());
+        for (const std::string& name : engine::synth::clip_names())
+            mixer.prepare(engine::Assets::shared().find<engine::AudioClip>(name));
+    }
+    std::string start_error = p.tape.begin(*p.engine, p.opt, p.start);
+    if (start_error.empty()) start_error = automation::start_game(*p.engine, p.start);
+    if (!start_error.empty()) return refuse_start(start_error);
+    p.cache = std::make_unique<GpuCache>();
+    p.scene_renderer = std::make_unique<SceneRenderer>(*p.cache);
+    p.ui_renderer = std::make_unique<UiRenderer>(*p.cache);
+    if (!p.ui_renderer->init(error)) {
+        engine::log::error("The renderer cannot start: " + error);
+        return kExitNoWindow;
+    }
+    p.input = std::make_unique<SdlInput>(*p.engine->module<engine::Input>(), p.window);
+    p.clicks = parse_clicks(p.wopt.clicks);
+    p.header_written = driven() || !p.wopt.screenshot.empty();
+    if (p.header_written) {
+        mixer.settle_device();
+        write_header(p.opt, p.window, mixer);
+    }
+    p.started = p.last = std::chrono::steady_clock::now();
+    return std::nullopt;
+}
+
+engine::Engine& WindowLoop::engine() { return *p_->engine; }
+
+bool WindowLoop::driven() const { return p_->start.automation || p_->tape.replaying(); }
+
+automation::Console& WindowLoop::console() {
+    Parts& p = *p_;
+    if (!p.console) {
+        p.console = std::make_unique<automation::Console>(*p.engine, static_cast<float>(p.opt.fixed_dt), &p.window_steps());
+        p.console->set_request_tap(p.tape.request_tap());
+    }
+    return *p.console;
+}
+
+int WindowLoop::replay(bool paced) {
+    p_->code = p_->tape.play(*p_->engine, &p_->window_steps(), paced);
+    return p_->code;
+}
+
+bool WindowLoop::step() {
+    Parts& p = *p_;
+    if (p.engine->quit_requested()) return false;
+    const int frame = ++p.frame;
+    for (const ScriptedClick& c : p.clicks) push_click(c, frame);
+    if (!p.input->pump()) return false;
+    const int w = p.window.width(), h = p.window.height();
+    engine::Screen::set_size(w, h);
+    const auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - p.last).count();
+    p.last = now;
+    p.stats.frame(dt);
+    if (p.fixed_frames()) dt = static_cast<float>(p.opt.fixed_dt);
+    p.engine->run_frame(std::min(dt, kMaxFrameTime));
+
+    p.draw();
+    p.stats.drew(p.scene_renderer->draws());
+    if (!p.wopt.screenshot.empty() && frame >= std::max(p.wopt.frames, 1)) {
+        glFinish();
+        if (!write_screenshot(p.wopt.screenshot, w, h)) {
+            engine::log::error("The screenshot " + p.wopt.screenshot + " cannot be written");
+            p.code = kExitNoWindow;
+        }
+        return false;
+    }
+    p.pacer.wait();
+    p.window.swap();
+    if (frame == 1) engine::log::info("Window: first frame on screen");
+    if (!p.header_written && p.engine->module<engine::Mixer>()->device_settled()) {
+        p.header_written = true;
+        write_header(p.opt, p.window, *p.engine->module<engine::Mixer>());
+    }
+    if (p.wopt.screenshot.empty() && p.wopt.frames >= 0 && frame >= p.wopt.frames) return false;
+    if (p.wopt.seconds >= 0 && now - p.started >= std::chrono::duration<double>(p.wopt.seconds)) return false;
+    return !p.engine->quit_requested();
+}
+
+int WindowLoop::finish() {
+    Parts& p = *p_;
+    p.tape.end(*p.engine);
+    if (std::string line = p.stats.summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - p.started).count());
+        !line.empty())
+        engine::log::info(line);
+    log_peak_memory();
+    return p.code;
+}
+
+}  // namespace app
