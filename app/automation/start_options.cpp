@@ -5,6 +5,7 @@
 #include "app/automation/state_digest.h"
 #include "app/number_check.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/output_volumes.h"
 #include "engine/content/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -40,6 +41,7 @@ std::string start_game(engine::Engine& engine, const StartOptions& opt) {
     if (!engine.module<engine::Input>()) engine.add_module<engine::Input>();
     if (!engine.module<engine::UiModule>()) engine.add_module<engine::UiModule>();
     if (!engine.module<engine::Mixer>()) engine.add_module<engine::Mixer>();
+    engine::output_volumes::apply(*engine.module<engine::Mixer>());
     services::ads::install(engine);
     engine::NoticeStrip::install(engine.scenes());
 

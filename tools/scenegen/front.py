@@ -16,9 +16,11 @@ NAME = "newsp"  # the scene's name in the build list
 # canvas, laid out after the panel's own pieces. Add yours with one line, for example
 #     front.SETTINGS_EXTRAS.append(audio_ui.music_switch)
 MAIN_MENU_EXTRAS = []   # further buttons of the main menu, in its column of buttons
-SETTINGS_EXTRAS = []    # rows of the settings panel (the music and sound switches)
+SETTINGS_EXTRAS = []    # rows of the settings panel's left column (the sound: switches, volumes)
 EXTRA_OBJECTS = []      # functions of no argument: more scene objects (controllers, sounds)
 SETTINGS_EXTRAS.append(sound.menu_switches)
+SETTINGS_EXTRAS.append(sound.volume_row("MusicVolume", "MUSIC", True))
+SETTINGS_EXTRAS.append(sound.volume_row("EffectsVolume", "EFFECTS", False))
 EXTRA_OBJECTS.append(sound.menu_music)
 EXTRA_OBJECTS.append(sound.ui_clicks)
 
@@ -166,7 +168,7 @@ def level_panel():
 
 
 def settings_panel():
-    rows = [make((0, 110 - 110 * i)) for i, make in enumerate(SETTINGS_EXTRAS)]
+    rows = [make((-300, 150 - 120 * i)) for i, make in enumerate(SETTINGS_EXTRAS)]
     return image("Settings", id="setting_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
                  children=[title("SETTINGS"), *rows, back_button()])
 

@@ -63,6 +63,31 @@ def menu_switches(pos):
     return switches("menu", pos=pos)
 
 
+def volume_row(name, title, music):
+    """A row of the settings panel: the volume's name, a step down, a bar that fills with the
+    volume, a step up and the number."""
+    def make(pos):
+        x, y = pos
+        ident = f"{name.lower()}_volume"
+        fill = obj("Fill", id=f"{ident}_fill", components=[
+            comp("RectTransform", anchor_min=[0, 0], anchor_max=[0, 1], size=[0, 0]),
+            comp("Image", color=[1, 0.8, 0.2, 1], raycast_target=False)])
+
+        def step(button, label, op, dx):
+            return ui.button(button, label, [call(ident, "VolumeSetting", op)], pos=(x + dx, y), size=(64, 60))
+        return obj(name, id=ident, components=[
+            comp("RectTransform", anchor_min=[0, 0], anchor_max=[1, 1], size=[0, 0]),
+            comp("VolumeSetting", music=music, value=f"{ident}_value", bar=f"{ident}_bar")], children=[
+            ui.text("Label", title, pos=(x - 185, y), size=(170, 60), font_size=28),
+            step("Softer", "-", "softer", -75),
+            ui.image("Bar", id=f"{ident}_bar", pos=(x + 45, y), size=(150, 20), color=[0.11, 0.15, 0.2, 0.85],
+                     raycast=False, extra=[comp("Slider", interactable=False, fill_rect=f"{ident}_fill")],
+                     children=[fill]),
+            step("Louder", "+", "louder", 165),
+            ui.text("Value", "100", id=f"{ident}_value", pos=(x + 240, y), size=(80, 60), font_size=28)])
+    return make
+
+
 def menu_music():
     return music("MenuMusic", "menu_music")
 

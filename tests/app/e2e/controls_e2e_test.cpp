@@ -28,6 +28,12 @@ public:
         if (then_seconds > 0) game_.step_seconds(then_seconds);
     }
     json focused() { return game_.must({{"cmd", "focus"}})["object"]; }
+    // Tab until the control has the focus.
+    void tab_to(const std::string& control) {
+        const size_t reachable = game_.must({{"cmd", "focus"}})["reachable"].size();
+        for (size_t i = 0; i < reachable && focused() != control; ++i) press("tab", 0);
+        ASSERT_EQ(focused(), control);
+    }
     // Tab goes round every control the focus can take, and comes back to where it started.
     void tab_round() {
         const json answer = game_.must({{"cmd", "focus"}});
@@ -111,6 +117,45 @@ TEST(ControlsByKeys, EveryMenuPanelThenTheHighestOpenLevelItsPauseAndItsEnd) {
     keys.tab_round();
     keys.press("escape", 0.5);  // Next
     EXPECT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
+// Each control of the settings panel reached and pressed by keys alone: what it sets takes
+// effect at once and is kept in the preference store.
+TEST(ControlsByKeys, EverySettingsControlIsPressedByKeys) {
+    GameSession game({});
+    to_menu(game);
+    Keys keys(game);
+    keys.press("down");
+    keys.press("return", kAdWait);
+    ASSERT_TRUE(game.active("Canvas/Settings"));
+    struct Press {
+        std::string control;          // under Canvas/Settings
+        std::string state;            // a pointer into the state, or empty
+        double value;                 // what it reads after the press
+        std::string pref;             // the store's key, or empty
+        int stored;
+    };
+    const Press presses[] = {
+        {"MusicVolume/Softer", "/output/music_volume", 0.9, "music_volume", 90},
+        {"MusicVolume/Softer", "/output/music_volume", 0.8, "music_volume", 80},
+        {"EffectsVolume/Louder", "/output/effects_volume", 1.0, "effects_volume", 100},  // at the top already
+        {"EffectsVolume/Softer", "/output/effects_volume", 0.9, "effects_volume", 90},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.control);
+        keys.tab_to("Canvas/Settings/" + p.control);
+        keys.press("return");
+        if (!p.state.empty()) {
+            EXPECT_NEAR(game.state().at(json::json_pointer(p.state)).get<double>(), p.value, 1e-6);
+        }
+        if (!p.pref.empty()) {
+            EXPECT_EQ(game.pref_int(p.pref), p.stored);
+        }
+    }
+    EXPECT_EQ(game.field("Canvas/Settings/MusicVolume/Value", "Text", "text"), "80");
+    keys.press("escape");
+    EXPECT_TRUE(game.active("Canvas/MainMenu"));
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
 }
 

@@ -31,10 +31,11 @@ protected:
 
     // Runs the game for `seconds` of real time with these stored settings.
     Heard run(const std::string& args, const std::map<std::string, std::string>& settings, double seconds,
-              double tail) {
+              double tail, const std::map<std::string, int>& numbers = {}) {
         const std::string prefs = (dir.path() / ("prefs" + std::to_string(++runs_) + ".db")).string();
         engine::prefs::open(prefs);
         for (auto& [key, value] : settings) engine::prefs::set_string(key, value);
+        for (auto& [key, value] : numbers) engine::prefs::set_int(key, value);
         engine::prefs::close();
         const std::string raw = (dir.path() / "out.raw").string();
         std::remove(raw.c_str());
@@ -83,6 +84,19 @@ TEST_F(WindowSound, ADriveIsHeardWithoutMusicAndFallsSilentWhenTheSoundIsOffToo)
     const Heard none = run(kDrive, {{"MusicStatus", "OFF"}, {"SoundStatus", "OFF"}}, 5, 1.5);
     EXPECT_LT(none.rms, kSilent);
     EXPECT_LE(none.peak, kSilent * 10);
+}
+
+// The player's volumes are amplitudes: the effects at 50 sound 6 dB under 100, the music at 0
+// is silent.
+TEST_F(WindowSound, TheEffectsAtHalfVolumeAreSixDecibelsUnderFull) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::map<std::string, std::string> effects_only{{"MusicStatus", "ON"}, {"SoundStatus", "ON"}};
+    const Heard full = run(kDrive, effects_only, 5, 1.5, {{"music_volume", 0}, {"effects_volume", 100}});
+    const Heard half = run(kDrive, effects_only, 5, 1.5, {{"music_volume", 0}, {"effects_volume", 50}});
+    ASSERT_GT(half.rms, kSilent);
+    EXPECT_NEAR(20 * std::log10(full.rms / half.rms), 6.0, 1.0);
+    const Heard none = run(kDrive, effects_only, 4, 1.5, {{"music_volume", 0}, {"effects_volume", 0}});
+    EXPECT_LT(none.rms, kSilent);
 }
 
 }  // namespace
