@@ -37,6 +37,14 @@ void toxic(VectorCanvas& v) {
     v.polygon({{0.5f, 0.56f}, {0.485f, 0.525f}, {0.515f, 0.525f}}, kPaper);  // nose
     for (float x : {0.47f, 0.5f, 0.53f}) v.line({x, 0.455f}, {x, 0.49f}, 0.008f, kPaper);  // teeth
 }
+
+void danger(VectorCanvas& v) {
+    v.rounded_rect({0, 0}, {1, 1}, 0, kPaper);
+    v.polygon({{0.5f, 0.94f}, {0.96f, 0.1f}, {0.04f, 0.1f}}, kRed);
+    v.polygon({{0.5f, 0.76f}, {0.81f, 0.2f}, {0.19f, 0.2f}}, kPaper);
+    v.line({0.5f, 0.62f}, {0.5f, 0.38f}, 0.07f, kInk);
+    v.circle({0.5f, 0.28f}, 0.045f, kInk);
+}
 }  // namespace
 
 void add_prop_label_textures(Assets& assets) {
@@ -44,6 +52,11 @@ void add_prop_label_textures(Assets& assets) {
         VectorCanvas v(kLabel);
         toxic(v);
         return v.texture("toxic_label");
+    });
+    assets.add_made_on_use<Texture>("danger_label", [] {
+        VectorCanvas v(kLabel);
+        danger(v);
+        return v.texture("danger_label");
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures printed on props, drawn as vector shapes the first time a material asks for them:
 // "toxic_label", the toxic drum's warning (a skull and crossbones in a red-edged diamond, on
-// the drum's own yellow, so the label is opaque and needs no blending).
+// the drum's own yellow, so the label is opaque and needs no blending); "danger_label", the
+// warning sign where a road ends at a drop (a red-edged triangle with an exclamation mark).
 #include "engine/core/assets.h"
 
 namespace engine {

@@ -11,6 +11,7 @@ MATERIALS = {
     "toxic": {"color": [0.95, 0.8, 0.1]},
     "toxic_rim": {"color": [0.12, 0.12, 0.13]},
     "toxic_label": {"color": [1, 1, 1], "texture": "toxic_label"},
+    "danger_label": {"color": [1, 1, 1], "texture": "danger_label"},
     "suspect": {"color": [0.55, 0.05, 0.05]},
     "traffic_a": {"color": [0.9, 0.9, 0.85]},
     "traffic_b": {"color": [0.2, 0.55, 0.35]},
@@ -40,7 +41,28 @@ def hill(name, route, s, *, height=2.5, slope=18, top=30, width=None):
         ramp("Up", up[0], up[1], width=w, height=height, length=slope, material="road"),
         box("Top", (w, height, top + 0.4), (fx, height / 2, fz), yaw=fyaw, material="road"),
         ramp("Down", down[0], down[1] + 180, width=w, height=height, length=slope, material="road"),
+        *hill_walls(route, s, w, height=height, slope=slope, top=top),
     ])
+
+
+def hill_walls(route, s, width, *, height, slope, top, wall=(0.4, 1.2)):
+    """Low walls along both edges of a hill, up its ramps and along its top: the railings
+    beside the road stand at its foot, and a truck on the top would go over them."""
+    depth, tall = wall
+    pitch = math.degrees(math.atan2(height, slope))
+    run = math.hypot(height, slope)
+    out = []
+    for side, label in ((-1, "L"), (1, "R")):
+        off = side * (width / 2 + depth / 2)
+        for part, at, length, y, tilt in (("Up", s + slope / 2, run, height / 2, -pitch),
+                                          ("Top", s + slope + top / 2, top + 0.4, height, 0),
+                                          ("Down", s + slope * 1.5 + top, run, height / 2, pitch)):
+            (x, z), yaw = route.at(at, off)
+            out.append(obj(f"Wall{part}{label}", pos=(x, y + tall / 2, z), rot=(tilt, yaw, 0),
+                           scale=(depth, tall, length),
+                           components=[comp("Renderer", mesh="box", material="concrete"),
+                                       comp("BoxCollider")]))
+    return out
 
 
 def barrels(name, place, width, *, count=3, side=1):
@@ -174,16 +196,25 @@ def arrow_guide(name, place, width, target):
 
 def closed_road(name, place, width, *, length=70):
     """A road that runs on where the route turns away, closed by a broken bridge: drive on
-    past the barrier and the mission fails."""
+    past the barrier and the mission fails. The bridge's broken end is the one gap in its
+    railings, and it is marked: the striped barrier across it (which gives way: the level means
+    the truck to be able to go over), warning signs on it and striped posts where the railings
+    stop."""
     (x, z), yaw = place
     stub = Route((x, z), yaw, width).straight(length)
     (bx, bz), _ = stub.at(length - 14)
     (gx, gz), _ = stub.at(length + 10)
+    posts = [box(f"EndPost{'LR'[side > 0]}", (0.5, 1.6, 0.5), (px, 0.8, pz), yaw=yaw, material="hazard", solid=False)
+             for side in (-1, 1) for (px, pz), _ in [stub.at(length - 2, side * (width / 2 + 0.3))]]
+    signs = [box(f"Warning{'LR'[side > 0]}", (2.2, 2.2, 0.05), (sx, 2.6, sz), yaw=yaw + 180,
+                 material="danger_label", solid=False)
+             for side in (-1, 1) for (sx, sz), _ in [stub.at(length - 14.35, side * width / 4)]]
     return obj(name, children=[
         *stub.pieces(prefix="Stub"),
         bridges.railings("Railings", stub, start=length - 40),
         box("Barrier", (width, 1.2, 0.6), (bx, 0.6, bz), yaw=yaw, material="hazard", solid=False),
-        box("Sign", (4, 2.5, 0.3), (bx, 2.8, bz), yaw=yaw, material="hazard", solid=False),
+        box("Sign", (width - 1, 3, 0.3), (bx, 2.6, bz), yaw=yaw, material="hazard", solid=False),
+        *signs, *posts,
         trigger("BrokenBridge", "Fail", (gx, -6, gz), (width + 20, 12, 20), yaw=yaw)])
 
 

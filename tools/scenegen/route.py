@@ -6,6 +6,7 @@ from scenelib import comp, num, obj
 from world import ROAD_THICKNESS, box, road_piece
 
 CURVE_STEP = 7.5  # degrees of turn per box on a curve
+RAIL_WALL = 1.5  # how high a curve's rail holds a truck (as the straights' railings do)
 
 
 def heading(yaw):
@@ -22,7 +23,7 @@ class Route:
     def __init__(self, start, yaw, width):
         self.start, self.yaw0, self.width = start, yaw, width
         self.parts = []  # (s0, length, (x, z), yaw, turn in degrees, radius)
-        self.open_sides = set()  # parts whose curve has no rails (a road leaves there)
+        self.open_sides = set()  # curves where a road leaves straight on, through the outer rail
         self.length = 0.0
         self._end = (start, yaw)
 
@@ -80,6 +81,15 @@ class Route:
         pts.append((x + hx * 0.25, z + hz * 0.25))
         return pts
 
+    def _straight_on(self, i, point, clearance=1.5):
+        """Whether `point` lies where a road of this one's width runs on straight from the start
+        of part i: the gap its outer rail leaves for that road."""
+        _, _, (x, z), yaw, _, _ = self.parts[i]
+        hx, hz = heading(yaw)
+        rx, rz = right_of(yaw)
+        dx, dz = point[0] - x, point[1] - z
+        return dx * hx + dz * hz > -clearance and abs(dx * rx + dz * rz) < self.width / 2 + clearance
+
     def strip(self, name="Surface"):
         """The drawn road: one continuous strip with markings and kerbs over the boxes."""
         return obj(name, components=[
@@ -105,10 +115,14 @@ class Route:
                 mid = s0 + length * (k + 0.5) / steps
                 (x, z), yaw = self.at(mid)
                 out.append(road_piece(f"{prefix}{i}_{k}", (x, z), yaw, piece, self.width))
-                if i in self.open_sides:
-                    continue
+                outer = -1 if turn > 0 else 1
                 for side, name in ((-1, "RailL"), (1, "RailR")):
                     (rx, rz), _ = self.at(mid, side * (self.width / 2 + 0.3))
+                    if side == outer and i in self.open_sides and self._straight_on(i, (rx, rz)):
+                        continue
+                    # Drawn low; solid to the height of the straights' walls.
                     out.append(box(f"{prefix}{i}_{k}{name}", (0.6, 0.9, piece), (rx, 0.45, rz),
-                                   yaw=yaw, material="rail"))
+                                   yaw=yaw, material="rail", solid=False,
+                                   children=[box("Wall", (1, RAIL_WALL / 0.9, 1), (0, (RAIL_WALL / 0.9 - 1) / 2, 0),
+                                                 material=None)]))
         return out

@@ -10,12 +10,12 @@ TRIGGER_HEIGHT = 6.0
 
 
 def box(name, size, pos, *, yaw=0, material="default", solid=True, id=None, tag=None,
-        active=None, extra=()):
+        active=None, extra=(), children=()):
     """A visible box, scaled to its size; solid boxes collide. With no material it is a
     collider only (the road's foundation under its drawn strip)."""
     return obj(name, id=id, tag=tag, active=active, pos=pos, rot=(0, yaw, 0), scale=size,
                components=[comp("Renderer", mesh="box", material=material) if material else None,
-                           comp("BoxCollider") if solid else None, *extra])
+                           comp("BoxCollider") if solid else None, *extra], children=children)
 
 
 def road_piece(name, center, yaw, length, width):
