@@ -199,7 +199,9 @@ TEST_F(WindowRun, TheConsoleDrivesTheWindowAsItDrivesAHeadlessRun) {
     const size_t facing = add(heading);
     touch("down", go_x, go_y, 1);
     touch("down", right_x, right_y, 2);
-    add("{\"cmd\":\"step\",\"seconds\":1}");
+    add("{\"cmd\":\"step\",\"seconds\":0.75}");
+    const size_t turned = add(heading);  // before the causeway's railing straightens it
+    add("{\"cmd\":\"step\",\"seconds\":0.25}");
     touch("move", right_x + 20, right_y + 10, 2);  // a thumb that wanders on the button
     add("{\"cmd\":\"step\",\"seconds\":0.5}");
     const size_t both_held = add("{\"cmd\":\"state\"}");
@@ -208,7 +210,6 @@ TEST_F(WindowRun, TheConsoleDrivesTheWindowAsItDrivesAHeadlessRun) {
     add("{\"cmd\":\"step\",\"frames\":1}");
     const size_t released = add("{\"cmd\":\"state\"}");
     const size_t by_fingers = add(where);
-    const size_t turned = add(heading);
     // The steering wheel chosen in the settings: the vehicle package's flag follows.
     add("{\"cmd\":\"prefs\",\"key\":\"ControllerType\",\"set\":1}");
     add("{\"cmd\":\"step\",\"frames\":1}");
