@@ -102,8 +102,28 @@ void UiModule::pointer_events(Engine& engine) {
     const Input* input = engine.module<Input>();
     if (!input) return;
     pressed_now_ = nullptr;
-    for (const PointerInput& e : input->pointer_inputs()) handle(engine.scenes(), e);
+    // A full-screen ad takes the touches as it takes the keys: what a finger held lets go
+    // (never over its target, so nothing fires), and nothing new is pressed under the ad.
+    if (KeyFocus::keys_taken()) cancel_presses();
+    else
+        for (const PointerInput& e : input->pointer_inputs()) handle(engine.scenes(), e);
     focus_.frame(engine.scenes(), *input, pressed_now_);
+}
+
+void UiModule::cancel_presses() {
+    auto presses = std::move(presses_);
+    presses_.clear();
+    for (auto& [id, press] : presses) {
+        Component* handler = press.handler.get();
+        if (!handler) continue;
+        PointerEvent ev;
+        ev.pointer_id = id;
+        ev.position = press.last_position;
+        ev.press_position = press.press_position;
+        ev.press_camera = press.camera.get();
+        ev.over_press_target = false;
+        deliver(*handler, [&](PointerHandler& h) { h.on_pointer_up(ev); });
+    }
 }
 
 void UiModule::handle(SceneManager& scenes, const PointerInput& in) {

@@ -47,6 +47,8 @@ public:
     void handle(SceneManager& scenes, const PointerInput& input);
 
 private:
+    void cancel_presses();
+
     struct Press {
         Weak<Component> handler;
         Weak<Camera> camera;

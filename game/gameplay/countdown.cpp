@@ -11,6 +11,8 @@
 namespace game {
 
 namespace {
+constexpr const char* kTimeUp = "Time's up";
+
 void set_button_sprite(engine::Button& button, const std::shared_ptr<engine::Sprite>& sprite) {
     if (engine::Image* image = button.picture()) image->sprite = sprite;
 }
@@ -33,7 +35,10 @@ void GameController::frame() {
     if (Game_timing <= 0) {
         Game_timing = 0;
         starttime = false;
-        if (GameController* controller = gc.get()) controller->Fail_lvl();
+        if (GameController* controller = gc.get()) {
+            controller->record_fail_reason(kTimeUp);
+            controller->Fail_lvl();
+        }
     }
     apply_steering_mode();
 }

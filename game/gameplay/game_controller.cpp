@@ -193,7 +193,10 @@ ENGINE_REFLECT(GameController, engine::Behaviour) {
         .field("timer_text", &GameController::timer_text)
         .field("steer_btn", &GameController::steer_btn)
         .field("btnss", &GameController::btnss)
-        .field("isPressed", &GameController::isPressed);
+        .field("isPressed", &GameController::isPressed)
+        .field("fail_reason_texts", &GameController::fail_reason_texts)
+        .field("offline_marks", &GameController::offline_marks)
+        .field("online_marks", &GameController::online_marks);
     r.operation("START_game", &GameController::START_game)
         .operation("btn_pressed", &GameController::btn_pressed)
         .operation("game_Buttons", &GameController::game_Buttons)

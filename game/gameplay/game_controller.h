@@ -45,6 +45,10 @@ public:
     engine::Ref<engine::Text> timer_text;
     engine::Ref<engine::Button> steer_btn;
     std::vector<std::shared_ptr<engine::Sprite>> btnss;
+    // What the offer and the fail panel say of a failure: the reason lines, and the marks that
+    // show whether the video can play (a connection is needed for it).
+    std::vector<engine::Ref<engine::Text>> fail_reason_texts;
+    std::vector<ObjectRef> offline_marks, online_marks;
 
     void scene_loaded() override;
     void first_frame() override;
@@ -56,6 +60,11 @@ public:
     void Complete_lvl();
     void Fail_lvl();
     void Rewarded_close();
+    // Why the next failure happens ("Time's up"), told just before Fail_lvl; the first
+    // reason of a failure stays, so a later one is ignored while its panels show.
+    void record_fail_reason(const std::string& reason);
+    // The offer or the fail panel shows: the level is being lost.
+    bool failing() const;
     // The continue after a watched rewarded video, up to the banner calls (the ad coordinator
     // makes those, after its own log line).
     void RewardedContinue();
@@ -84,11 +93,13 @@ private:
     void show_truck_dog(bool dog_phase);
     void apply_steering_mode();
     bool end_panel_shown(bool with_offer) const;
+    void show_fail_notice();
     engine::Transform* level_start() const;
 
     bool isPressed = true;
     // From the scene's load until START_game: the dog walk or the intro.
     bool opening_ = true;
+    std::string fail_reason_;
 };
 
 }  // namespace game

@@ -28,6 +28,8 @@ bool GameController::end_panel_shown(bool with_offer) const {
     return shown(Complete_panel) || shown(Pause_panel) || shown(Fail_panel) || (with_offer && shown(rewarded_panel));
 }
 
+bool GameController::failing() const { return shown(rewarded_panel) || shown(Fail_panel); }
+
 bool GameController::pausable() const { return (opening_ || starttime) && !end_panel_shown(true); }
 
 void GameController::Complete_lvl() {
@@ -67,6 +69,7 @@ void GameController::Fail_lvl() {
     show(Dogcanvas, false);
     starttime = false;
     show(HUD, false);
+    show_fail_notice();
 }
 
 void GameController::Rewarded_close() {

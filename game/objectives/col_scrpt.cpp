@@ -43,7 +43,7 @@ void colScrpt::on_contact(engine::Collider& other) {
     GameController* gc = GameController::gc.get();
 
     if (tag == kFail) {
-        if (gc) gc->Fail_lvl();
+        fail_level(gc, volume, game_object());
         set_kinematic(game_object(), true);
     }
     if (tag == kCompCam) {
@@ -61,8 +61,10 @@ void colScrpt::on_contact(engine::Collider& other) {
         invoke("complete_func", 0.8f);
         invoke("carStop", 1.1f);
     }
+    // A goal reached while the level is being lost (the clock ran out on the way in) wins
+    // nothing: the offer or the fail panel stays the only end panel.
     if (tag == kComplete) {
-        if (gc) gc->Complete_lvl();
+        if (gc && !gc->failing()) gc->Complete_lvl();
     }
     if (tag.find(kWalltrigger) != std::string::npos) {
         if (auto* wall = volume.get_component<Wallsetup>()) wall->Enableallbricks();

@@ -8,7 +8,7 @@ namespace game {
 
 void Levelfailed::on_contact(engine::Collider& other) {
     if (other.game_object().tag != "Fail") return;
-    if (GameController* gc = GameController::gc.get()) gc->Fail_lvl();
+    fail_level(GameController::gc.get(), other.game_object(), game_object());
     set_kinematic(game_object(), true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "game/gameplay/game_controller.h"
+#include "game/objectives/fail_cause.h"
 
 namespace game {
 
@@ -13,6 +14,13 @@ void stop_countdown(GameController* gc) {
     if (!gc) return;
     gc->starttime = false;
     show(gc->HUD, false);
+}
+
+void fail_level(GameController* gc, const engine::GameObject& volume, const engine::GameObject& faller) {
+    if (!gc) return;
+    if (const auto* cause = volume.get_component<FailCause>())
+        gc->record_fail_reason(faller.tag == "Player" ? cause->truck : cause->hazard);
+    gc->Fail_lvl();
 }
 
 }  // namespace game

@@ -11,5 +11,8 @@ class GameController;
 void set_kinematic(engine::GameObject& obj, bool kinematic);
 // An end-of-level sequence begins: the countdown stops and the HUD goes.
 void stop_countdown(GameController* gc);
+// `faller` entered a "Fail" volume: the level fails, for the reason the volume gives for the
+// truck ("Player") or for anything else.
+void fail_level(GameController* gc, const engine::GameObject& volume, const engine::GameObject& faller);
 
 }  // namespace game

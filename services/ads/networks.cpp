@@ -68,7 +68,7 @@ void install(engine::Engine& engine) {
 
 namespace {
 [[maybe_unused]] const engine::RunState::Piece run_piece{engine::RunState::kLayersAbove, reset};
-// A full-screen card takes every key while it shows.
+// A full-screen card takes every key and touch while it shows.
 [[maybe_unused]] const engine::RunState::Piece keys_piece{engine::RunState::kLayersAbove, [] {
     engine::KeyFocus::set_keys_taken([] {
         const AdSimulation* sim = simulation();

@@ -3,6 +3,7 @@
 // over the end panels, where it shows).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/hud_guidance.h"
 #include "engine/ui/rect_transform.h"
@@ -130,6 +132,50 @@ Box bounds_of(GameObject& obj) {
     Box b{obj.name, {}, {}};
     if (const auto* rect = obj.get_component<engine::RectTransform>()) rect->screen_bounds(b.min, b.max);
     return b;
+}
+
+// Everything drawn under `root` (shown or not, so every state of it counts), but `root` itself
+// and the parts named in `skip`.
+void drawn_under(const GameObject& root, std::vector<Box>& out, const std::vector<std::string>& skip = {}) {
+    for (size_t i = 0; i < root.child_count(); ++i) {
+        const GameObject& c = *root.child(i);
+        if (std::find(skip.begin(), skip.end(), c.name) != skip.end()) continue;
+        if (const auto* rect = c.get_component<engine::RectTransform>(); rect && c.get_component<engine::Graphic>()) {
+            Box b{c.path(), {}, {}};
+            rect->screen_bounds(b.min, b.max);
+            out.push_back(b);
+        }
+        drawn_under(c, out);
+    }
+}
+
+// A panel over the live HUD (paused, or just won) covers the middle of the screen with its
+// card over a dimming backdrop, and nothing of it (card, words, buttons, switches) lies over a
+// HUD control or readout: those stay in sight, dimmed, around it. The arrow to the next
+// checkpoint may go under the card.
+TEST_F(HudLayout, PanelsKeepClearOfTheHudsControls) {
+    struct Panel {
+        const char* path;
+        bool backdrop;  // the panel's own picture dims the whole screen
+    } panels[] = {{"Canvas/PausePanel", true}, {"Canvas/CompletePanel", true}, {"Canvas/OfferPanel", true},
+                  {"Canvas/NoConnection", false}, {"Canvas/FailPanel", true}};
+    for (const Shape& s : {kShapes[0], kShapes[1], kShapes[2]}) {
+        engine::Screen::set_size(s.w, s.h);
+        std::vector<Box> controls;
+        drawn_under(find("Canvas/HUD"), controls, {"NextArrow"});
+        drawn_under(find("Canvas/PauseControl"), controls);
+        ASSERT_FALSE(controls.empty());
+        for (const Panel& p : panels) {
+            GameObject& panel = find(p.path);
+            std::vector<Box> pieces;
+            if (!p.backdrop) pieces.push_back(bounds_of(panel));
+            drawn_under(panel, pieces);
+            ASSERT_FALSE(pieces.empty()) << p.path;
+            for (const Box& piece : pieces)
+                for (const Box& c : controls)
+                    EXPECT_FALSE(overlap(piece, c)) << s.name << ": " << piece.name << " over " << c.name;
+        }
+    }
 }
 
 // The notice that progress can't be saved shows over the drive and the level's opening without

@@ -2,6 +2,7 @@
 HUD, the dispatch line of the intro (levels 1 and 2 open with the dog and have none) and a
 warning of what fails the level without a clock or a crash: a toxic barrel knocked off the road."""
 from missions import MISSIONS
+from scenelib import comp
 
 NAMES = {
     1: "Police Yard", 2: "City Streets", 3: "Lake Causeway", 4: "Harbour", 5: "Canyon", 6: "Roadworks",
@@ -43,6 +44,20 @@ def warning(n):
         return ""
     where = "over the edge" if table["ground"] == "cliff" else "into the water"
     return f"Toxic barrels by the road: knock one {where} and the mission fails."
+
+
+# What the offer and the fail panel say when the truck, or a barrel it knocked, falls into a
+# level's fail volume: the lake, the valley under a ridge road, the river under a broken bridge.
+FALLS = {
+    "water": ("You fell into the lake", "Hazard: toxic barrel in the water"),
+    "cliff": ("You fell over the edge", "Hazard: toxic barrel over the edge"),
+    "bridge": ("You drove off the broken bridge", "Hazard: toxic barrel off the bridge"),
+}
+
+
+def fail_cause(where):
+    truck, hazard = FALLS[where]
+    return comp("FailCause", truck=truck, hazard=hazard)
 
 
 def warnings(levels):

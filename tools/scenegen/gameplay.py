@@ -12,8 +12,8 @@ from dogwalk import BREEDS
 from intros import intro
 from levels import CITY_X, HELI_SPOT, build_route, countdown, level, level_table
 from scenelib import call, comp, game_command, obj
-from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button, command_button,
-                group, image, panel, text)
+from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CARD_POS, CARD_SPRITE, CARD_WIDTH, TOP, TOP_LEFT, TOP_RIGHT,
+                button, command_button, group, image, panel, text)
 from world import box, far_ground, ground
 
 LEVELS = 10
@@ -52,6 +52,7 @@ ASSETS = {
         "steer_buttons": {"texture": "toggle_arrows", "size": [100, 100]},
         "steer_wheel": {"texture": "toggle_wheel", "size": [100, 100]},
         "hud_pad": {"texture": "ui_rounded", "size": [100, 100]},
+        "card": CARD_SPRITE,
         "hud_wheel": {"texture": "steering_wheel", "size": [240, 240]},
         "hud_arrow": {"texture": "icon_arrow", "size": [84, 84]},
         "hud_flag": {"texture": "icon_flag", "size": [44, 44]},
@@ -71,7 +72,9 @@ def controller(level_timing):
         monsterdog=monster_dog_entries(), dummyCar="dummy_car", police_envoirn="police_env",
         city="city", main_cam="main_cam", dog_cam="dog_cam", dog_spawner="dog_spawner",
         Game_timing=GAME_TIMING, level_timing=level_timing, timer_text="timer_text", steer_btn="steer_btn",
-        btnss=["steer_buttons", "steer_wheel"])])
+        btnss=["steer_buttons", "steer_wheel"], fail_reason_texts=["offer_reason", "fail_reason"],
+        offline_marks=["continue_offline", "offer_offline1", "offer_offline2"],
+        online_marks=["offer_online1", "offer_online2"])])
 
 
 def police_yard(routes):
@@ -230,33 +233,63 @@ def pause_control():
                  extra=[comp("PauseControl", button="pause_button")])
 
 
+PANEL_BUTTON = (146, 64)
+
+
 def place(make, **kw):
     """A panel button as a function of its position."""
-    return lambda pos: make(pos=pos, **kw)
+    return lambda pos: make(pos=pos, size=PANEL_BUTTON, **kw)
+
+
+def card_line(name, content, y, *, font_size=28, id=None, color=None, extra=()):
+    """A line of text on a panel's card, `y` above the card's centre."""
+    return text(name, content, id=id, pos=(CARD_POS[0], CARD_POS[1] + y), size=(CARD_WIDTH, font_size + 8),
+                font_size=font_size, color=color or [1, 1, 1, 1], extra=extra)
+
+
+def offline_mark():
+    """Over the Continue button while there is no connection: the button dimmed and tagged."""
+    return image("Offline", id="continue_offline", sprite="hud_pad", color=[0.1, 0.1, 0.12, 0.6], size=PANEL_BUTTON,
+                 active=False, raycast=False, children=[
+                     image("Tag", sprite="hud_pad", color=[0.75, 0.15, 0.12, 1], pos=(0, -21), size=(96, 20),
+                           raycast=False, children=[text("Label", "OFFLINE", size=(96, 20), font_size=14)])])
+
+
+def continue_button(pos):
+    b = command_button("Continue", command="COntinue", name="COntinue", pos=pos, size=PANEL_BUTTON)
+    b["children"].append(offline_mark())
+    return b
 
 
 def panels():
     offer_close = lambda pos: button("Close", "No thanks", [call("offer_close", "closeRewarded", "Close_panel")],
-                                     id="offer_close", pos=pos, extra=[comp("closeRewarded")], cancel=True)
+                                     id="offer_close", pos=pos, size=PANEL_BUTTON, extra=[comp("closeRewarded")],
+                                     cancel=True)
+    reason = lambda id: card_line("Reason", "", 95, id=id, color=[1, 0.55, 0.15, 1])
+    # The offer says beforehand whether its video can play: it needs a connection.
+    online = [card_line("Notice", "Watch a video and go on", 50, font_size=24, id="offer_online1"),
+              card_line("Notice2", "from the last checkpoint", 18, font_size=24, id="offer_online2")]
+    offline = [card_line("Offline", "You are offline:", 50, font_size=24, id="offer_offline1"),
+               card_line("Offline2", "the video needs a connection", 18, font_size=24, id="offer_offline2")]
     return [
         sound.with_switches(panel("PausePanel", "pause_panel", "PAUSED",
                                   [place(command_button, label="Resume", default_focus=True, cancel=True),
-                                   *[place(command_button, label=c) for c in ("Restart", "Home")]]),
-                            "pause", pos=(0, -250)),
-        sound.with_sting(panel("OfferPanel", "offer_panel", "CONTINUE?",
-                               [place(command_button, label="Continue", command="COntinue", name="COntinue"),
-                                offer_close],
-                               notice="Watch a video and go on from the last checkpoint"), "fail"),
-        image("NoConnection", id="no_connection", active=False, pos=(0, -220), size=(700, 80),
-              color=[0.6, 0.1, 0.1, 0.9], children=[text("Label", "No internet connection", size=(700, 80))]),
+                                   *[place(command_button, label=c) for c in ("Restart", "Home")]], buttons_y=20),
+                            "pause", pos=(0, -110)),
+        sound.with_sting(panel("OfferPanel", "offer_panel", "CONTINUE?", [continue_button, offer_close],
+                               lines=[reason("offer_reason"), *online, *offline], buttons_y=-95), "fail"),
+        image("NoConnection", id="no_connection", active=False, pos=(0, -185), size=(CARD_WIDTH, 50),
+              color=[0.6, 0.1, 0.1, 1], children=[text("Label", "No internet connection", size=(CARD_WIDTH, 50),
+                                                      font_size=26)]),
         panel("FailPanel", "fail_panel", "LEVEL FAILED",
-              [place(command_button, label="Restart"), place(command_button, label="Home", cancel=True)]),
+              [place(command_button, label="Restart"), place(command_button, label="Home", cancel=True)],
+              lines=[reason("fail_reason")], buttons_y=-80),
         sound.with_sting(panel("CompletePanel", "complete_panel", "LEVEL COMPLETE",
                          [place(command_button, label="Next", id="next_button", default_focus=True, cancel=True),
                           place(command_button, label="Restart"), place(command_button, label="Home")],
-                         lines=[text("TimeLeft", "Time left", id="complete_time", pos=(0, 110), size=(700, 50), font_size=32),
-                                text("CoinsWon", "Coins won", id="complete_coins", pos=(0, 65), size=(700, 50), font_size=32),
-                                text("Total", "Total", id="complete_total", pos=(0, 20), size=(700, 50), font_size=32)],
+                         lines=[card_line("TimeLeft", "Time left", 95, id="complete_time"),
+                                card_line("CoinsWon", "Coins won", 55, id="complete_coins"),
+                                card_line("Total", "Total", 15, id="complete_total")], buttons_y=-120,
                          extra=[comp("CompleteSummary", time_text="complete_time", coins_text="complete_coins",
                                      total_text="complete_total")]), "complete"),
     ]

@@ -2,6 +2,7 @@
 the truck missions. Each level is a course (a turtle path) and a table of features placed by
 their distance along it."""
 import bridges
+import briefings
 import props
 import scenery as scenery_props
 from citydrive import CITY_DRIVES
@@ -247,7 +248,8 @@ def ground_and_water(n, route, table):
         return [
             far_ground("Valley", -45.5, "ground", centre=(cx, cz)),
             # A truck or a barrel that goes over the edge falls into this.
-            trigger("ValleyFail", "Fail", (cx, -30, cz), (sx + 200, 20, sz + 200), id=f"l{n}_fail"),
+            trigger("ValleyFail", "Fail", (cx, -30, cz), (sx + 200, 20, sz + 200), id=f"l{n}_fail",
+                    components=[briefings.fail_cause("cliff")]),
             *(box(name, (2 * MESA, 46, 2 * MESA), (x, -23.05, z), yaw=yaw, material="rock")
               for name, ((x, z), yaw) in (("StartMesa", route.at(0)), ("FinishMesa", route.at(route.length)))),
         ]
@@ -257,7 +259,8 @@ def ground_and_water(n, route, table):
     out = [
         far_ground("Lake", -2.5, "water", centre=(cx, cz)),
         # Anything that leaves the causeway falls into this.
-        trigger("LakeFail", "Fail", (cx, -8, cz), (sx + 200, 10, sz + 200), id=f"l{n}_fail"),
+        trigger("LakeFail", "Fail", (cx, -8, cz), (sx + 200, 10, sz + 200), id=f"l{n}_fail",
+                components=[briefings.fail_cause("water")]),
     ]
     for name, s in (("StartIsland", 0), ("FinishIsland", route.length)):
         (x, z), yaw = route.at(s)

@@ -3,6 +3,7 @@ guide, the closed road and the suspect's last stand. Places are ((x, z), yaw) on
 import math
 
 import bridges
+import briefings
 from route import Route, heading
 from scenelib import comp, obj
 from world import TRIGGER_HEIGHT, box, gate_posts, ramp, road_volume, trigger
@@ -215,7 +216,8 @@ def closed_road(name, place, width, *, length=70):
         box("Barrier", (width, 1.2, 0.6), (bx, 0.6, bz), yaw=yaw, material="hazard", solid=False),
         box("Sign", (width - 1, 3, 0.3), (bx, 2.6, bz), yaw=yaw, material="hazard", solid=False),
         *signs, *posts,
-        trigger("BrokenBridge", "Fail", (gx, -6, gz), (width + 20, 12, 20), yaw=yaw)])
+        trigger("BrokenBridge", "Fail", (gx, -6, gz), (width + 20, 12, 20), yaw=yaw,
+                components=[briefings.fail_cause("bridge")])])
 
 
 def dog_goal(name, place, width, *, id):

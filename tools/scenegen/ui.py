@@ -70,16 +70,28 @@ def command_button(label, *, command=None, **kw):
 ACCENT = [1, 0.8, 0.2, 1]
 
 
-def panel(name, id, title, buttons, *, notice=None, lines=(), extra=(), color=(0, 0, 0, 0.5)):
-    """A full-screen panel, hidden at the start: a dimmed backdrop with a rounded card holding
-    a title, an optional notice or lines of text, and a row of buttons. `buttons` are functions
-    of the button's position. The row sits above the bottom-right rectangle banner's corner."""
-    spacing = 250
-    first = -spacing * (len(buttons) - 1) / 2
-    pieces = [image("Card", sprite="panel", pos=(0, 50), size=(920, 440), raycast=False),
-              text("Title", title, pos=(0, 180), size=(900, 90), font_size=60, color=ACCENT)]
-    if notice:
-        pieces.append(text("Notice", notice, pos=(0, 90), size=(900, 60), font_size=30))
-    pieces += list(lines)
-    pieces += [make((first + spacing * i, -60)) for i, make in enumerate(buttons)]
+# The end and pause panels' card: opaque, so nothing of the level shows through its words.
+CARD_SPRITE = {"texture": "ui_panel_rounded", "color": [0.114, 0.153, 0.2, 1], "size": [400, 300]}
+# Where the card sits on the 1280 x 720 canvas: the middle the HUD leaves free between its top
+# bar, its steering controls, its pedals and its speedometer (x and y of its centre, then size).
+CARD_POS = (0, -40)
+CARD_SIZE = (500, 384)
+CARD_WIDTH = CARD_SIZE[0] - 20  # what a line of the card may take
+
+
+def panel_row(makers, y, *, spacing=158):
+    """Buttons side by side on the card; `makers` are functions of the button's position."""
+    first = -spacing * (len(makers) - 1) / 2
+    return [make((first + spacing * i, y)) for i, make in enumerate(makers)]
+
+
+def panel(name, id, title, buttons, *, lines=(), buttons_y=-80, extra=(), color=(0, 0, 0, 0.55)):
+    """A full-screen panel, hidden at the start: a dimming backdrop with an opaque card holding
+    a title, lines of text and a row of buttons (functions of the button's position). The card
+    keeps clear of the HUD's controls, which stay visible around it while the level is paused
+    or just won; its buttons keep clear of the bottom-right rectangle banner."""
+    x, y = CARD_POS
+    pieces = [image("Card", sprite="card", pos=CARD_POS, size=CARD_SIZE, raycast=False),
+              text("Title", title, pos=(x, y + 150), size=(CARD_WIDTH, 70), font_size=48, color=ACCENT),
+              *lines, *panel_row(buttons, buttons_y)]
     return image(name, id=id, active=False, color=list(color), stretch=True, extra=list(extra), children=pieces)

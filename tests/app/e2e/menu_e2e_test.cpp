@@ -83,4 +83,30 @@ TEST(MenuFlow, TheLevelListOpenedByNextShowsItsLocksFromTheFirstFrame) {
     EXPECT_TRUE(game.active("Canvas/LevelSelect/Buttons/Level3/Lock"));
 }
 
+// The interstitial before the settings covers the whole screen: a touch on the music switch
+// under it flips nothing; once it has gone, the same touch does.
+TEST(MenuFlow, TouchesUnderTheInterstitialReachNothing) {
+    GameSession game({"--scene", "newsp"});
+    game.step_seconds(1.5);  // the interstitial has loaded
+    game.click("Canvas/MainMenu/Setting");
+    game.step_seconds(0.2);
+    ASSERT_TRUE(game.active("Canvas/Settings"));
+    ASSERT_EQ(game.must({{"cmd", "ads"}})["state"]["screen"]["kind"], "interstitial");
+    const json r = game.get("Canvas/Settings/AudioSwitches/Music", "screen_rect");
+    const double x = (r[0].get<double>() + r[2].get<double>()) / 2, y = (r[1].get<double>() + r[3].get<double>()) / 2;
+    const auto music = [&] { return game.must({{"cmd", "prefs"}, {"key", "MusicStatus"}})["string"]; };
+    const json before = music();
+    const auto touch = [&] {
+        game.must({{"cmd", "touch"}, {"phase", "down"}, {"x", x}, {"y", y}});
+        game.must({{"cmd", "touch"}, {"phase", "up"}, {"x", x}, {"y", y}});
+        game.step_frames(2);
+    };
+    touch();
+    EXPECT_EQ(music(), before);
+    game.step_seconds(3.5);
+    ASSERT_TRUE(game.must({{"cmd", "ads"}})["state"]["screen"].is_null());
+    touch();
+    EXPECT_NE(music(), before);
+}
+
 }  // namespace

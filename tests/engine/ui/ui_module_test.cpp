@@ -109,4 +109,31 @@ TEST_F(UiRoutingTest, PressOnNothingIsKeptFromLaterTargets) {
     EXPECT_TRUE(pad.seen.empty());
 }
 
+// While a full-screen ad shows, no touch reaches what lies under it: a press there is lost, a
+// finger already holding a control lets go of it off target, and nothing fires. Once the ad is
+// gone, touches work again.
+TEST_F(UiRoutingTest, AFullScreenAdTakesEveryTouch) {
+    auto& pedal = probe(panel("Pedal", {-200, 0}, {100, 100}));
+    auto& button = probe(panel("Switch", {200, 0}, {100, 100}));
+    bool ad_shown = false;
+    engine::KeyFocus::set_keys_taken([&] { return ad_shown; });
+
+    input->inject_pointer(1, at(-200, 0), PointerPhase::Began);  // a finger holds the pedal
+    step();
+    ad_shown = true;
+    input->inject_tap(2, at(200, 0));
+    input->inject_pointer(1, at(-190, 0), PointerPhase::Moved);
+    step();
+    input->inject_pointer(1, at(-190, 0), PointerPhase::Ended);
+    step();
+    EXPECT_EQ(pedal.seen, (std::vector<std::string>{"down", "up off"}));
+    EXPECT_TRUE(button.seen.empty());
+
+    ad_shown = false;
+    input->inject_tap(2, at(200, 0));
+    step();
+    EXPECT_EQ(button.seen, (std::vector<std::string>{"down", "up over"}));
+    engine::KeyFocus::set_keys_taken(nullptr);
+}
+
 }  // namespace

@@ -91,6 +91,26 @@ TEST_F(LevelEnd, FailureOffersTheContinueAndKeepsTimeRunning) {
     EXPECT_EQ(engine::Time::scale(), 1.f);
 }
 
+// Before the player reaches for Continue, the offer shows whether its video can play: the
+// offline marks without a connection, the usual notice with one, looked at each time it opens.
+TEST_F(LevelEnd, TheOfferSaysBeforehandWhetherItsVideoCanPlay) {
+    start_level(3);
+    engine::Scene& s = *engine.scenes().current();
+    engine::GameObject& offline = s.create_object("OfflineMark", &obj("UI/Offer"));
+    engine::GameObject& online = s.create_object("OnlineNotice", &obj("UI/Offer"));
+    gc().offline_marks = {engine::weak(offline)};
+    gc().online_marks = {engine::weak(online)};
+    for (const bool reachable : {false, true, false}) {
+        engine::system::set_reachability_override(reachable);
+        gc().START_game();
+        gc().Fail_lvl();
+        ASSERT_TRUE(active("UI/Offer"));
+        EXPECT_EQ(active("UI/Offer/OfflineMark"), !reachable);
+        EXPECT_EQ(active("UI/Offer/OnlineNotice"), reachable);
+        gc().RewardedContinue();
+    }
+}
+
 struct ContinueCase {
     float time_left;
     float time_after;

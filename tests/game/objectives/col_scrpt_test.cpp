@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/reflection.h"
+#include "engine/ui/text.h"
+#include "game/objectives/fail_cause.h"
+#include "game/objectives/level_failed.h"
 #include "game/objectives/wallsetup.h"
 #include "objectives_fixture.h"
 
@@ -151,6 +154,82 @@ TEST_F(TruckTriggerTest, FailZoneOffersTheContinueAndFreezesTheTruck) {
     EXPECT_FALSE(hud->active_self());
     EXPECT_TRUE(kinematic());
     EXPECT_FLOAT_EQ(engine::Time::scale(), 1.f);
+}
+
+// The clock runs out a second before the truck rolls into the goal: the level is lost, and
+// the goal pays nothing and shows no complete panel over the offer, nor over the fail panel
+// that follows. Once a continue has closed the offer, the goal wins again.
+TEST_F(TruckTriggerTest, AGoalReachedAfterTheClockRanOutWinsNothing) {
+    start_driving();
+    GameObject& goal = volume("Complete", spot());
+    gc->Game_timing = 1;
+    run(1.05f);
+    ASSERT_TRUE(rewarded_panel->active_self());
+    enter(*truck, goal);
+    run(0.2f);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(complete_panel->active_self());
+    EXPECT_TRUE(rewarded_panel->active_self());
+
+    gc->Rewarded_close();
+    run(0.2f);
+    ASSERT_TRUE(fail_panel->active_self());
+    leave(*truck);
+    enter(*truck, goal);
+    run(0.2f);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(complete_panel->active_self());
+
+    gc->RewardedContinue();
+    leave(*truck);
+    enter(*truck, goal);
+    run(0.2f);
+    EXPECT_EQ(coins(), 200);
+    EXPECT_TRUE(complete_panel->active_self());
+}
+
+// The offer and the fail panel name what lost the level: the volume's line for the truck or for
+// a hazard, or the clock. The first reason of a failure stays; the next failure has its own.
+TEST_F(TruckTriggerTest, TheOfferNamesTheFirstReasonOfEachFailure) {
+    start_driving();
+    GameObject& line_obj = scene().create_object("Reason");
+    engine::Text& line = line_obj.add_component<engine::Text>();
+    gc->fail_reason_texts = {engine::weak(line)};
+    GameObject& lake = volume("Fail", spot(), "Lake");
+    auto& cause = lake.add_component<game::FailCause>();
+    cause.truck = "You fell into the lake";
+    cause.hazard = "Hazard: toxic barrel in the water";
+    GameObject& plain = volume("Fail", spot(), "Plain");
+    GameObject& barrel = scene().create_object("Barrel");
+    barrel.transform().set_position({0, 0, -200});
+    body(barrel);
+    barrel.add_component<game::Levelfailed>();
+    const auto fail_again = [&] {
+        gc->RewardedContinue();
+        truck_body->set_kinematic(false);
+        barrel.get_component<engine::Rigidbody>()->set_kinematic(false);
+        leave(*truck);
+        leave(barrel);
+    };
+
+    enter(barrel, lake);
+    EXPECT_EQ(line.text, "Hazard: toxic barrel in the water");
+    enter(*truck, lake);  // sinking after it: the barrel stays the reason
+    EXPECT_EQ(line.text, "Hazard: toxic barrel in the water");
+
+    fail_again();
+    enter(*truck, lake);
+    EXPECT_EQ(line.text, "You fell into the lake");
+
+    fail_again();
+    gc->Game_timing = 0.5f;
+    run(0.6f);
+    EXPECT_EQ(line.text, "Time's up");
+
+    fail_again();
+    enter(*truck, plain);  // a volume that gives no reason says none
+    EXPECT_TRUE(rewarded_panel->active_self());
+    EXPECT_EQ(line.text, "");
 }
 
 // Two shows at once: each ending call switches its own view off; the first one back sets the
