@@ -86,8 +86,9 @@ TEST(MenuFlow, TheLevelListOpenedByNextShowsItsLocksFromTheFirstFrame) {
 // The interstitial before the settings covers the whole screen: a touch on the music switch
 // under it flips nothing; once it has gone, the same touch does.
 TEST(MenuFlow, TouchesUnderTheInterstitialReachNothing) {
-    GameSession game({"--scene", "newsp"});
-    game.step_seconds(1.5);  // the interstitial has loaded
+    GameSession game({});
+    game.step_seconds(7);  // the loading screen starts the ads and opens the menu
+    ASSERT_EQ(game.must({{"cmd", "scene"}})["name"], "newsp");
     game.click("Canvas/MainMenu/Setting");
     game.step_seconds(0.2);
     ASSERT_TRUE(game.active("Canvas/Settings"));
