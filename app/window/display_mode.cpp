@@ -1,46 +1,66 @@
 #include "app/window/display_mode.h"
 
-#include "app/window/display_settings.h"
+#include <string>
+
 #include "app/window/gl_context.h"
 #include "app/window/window_app.h"
 #include "engine/platform/log.h"
 
 namespace app {
 
-namespace {
-// The frame_cap setting, or its default when the file's value means nothing.
-int frame_cap_setting() {
-    const int cap = settings::frame_cap();
-    if (cap >= -1 && cap <= kMaxFrameCap) return cap;
-    engine::log::warning("Setting " + settings::frame_cap.path() + ": " + std::to_string(cap) +
-                         " is not a frame rate (-1, 0, or 1 to " + std::to_string(kMaxFrameCap) + "); its default stays (" +
-                         std::to_string(settings::frame_cap.fallback()) + ")");
-    return settings::frame_cap.fallback();
-}
+namespace display = engine::display;
 
+namespace {
 std::string cap_words(double fps, int setting, int refresh_hz) {
     if (fps <= 0) return "no frame cap";
     std::string out = "at most " + std::to_string(static_cast<int>(fps)) + " frames a second";
-    if (setting < 0) out += refresh_hz > 0 ? " (the display's refresh rate)" : " (the display's refresh rate is unknown)";
+    if (setting == display::kDisplayRate)
+        out += refresh_hz > 0 ? " (the display's refresh rate)" : " (the display's refresh rate is unknown)";
     return out;
 }
 }  // namespace
 
-FramePacer start_display(GlWindow& window, const WindowOptions& options, bool fixed_frames) {
-    const bool full = options.fullscreen.value_or(settings::fullscreen());
-    window.set_fullscreen(full);
-    const bool want_vsync = !options.uncapped && settings::vsync();
-    const bool vsync_held = window.set_vsync(want_vsync);
-    const int setting = frame_cap_setting();
+DisplayMode::DisplayMode(const WindowOptions& options, bool fixed_frames)
+    : uncapped_(options.uncapped), fixed_frames_(fixed_frames), fullscreen_flag_(options.fullscreen) {}
+
+void DisplayMode::start(GlWindow& window) {
+    seen_ = display::chosen(true);
+    display::Choice wanted = seen_;
+    wanted.fullscreen = fullscreen_flag_.value_or(wanted.fullscreen);
+    if (uncapped_) {
+        wanted.vsync = false;
+        wanted.frame_cap = display::kNoCap;
+    }
+    apply(window, wanted);
+}
+
+void DisplayMode::follow(GlWindow& window) {
+    const display::Choice now = display::chosen();
+    if (now == seen_) return;
+    // Only what changed: the flags keep the rest for this run.
+    display::Choice wanted = applied_;
+    wanted.fullscreen = window.fullscreen();  // F11 goes to the window first
+    if (now.fullscreen != seen_.fullscreen) wanted.fullscreen = now.fullscreen;
+    if (now.vsync != seen_.vsync) wanted.vsync = now.vsync;
+    if (now.frame_cap != seen_.frame_cap) wanted.frame_cap = now.frame_cap;
+    seen_ = now;
+    apply(window, wanted);
+}
+
+void DisplayMode::apply(GlWindow& window, const display::Choice& wanted) {
+    window.set_fullscreen(wanted.fullscreen);
+    const bool vsync_held = window.set_vsync(wanted.vsync);
     const int refresh = window.refresh_rate();
-    const double fps = options.uncapped ? 0 : frame_cap(setting, refresh);
-    std::string line = std::string("Window: ") + (full ? "fullscreen" : "windowed") + ", vsync " +
-                       (want_vsync ? (vsync_held ? "on" : "refused by the display's driver") : "off") + ", " +
-                       cap_words(fps, setting, refresh);
-    if (options.uncapped) line += " (--uncapped)";
-    else if (fixed_frames && fps > 0) line += ", not held in a run of a fixed number of frames";
+    const double fps = frame_cap(wanted.frame_cap, refresh);
+    applied_ = wanted;
+    pacer_ = FramePacer(fixed_frames_ ? 0 : fps);
+    display::report({wanted.vsync && !vsync_held, refresh});
+    std::string line = std::string("Window: ") + (wanted.fullscreen ? "fullscreen" : "windowed") + ", vsync " +
+                       (wanted.vsync ? (vsync_held ? "on" : "refused by the display's driver") : "off") + ", " +
+                       cap_words(fps, wanted.frame_cap, refresh);
+    if (uncapped_) line += " (--uncapped)";
+    if (fixed_frames_ && fps > 0) line += ", not held in a run of a fixed number of frames";
     engine::log::info(line);
-    return FramePacer(fixed_frames ? 0 : fps);
 }
 
 }  // namespace app

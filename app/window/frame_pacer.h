@@ -28,8 +28,6 @@ private:
     double due_ = -1;
 };
 
-inline constexpr int kMaxFrameCap = 1000;
-
 // The cap a window runs at, in frames a second (0: none): the setting's rate; for its -1, the
 // display's refresh rate where SDL knows it (0 where not), else 60.
 double frame_cap(int setting, int display_refresh_hz);

@@ -31,7 +31,8 @@ std::string refused_video_driver(const char* driver) {
 }
 }  // namespace
 
-bool GlWindow::open(const std::string& title, int width, int height, std::string& error) {
+bool GlWindow::open(const std::string& title, int width, int height, std::string& error,
+                    std::optional<std::pair<int, int>> at) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -46,7 +47,9 @@ bool GlWindow::open(const std::string& title, int width, int height, std::string
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    const int x = at ? at->first : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = at ? at->second : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(title.c_str(), x, y, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("the window cannot be opened with OpenGL ES 3.0, which the game needs (") + SDL_GetError() + ")";
@@ -69,6 +72,11 @@ int GlWindow::refresh_rate() const {
     const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
     if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
     return mode.refresh_rate;
+}
+
+void GlWindow::place(int& width, int& height, int& x, int& y) const {
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetWindowPosition(window_, &x, &y);
 }
 
 void GlWindow::set_fullscreen(bool on) {

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: an SDL2 window with an OpenGL ES 3.0 context (through libepoxy).
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct SDL_Window;
 
@@ -9,14 +11,19 @@ namespace app {
 
 class GlWindow {
 public:
-    // Returns false with `error` set when no display or no GL ES 3 context can be had.
-    bool open(const std::string& title, int width, int height, std::string& error);
+    // Returns false with `error` set when no display or no GL ES 3 context can be had. Centred
+    // unless `at` gives the window's top-left corner.
+    bool open(const std::string& title, int width, int height, std::string& error,
+              std::optional<std::pair<int, int>> at = std::nullopt);
     void close();
     ~GlWindow() { close(); }
 
     void swap();
     void toggle_fullscreen();
     void set_fullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    // The window's size in points and its top-left corner on the desktop.
+    void place(int& width, int& height, int& x, int& y) const;
     // Asks the driver to wait for the display's refresh; false when it refuses.
     bool set_vsync(bool on);
     // The display's refresh rate in Hz, or 0 where SDL does not know it.

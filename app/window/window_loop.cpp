@@ -21,6 +21,7 @@
 #include "app/run_setup.h"
 #include "app/version.h"
 #include "app/window/display_mode.h"
+#include "app/window/window_place.h"
 #include "app/window/focus_ring.h"
 #include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
@@ -134,11 +135,12 @@ void push_click(const ScriptedClick& c, int frame) {
 class WindowSteps final : public FrameHost {
 public:
     using Draw = std::function<void()>;
-    WindowSteps(engine::Engine& engine, SdlInput& input, GlWindow& window, Draw draw)
-        : engine_(engine), input_(input), window_(window), draw_(std::move(draw)) {}
+    WindowSteps(engine::Engine& engine, SdlInput& input, GlWindow& window, DisplayMode& display, Draw draw)
+        : engine_(engine), input_(input), window_(window), display_(display), draw_(std::move(draw)) {}
 
     bool run_frame(float dt) override {
         if (!input_.pump()) return false;
+        if constexpr (!engine::platform::kBrowser) display_.follow(window_);
         engine::Screen::set_size(window_.width(), window_.height());
         engine_.run_frame(dt);
         draw_();
@@ -161,6 +163,7 @@ private:
     engine::Engine& engine_;
     SdlInput& input_;
     GlWindow& window_;
+    DisplayMode& display_;
     Draw draw_;
 };
 }  // namespace
@@ -173,7 +176,8 @@ struct WindowLoop::Parts {
     engine::RunState run;  // its end saves the store and closes the log
     record::RunTape tape;
     GlWindow window;
-    FramePacer pacer{0};
+    std::string place_file;  // where the window's last place is kept, or ""
+    DisplayMode display;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<GpuCache> cache;
     std::unique_ptr<SceneRenderer> scene_renderer;
@@ -192,7 +196,8 @@ struct WindowLoop::Parts {
         : opt(o),
           start(s),
           wopt(w),
-          tape(s.record_path, s.replay_path, s.automation ? "window console" : "window", automation::console_parts()) {}
+          tape(s.record_path, s.replay_path, s.automation ? "window console" : "window", automation::console_parts()),
+          display(w, fixed_frames()) {}
 
     void draw() {
         const int w = window.width(), h = window.height();
@@ -208,7 +213,7 @@ struct WindowLoop::Parts {
     bool fixed_frames() const { return !wopt.screenshot.empty() || wopt.frames >= 0; }
 
     WindowSteps& window_steps() {
-        if (!steps) steps = std::make_unique<WindowSteps>(*engine, *input, window, [this] { draw(); });
+        if (!steps) steps = std::make_unique<WindowSteps>(*engine, *input, window, display, [this] { draw(); });
         return *steps;
     }
 };
@@ -236,15 +241,20 @@ std::optional<int> WindowLoop::start() {
     if (std::string err = prepare_platform(p.opt, p.start.assets_dir, &not_started); !err.empty()) return refuse_start(err);
     if (auto refused = p.tape.check(p.start)) return *refused;
     std::string error;
-    if (!p.window.open("Sirenhound " + std::string(version()), engine::settings::window_width(), engine::settings::window_height(),
-                       error)) {
+    // A browser's canvas has no place of its own to keep.
+    if constexpr (!engine::platform::kBrowser) p.place_file = window_place_path(p.opt);
+    const std::optional<WindowPlace> last = load_window_place(p.place_file);
+    const int width = last ? last->width : engine::settings::window_width();
+    const int height = last ? last->height : engine::settings::window_height();
+    if (!p.window.open("Sirenhound " + std::string(version()), width, height, error,
+                       last ? std::optional(std::pair(last->x, last->y)) : std::nullopt)) {
         explain_no_window(error);
         return kExitNoWindow;
     }
     // A screenshot is of a known frame: fixed frame time, so it repeats exactly. A page's frames
     // come from the browser's animation frames, already at the display's rate, and its
     // fullscreen from the page's first tap: the browser's window has no display mode to set.
-    if constexpr (!engine::platform::kBrowser) p.pacer = start_display(p.window, p.wopt, p.fixed_frames());
+    if constexpr (!engine::platform::kBrowser) p.display.start(p.window);
     // Beside the preference store, so a run with a store of its own (a test) keeps its own.
     if (!p.opt.prefs_in_memory)
         gl::keep_programs_in(p.opt.prefs_path.empty() ? std::filesystem::path(engine::paths::cache_dir()) / "shader-cache"
@@ -310,6 +320,7 @@ bool WindowLoop::step() {
     const int frame = ++p.frame;
     for (const ScriptedClick& c : p.clicks) push_click(c, frame);
     if (!p.input->pump()) return false;
+    if constexpr (!engine::platform::kBrowser) p.display.follow(p.window);
     const int w = p.window.width(), h = p.window.height();
     engine::Screen::set_size(w, h);
     const auto now = std::chrono::steady_clock::now();
@@ -329,7 +340,7 @@ bool WindowLoop::step() {
         }
         return false;
     }
-    p.pacer.wait();
+    p.display.wait();
     p.window.swap();
     if (frame == 1) engine::log::info("Window: first frame on screen");
     if (!p.header_written && p.engine->module<engine::Mixer>()->device_settled()) {
@@ -344,6 +355,12 @@ bool WindowLoop::step() {
 int WindowLoop::finish() {
     Parts& p = *p_;
     p.tape.end(*p.engine);
+    // A fullscreen window keeps the place it had in a window.
+    if (!p.place_file.empty() && !p.window.fullscreen()) {
+        WindowPlace place;
+        p.window.place(place.width, place.height, place.x, place.y);
+        save_window_place(p.place_file, place);
+    }
     if (std::string line = p.stats.summary(std::chrono::duration<double>(std::chrono::steady_clock::now() - p.started).count());
         !line.empty())
         engine::log::info(line);

@@ -17,6 +17,12 @@ void VolumeSetting::frame() {
     if (bar) bar->set_normalized_value(static_cast<float>(now) / 100);
 }
 
+// A panel shown during a frame starts its scripts only in the next one: the row shows its
+// volume at once instead of the scene file's for a frame.
+void VolumeSetting::activity_changed(bool active) {
+    if (active) frame();
+}
+
 void VolumeSetting::louder() { volumes::set(channel(music), volumes::get(channel(music)) + volumes::kStep); }
 
 void VolumeSetting::softer() { volumes::set(channel(music), volumes::get(channel(music)) - volumes::kStep); }

@@ -18,6 +18,9 @@ public:
     void louder();
     void softer();
 
+protected:
+    void activity_changed(bool active) override;
+
 private:
     int shown_ = -1;
 };

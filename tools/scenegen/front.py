@@ -1,5 +1,6 @@
 """The menu "newsp": main menu, garage, kennel, paint, level list, settings, quit confirmation
 and loading notice, over a showroom where the truck or dog being browsed stands."""
+import display
 import fleet
 import sound
 import ui
@@ -17,6 +18,7 @@ NAME = "newsp"  # the scene's name in the build list
 #     front.SETTINGS_EXTRAS.append(audio_ui.music_switch)
 MAIN_MENU_EXTRAS = []   # further buttons of the main menu, in its column of buttons
 SETTINGS_EXTRAS = []    # rows of the settings panel's left column (the sound: switches, volumes)
+SETTINGS_DISPLAY = list(display.ROWS)  # rows of its right column (the window)
 EXTRA_OBJECTS = []      # functions of no argument: more scene objects (controllers, sounds)
 SETTINGS_EXTRAS.append(sound.menu_switches)
 SETTINGS_EXTRAS.append(sound.volume_row("MusicVolume", "MUSIC", True))
@@ -169,6 +171,7 @@ def level_panel():
 
 def settings_panel():
     rows = [make((-300, 150 - 120 * i)) for i, make in enumerate(SETTINGS_EXTRAS)]
+    rows += [make((300, 150 - 110 * i)) for i, make in enumerate(SETTINGS_DISPLAY)]
     return image("Settings", id="setting_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
                  children=[title("SETTINGS"), *rows, back_button()])
 

@@ -130,30 +130,34 @@ TEST(ControlsByKeys, EverySettingsControlIsPressedByKeys) {
     keys.press("return", kAdWait);
     ASSERT_TRUE(game.active("Canvas/Settings"));
     struct Press {
-        std::string control;          // under Canvas/Settings
-        std::string state;            // a pointer into the state, or empty
-        double value;                 // what it reads after the press
-        std::string pref;             // the store's key, or empty
+        std::string control;  // under Canvas/Settings
+        std::string pref;     // the store's key
         int stored;
+        std::string shown;    // a text the row shows after, under Canvas/Settings
+        std::string text;
     };
     const Press presses[] = {
-        {"MusicVolume/Softer", "/output/music_volume", 0.9, "music_volume", 90},
-        {"MusicVolume/Softer", "/output/music_volume", 0.8, "music_volume", 80},
-        {"EffectsVolume/Louder", "/output/effects_volume", 1.0, "effects_volume", 100},  // at the top already
-        {"EffectsVolume/Softer", "/output/effects_volume", 0.9, "effects_volume", 90},
+        {"MusicVolume/Softer", "music_volume", 90, "MusicVolume/Value", "90"},
+        {"MusicVolume/Softer", "music_volume", 80, "MusicVolume/Value", "80"},
+        {"EffectsVolume/Louder", "effects_volume", 100, "EffectsVolume/Value", "100"},  // at the top already
+        {"EffectsVolume/Softer", "effects_volume", 90, "EffectsVolume/Value", "90"},
+        {"Fullscreen/Change", "fullscreen", 1, "Fullscreen/Change/Label", "ON"},
+        {"Vsync/Change", "vsync", 0, "Vsync/Change/Label", "OFF"},
+        {"FrameCap/Change", "frame_cap", 30, "FrameCap/Change/Label", "30"},
+        {"FrameCap/Change", "frame_cap", 60, "FrameCap/Change/Label", "60"},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.control);
         keys.tab_to("Canvas/Settings/" + p.control);
         keys.press("return");
-        if (!p.state.empty()) {
-            EXPECT_NEAR(game.state().at(json::json_pointer(p.state)).get<double>(), p.value, 1e-6);
-        }
-        if (!p.pref.empty()) {
-            EXPECT_EQ(game.pref_int(p.pref), p.stored);
-        }
+        EXPECT_EQ(game.pref_int(p.pref), p.stored);
+        EXPECT_EQ(game.field("Canvas/Settings/" + p.shown, "Text", "text"), p.text);
     }
-    EXPECT_EQ(game.field("Canvas/Settings/MusicVolume/Value", "Text", "text"), "80");
+    // The volumes are heard at once.
+    const json output = game.state()["output"];
+    EXPECT_NEAR(output["music_volume"].get<double>(), 0.8, 1e-6);
+    EXPECT_NEAR(output["effects_volume"].get<double>(), 0.9, 1e-6);
+    EXPECT_FALSE(game.active("Canvas/Settings/Vsync/Refused"));  // no window, no driver to refuse
     keys.press("escape");
     EXPECT_TRUE(game.active("Canvas/MainMenu"));
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
@@ -166,7 +170,35 @@ TEST(ControlsByPad, APressesBAndStartBackOutAndTheDpadMoves) {
     game.must({{"cmd", "pad"}, {"connected", true}});
     keys.pad("dpad_down");
     EXPECT_EQ(keys.focused(), "Canvas/MainMenu/Setting");
-    keys.pad("dpad_up");
+    // The settings panel by the D-pad: across to the display column, down it and back into the
+    // volumes, A pressing each.
+    keys.pad("a", kAdWait);
+    ASSERT_TRUE(game.active("Canvas/Settings"));
+    struct Move {
+        std::string pad, focus;  // under Canvas/Settings
+        std::string pref;        // what A then sets, or empty for a move only
+        int stored;
+    };
+    const Move moves[] = {
+        {"dpad_right", "AudioSwitches/Sound", "", 0},
+        {"dpad_right", "Fullscreen/Change", "fullscreen", 1},
+        {"dpad_down", "Vsync/Change", "vsync", 0},
+        {"dpad_down", "FrameCap/Change", "frame_cap", 30},
+        {"dpad_left", "EffectsVolume/Louder", "", 0},
+        {"dpad_left", "EffectsVolume/Softer", "effects_volume", 90},
+        {"dpad_up", "MusicVolume/Softer", "music_volume", 90},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.focus);
+        keys.pad(m.pad);
+        EXPECT_EQ(keys.focused(), "Canvas/Settings/" + m.focus);
+        if (m.pref.empty()) continue;
+        keys.pad("a");
+        EXPECT_EQ(game.pref_int(m.pref), m.stored);
+    }
+    keys.pad("b");
+    EXPECT_TRUE(game.active("Canvas/MainMenu"));
+    EXPECT_EQ(keys.focused(), "Canvas/MainMenu/play");
     keys.pad("a");
     EXPECT_TRUE(game.active("Canvas/Garage"));
     keys.pad("b");

@@ -287,6 +287,58 @@ TEST_F(WindowRun, TheDisplayFollowsTheFlagsOverTheSettingsFile) {
     }
 }
 
+// The window opens where it last closed, from the file the game keeps beside its store; a file
+// that does not read as a place is told of and the settings' size kept.
+TEST_F(WindowRun, TheWindowOpensAtItsLastSizeAndKeepsIt) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::filesystem::path place = dir.path() / "prefs.db.window.json";
+    std::ofstream(place) << R"({"width": 1000, "height": 600, "x": 40, "y": 30})";
+    const Picture last = run("--assets " + fixture() + " --frames 3");
+    EXPECT_EQ(last.width, 1000);
+    EXPECT_EQ(last.height, 600);
+    std::ifstream kept(place);
+    const nlohmann::json v = nlohmann::json::parse(kept, nullptr, false);
+    EXPECT_EQ(v.value("width", 0), 1000) << v.dump();
+    EXPECT_EQ(v.value("height", 0), 600) << v.dump();
+
+    std::ofstream(place) << R"({"width": 5, "height": "tall"})";
+    const Picture fresh = run("--assets " + fixture() + " --frames 3");
+    EXPECT_EQ(fresh.width, 1280);
+    std::ifstream in(dir.path() / "out.txt");
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(said.find("does not read as a size and a position"), std::string::npos) << said;
+}
+
+// The settings panel's display rows in the window: the driver's refusal of vsync shows on the
+// panel, and a press on fullscreen reaches the window at the next frame.
+TEST_F(WindowRun, TheSettingsPanelShowsARefusedVsyncAndSetsFullscreen) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string in = (dir.path() / "in.txt").string(), out = (dir.path() / "answers.txt").string(),
+                      errors = (dir.path() / "errors.txt").string();
+    std::ofstream(in) << R"({"cmd":"step","frames":3}
+{"cmd":"click","object":"Canvas/MainMenu/Setting"}
+{"cmd":"step","seconds":4}
+{"cmd":"get","object":"Canvas/Settings/Vsync/Refused","property":"active"}
+{"cmd":"click","object":"Canvas/Settings/Fullscreen/Change"}
+{"cmd":"step","frames":2}
+{"cmd":"quit"}
+)";
+    const std::string cmd = testsupport::in_window(dir.path()) + std::string(SIRENHOUND_BINARY) +
+                            " --automation --prefs " + (dir.path() / "prefs.db").string() + " --scene newsp < " + in +
+                            " > " + out + " 2> " + errors;
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream answers(out), log(errors);
+    std::vector<nlohmann::json> said;
+    for (std::string line; std::getline(answers, line);) said.push_back(nlohmann::json::parse(line, nullptr, false));
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    ASSERT_EQ(said.size(), 7u) << logged;
+    EXPECT_EQ(said[1]["clicked"], true) << said[1].dump();
+    // The virtual X server's GL driver takes no swap interval.
+    const bool refused = logged.find("vsync refused by the display's driver") != std::string::npos;
+    EXPECT_EQ(said[3]["value"], refused) << said[3].dump();
+    EXPECT_NE(logged.find("Window: fullscreen, vsync"), std::string::npos) << logged;
+}
+
 // A display that is set but does not answer makes SDL fall back to a driver that shows nothing:
 // the window run says why and stops, instead of playing unseen.
 TEST_F(WindowRun, AVideoDriverThatShowsNothingIsRefused) {

@@ -1,0 +1,57 @@
+#include "engine/render/display_choice.h"
+
+#include <array>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/screen_settings.h"
+
+namespace engine::display {
+
+namespace {
+constexpr const char* kFullscreen = "fullscreen";
+constexpr const char* kVsync = "vsync";
+constexpr const char* kFrameCap = "frame_cap";
+constexpr std::array<int, 6> kSteps{kDisplayRate, 30, 60, 120, 144, kNoCap};
+
+bool meaningful(int cap) { return cap >= kDisplayRate && cap <= kMaxFrameCap; }
+
+int cap_from_settings(bool report) {
+    const int cap = settings::display_frame_cap();
+    if (meaningful(cap)) return cap;
+    if (report)
+        log::warning("Setting " + settings::display_frame_cap.path() + ": " + std::to_string(cap) +
+                     " is not a frame rate (-1, 0, or 1 to " + std::to_string(kMaxFrameCap) + "); its default stays (" +
+                     std::to_string(settings::display_frame_cap.fallback()) + ")");
+    return settings::display_frame_cap.fallback();
+}
+
+bool stored_flag(const char* key, bool otherwise) { return prefs::has_key(key) ? prefs::get_int(key) != 0 : otherwise; }
+
+Outcome last;
+const RunState::Piece piece{RunState::kModules, [] { last = Outcome{}; }};
+}  // namespace
+
+Choice chosen(bool report) {
+    Choice c;
+    c.fullscreen = stored_flag(kFullscreen, settings::display_fullscreen());
+    c.vsync = stored_flag(kVsync, settings::display_vsync());
+    c.frame_cap = cap_from_settings(report);
+    if (prefs::has_key(kFrameCap) && meaningful(prefs::get_int(kFrameCap))) c.frame_cap = prefs::get_int(kFrameCap);
+    return c;
+}
+
+void choose(const Choice& c) {
+    prefs::set_int(kFullscreen, c.fullscreen ? 1 : 0);
+    prefs::set_int(kVsync, c.vsync ? 1 : 0);
+    prefs::set_int(kFrameCap, meaningful(c.frame_cap) ? c.frame_cap : kDisplayRate);
+}
+
+std::span<const int> cap_steps() { return kSteps; }
+
+void report(const Outcome& outcome) { last = outcome; }
+const Outcome& outcome() { return last; }
+
+}  // namespace engine::display

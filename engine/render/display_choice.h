@@ -1,0 +1,38 @@
+#pragma once
+// How the player wants the window to show its frames: fullscreen, vsync and the frame-rate cap.
+// The settings file gives the start (display.*); the settings panel's choice is kept in the
+// preference store and wins over it. The window follows a change at its next frame and tells
+// back what the display's driver made of it, for the panel to show.
+#include <span>
+
+namespace engine::display {
+
+inline constexpr int kDisplayRate = -1;  // the cap: the display's refresh rate (60 where unknown)
+inline constexpr int kNoCap = 0;
+inline constexpr int kMaxFrameCap = 1000;
+
+struct Choice {
+    bool fullscreen = false;
+    bool vsync = true;
+    int frame_cap = kDisplayRate;  // frames a second, or kDisplayRate, or kNoCap
+    bool operator==(const Choice&) const = default;
+};
+
+// The store's choice over the settings file's; a frame cap that means nothing reads as its
+// default (and is logged when `report`, once a run at start).
+Choice chosen(bool report = false);
+// Kept in the store; the window follows at its next frame.
+void choose(const Choice& choice);
+
+// The caps the settings panel goes through, in order.
+std::span<const int> cap_steps();
+
+// What the window got, the last time it applied a choice.
+struct Outcome {
+    bool vsync_refused = false;  // vsync was asked for and the driver would not
+    int refresh_hz = 0;          // the display's, 0 where SDL does not know it
+};
+void report(const Outcome& outcome);
+const Outcome& outcome();
+
+}  // namespace engine::display

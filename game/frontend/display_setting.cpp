@@ -1,0 +1,64 @@
+#include "game/frontend/display_setting.h"
+
+#include <algorithm>
+
+#include "engine/platform/log.h"
+#include "engine/render/display_choice.h"
+
+namespace game {
+
+namespace display = engine::display;
+
+namespace {
+std::string cap_name(int cap) {
+    if (cap == display::kDisplayRate) return "DISPLAY";
+    if (cap == display::kNoCap) return "NONE";
+    return std::to_string(cap);
+}
+
+// The step after `cap`; a cap the steps do not hold (the settings file's 75) goes to the first.
+int next_cap(int cap) {
+    const auto steps = display::cap_steps();
+    const auto at = std::find(steps.begin(), steps.end(), cap);
+    return at == steps.end() || at + 1 == steps.end() ? steps.front() : *(at + 1);
+}
+}  // namespace
+
+void DisplaySetting::activity_changed(bool active) {
+    if (active) show();
+}
+
+void DisplaySetting::show() {
+    const display::Choice c = display::chosen();
+    std::string text;
+    bool refused_now = false;
+    if (what == "fullscreen") text = c.fullscreen ? "ON" : "OFF";
+    else if (what == "vsync") {
+        text = c.vsync ? "ON" : "OFF";
+        refused_now = c.vsync && display::outcome().vsync_refused;
+    } else if (what == "frame_cap") text = cap_name(c.frame_cap);
+    if (value && value->text != text) value->text = text;
+    if (refused && refused->active_self() != refused_now) refused->set_active(refused_now);
+}
+
+void DisplaySetting::change() {
+    display::Choice c = display::chosen();
+    if (what == "fullscreen") c.fullscreen = !c.fullscreen;
+    else if (what == "vsync") c.vsync = !c.vsync;
+    else if (what == "frame_cap") c.frame_cap = next_cap(c.frame_cap);
+    else {
+        engine::log::error("A display setting row names '" + what + "', which is none of fullscreen, vsync, frame_cap");
+        return;
+    }
+    display::choose(c);
+    show();
+}
+
+ENGINE_REFLECT(DisplaySetting, engine::Behaviour) {
+    r.field("what", &DisplaySetting::what)
+        .field("value", &DisplaySetting::value)
+        .field("refused", &DisplaySetting::refused)
+        .operation("change", &DisplaySetting::change);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// A row of the settings panel's display column: fullscreen or vsync on and off, or the frame-rate
+// cap stepping through its choices, the value on the row's button. The window follows at its
+// next frame; the vsync row also shows when the display's driver refuses it.
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+class DisplaySetting : public engine::Behaviour {
+    ENGINE_CLASS(DisplaySetting)
+public:
+    std::string what;                         // "fullscreen", "vsync" or "frame_cap"
+    engine::Ref<engine::Text> value;          // "ON", "OFF", "60", "DISPLAY", "NONE"
+    engine::Ref<engine::GameObject> refused;  // shown while the driver refuses what the row asks
+
+    void frame() override { show(); }
+    void change();
+
+protected:
+    void activity_changed(bool active) override;
+
+private:
+    void show();
+};
+
+}  // namespace game

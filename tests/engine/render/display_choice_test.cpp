@@ -1,0 +1,35 @@
+#include "engine/render/display_choice.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
+#include "engine/prefs/prefs.h"
+
+namespace {
+
+namespace display = engine::display;
+
+// The settings file starts the choice, a cap there that means nothing keeps the default (told
+// once, at start), and the player's choice in the store wins over the file.
+TEST(DisplayChoice, TheFileStartsItABadCapKeepsTheDefaultAndTheStoreWins) {
+    engine::settings::store<bool>("display.fullscreen", true);
+    engine::settings::store<int>("display.frame_cap", 5000);
+    engine::log::take_new_lines();
+    display::Choice c = display::chosen(true);
+    EXPECT_EQ(c, (display::Choice{true, true, display::kDisplayRate}));
+    const auto said = engine::log::take_new_lines();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].text,
+              "Setting display.frame_cap: 5000 is not a frame rate (-1, 0, or 1 to 1000); its default stays (-1)");
+    display::chosen();
+    EXPECT_TRUE(engine::log::take_new_lines().empty());
+
+    display::choose({false, false, 144});
+    EXPECT_EQ(display::chosen(), (display::Choice{false, false, 144}));
+    EXPECT_EQ(engine::prefs::get_int("frame_cap"), 144);
+    engine::prefs::set_int("frame_cap", -7);  // a store edited by hand: the file's cap again
+    EXPECT_EQ(display::chosen().frame_cap, display::kDisplayRate);
+}
+
+}  // namespace
