@@ -87,6 +87,9 @@ TEST(Level3, AFallIntoTheLakeContinuesFromTheLastCheckpointAfterAWatchedVideo) {
 
     fall_into_the_lake(game);
     EXPECT_TRUE(game.active("Canvas/OfferPanel"));
+    EXPECT_EQ(game.get("Canvas/OfferPanel/Reason", "text"), "You fell into the lake");
+    EXPECT_TRUE(game.active("Canvas/OfferPanel/Notice"));
+    EXPECT_FALSE(game.active("Canvas/OfferPanel/COntinue/Offline"));
     EXPECT_FALSE(game.active("Canvas/HUD"));
     EXPECT_EQ(game.field(kController, "GameController", "starttime"), false);
     EXPECT_EQ(game.field(kTruck, "Rigidbody", "is_kinematic"), true);
@@ -111,6 +114,7 @@ TEST(Level3, AFallIntoTheLakeContinuesFromTheLastCheckpointAfterAWatchedVideo) {
     game.step_seconds(0.5);
     EXPECT_FALSE(game.active("Canvas/OfferPanel"));
     EXPECT_TRUE(game.active("Canvas/FailPanel"));
+    EXPECT_EQ(game.get("Canvas/FailPanel/Reason", "text"), "You fell into the lake");
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
     game.click("Canvas/FailPanel/Home");
     game.step_frames(2);
@@ -139,6 +143,9 @@ TEST(Level3, WithoutAConnectionTheOfferSaysSoAndClosesIntoTheFailPanel) {
     GameSession game({"--scene", "Loading", "--level", "3"});
     start_level3_with_ads(game, false);
     fall_into_the_lake(game);
+    EXPECT_TRUE(game.active("Canvas/OfferPanel/COntinue/Offline"));
+    EXPECT_TRUE(game.active("Canvas/OfferPanel/Offline"));
+    EXPECT_FALSE(game.active("Canvas/OfferPanel/Notice"));
     game.click("Canvas/OfferPanel/COntinue");
     game.step_frames(2);
     EXPECT_TRUE(game.active("Canvas/NoConnection"));
