@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/control_look.h"
 #include "app/window/gl_shader.h"
 #include "app/window/gpu_cache.h"
 #include "engine/core/assets.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/texture.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -19,7 +19,6 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_module.h"
-#include "engine/vehicle/driving_controls.h"
 
 namespace app {
 
@@ -57,30 +56,6 @@ engine::Color tint(engine::Color a, const engine::Color& b) {
     a.a *= b.a;
     return a;
 }
-
-// The control a graphic belongs to: a button or an on-screen driving control on its object or
-// above it. Everything drawn for it (its picture, its icon, its label) takes its look.
-struct ControlLook {
-    bool pressed = false, disabled = false;
-    const engine::GameObject* control = nullptr;
-};
-
-ControlLook control_look(const engine::GameObject& obj) {
-    for (const engine::GameObject* o = &obj; o; o = o->parent()) {
-        if (const auto* b = o->get_component<engine::Button>()) return {b->held(), !b->interactable, o};
-        if (const auto* d = o->get_component<engine::DrivingControl>()) return {d->pressed(), false, o};
-    }
-    return {};
-}
-
-// Held: darker and a little smaller; not interactable: faded.
-engine::Color looked(engine::Color c, const ControlLook& look) {
-    if (look.disabled) return engine::Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a * 0.5f};
-    if (look.pressed) return engine::Color{c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
-    return c;
-}
-
-constexpr float kPressedScale = 0.95f;
 
 // Screen pixels per unit of a rectangle's own space.
 float pixels_per_unit(const engine::Mat4& to_screen) { return glm::length(engine::Vec2(to_screen[0])); }

@@ -180,7 +180,9 @@ void Menucontroller::back() {
     auto shown = [](const ObjectRef& panel) { return panel && panel->active_self(); };
     if (shown(Level_panel)) {
         show(Level_panel, false);
-        show(exact_entry(dogs, dogindex), true);
+        // The kennel shows its dog whole: model, name and price, and its buy or select. Reached
+        // from a menu that opened on the level panel, nothing else has shown them yet.
+        show_dog(dogindex);
         show(dogselection, true);
         show(exact_entry(cars, Current_car), false);
         show_top_banner_alone(ads);

@@ -22,4 +22,9 @@ int wrap_step(int index, int step, std::size_t count) {
     return index;
 }
 
+const engine::Image* swatch_image(const engine::Button& swatch) {
+    if (swatch.image) return swatch.image.get();
+    return swatch.game_object().get_component<engine::Image>();
+}
+
 }  // namespace game::menu

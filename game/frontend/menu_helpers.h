@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace game::menu {
@@ -13,5 +15,7 @@ int coins();
 void show_coins(const engine::Ref<engine::Text>& text);
 // One step through `count` items, wrapping at both ends.
 int wrap_step(int index, int step, std::size_t count);
+// The picture of a paint swatch, whose colour is the paint.
+const engine::Image* swatch_image(const engine::Button& swatch);
 
 }  // namespace game::menu

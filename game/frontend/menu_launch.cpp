@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_manager.h"
+#include "game/frontend/menu_helpers.h"
 #include "game/frontend/menucontroller.h"
 #include "game/gameplay/scene_refs.h"
 #include "services/analytics/analytics.h"
@@ -10,12 +11,6 @@ namespace game {
 
 namespace {
 constexpr int kOwnColour = 5;  // the swatch that gives the truck back its own colour
-
-// The colour of a swatch's picture.
-const engine::Image* swatch_image(const engine::Button& swatch) {
-    if (swatch.image) return swatch.image.get();
-    return swatch.game_object().get_component<engine::Image>();
-}
 }  // namespace
 
 void Menucontroller::selectColor(int i) {
@@ -27,7 +22,7 @@ void Menucontroller::selectColor(int i) {
     engine::Material& body = *Carbody[static_cast<size_t>(car)];
     if (i >= 0 && i < kOwnColour && i < static_cast<int>(ColorBtn.size())) {
         if (const engine::Button* swatch = ColorBtn[static_cast<size_t>(i)].get())
-            if (const engine::Image* image = swatch_image(*swatch)) body.color = image->color;
+            if (const engine::Image* image = menu::swatch_image(*swatch)) body.color = image->color;
     } else if (i == kOwnColour && car < static_cast<int>(cardefaultcolor.size())) {
         body.color = cardefaultcolor[static_cast<size_t>(car)];
     }

@@ -24,9 +24,13 @@ struct Price {
 };
 constexpr std::array<Price, 5> kPrices{{{500, 200}, {1500, 1000}, {10000, 2000}, {10000, 3000}, {5000, 5000}}};
 
-bool owned(int truck) { return engine::prefs::get_int(keys::shop_truck(truck)) == 1; }
-
 }  // namespace
+
+bool truck_selection::owned(int truck) { return engine::prefs::get_int(keys::shop_truck(truck)) == 1; }
+
+int truck_selection::required_score(int truck) {
+    return truck >= 1 && truck <= static_cast<int>(kPrices.size()) ? kPrices[static_cast<size_t>(truck - 1)].required : 0;
+}
 
 void truck_selection::first_frame() {
     show_score();

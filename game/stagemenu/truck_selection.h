@@ -45,6 +45,10 @@ public:
     void dog_4() { preview(4); }
     void btnBack() {}
 
+    // The balance a purchase of truck 1 to 5 needs, and whether the store says it is owned.
+    static int required_score(int truck);
+    static bool owned(int truck);
+
 private:
     void buy(int truck);
     void select(int truck);

@@ -20,41 +20,19 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/vehicle/driving_controls.h"
 #include "game/state/shared_state.h"
-#include "services/ads/banner_layout.h"
+#include "tests/app/screen_boxes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace ads = services::ads;
 using engine::GameObject;
+using testsupport::banner;
+using testsupport::Box;
+using testsupport::bounds_of;
+using testsupport::controls_under;
+using testsupport::overlap;
 using engine::Vec2;
-
-struct Box {
-    std::string name;
-    Vec2 min, max;  // screen pixels from the bottom-left
-};
-
-bool overlap(const Box& a, const Box& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-// A banner's rectangle in the UI's screen space.
-Box banner(const char* name, ads::BannerSize size, ads::AdPosition where, int w, int h) {
-    const ads::ScreenRect r = ads::banner_rect(size, where, static_cast<float>(w), static_cast<float>(h));
-    return {name, {r.x, static_cast<float>(h) - r.y - r.h}, {r.x + r.w, static_cast<float>(h) - r.y}};
-}
-
-// Every control a finger can press under `root`, as it shows now.
-void controls_under(const GameObject& root, std::vector<Box>& out) {
-    if (!root.active_in_hierarchy()) return;
-    const bool control = root.get_component<engine::Button>() || root.get_component<engine::DrivingControl>();
-    if (const auto* rect = root.get_component<engine::RectTransform>(); rect && control) {
-        Box b{root.name, {}, {}};
-        rect->screen_bounds(b.min, b.max);
-        out.push_back(b);
-    }
-    for (size_t i = 0; i < root.child_count(); ++i) controls_under(*root.child(i), out);
-}
 
 struct Shape {
     const char* name;
@@ -126,12 +104,6 @@ TEST_F(HudLayout, ControlsStayOnScreenApartAndClearOfTheBanners) {
             panel.set_active(false);
         }
     }
-}
-
-Box bounds_of(GameObject& obj) {
-    Box b{obj.name, {}, {}};
-    if (const auto* rect = obj.get_component<engine::RectTransform>()) rect->screen_bounds(b.min, b.max);
-    return b;
 }
 
 // Everything drawn under `root` (shown or not, so every state of it counts), but `root` itself

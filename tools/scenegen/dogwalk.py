@@ -201,9 +201,9 @@ def kutta(name, pos, yaw=0):
 
 
 def parked_truck(name, pos, yaw, *, id=None, extra=()):
-    """The truck model alone, waiting for the dog."""
-    return obj(name, id=id, pos=pos, rot=(0, yaw, 0),
-               components=[comp("Renderer", mesh="truck", material="truck_body"), *extra])
+    """The truck the player chose, in the paint chosen for it, waiting for the dog."""
+    return obj(name, id=id, pos=pos, rot=(0, yaw, 0), components=[comp("ChosenTruckModel"), *extra],
+               children=[fleet.truck_model(f"Truck{i}", i, (0, 0, 0), 0, active=False) for i in range(len(fleet.TRUCKS))])
 
 
 # --- the two levels ----------------------------------------------------------------------

@@ -92,6 +92,21 @@ def wheel_objects(i, *, with_ids=False):
             for name, wid, side, axle in WHEELS]
 
 
+def light_bar(pos):
+    return obj("LightBar", pos=pos, children=[
+        obj(name, pos=(dx, 0, 0), scale=(0.5, 0.25, 0.3), components=[comp("Renderer", mesh="box", material=material)])
+        for name, dx, material in (("Red", -0.35, "siren_red"), ("Blue", 0.35, "siren_blue"))])
+
+
+def truck_model(name, i, pos, yaw, *, id=None, active=None):
+    """Truck i standing still in its body paint, its wheels on the ground at `pos`."""
+    x, y, z = pos
+    return obj(name, id=id, active=active, pos=(x, y + ride_height(i), z), rot=(0, yaw, 0),
+               components=[comp("Renderer", mesh=truck_mesh(i), material=body_material(i))],
+               children=[obj("Trim", components=[comp("Renderer", mesh=trim_mesh(i), material="default")]),
+                         *wheel_objects(i), light_bar(siren_position(i))])
+
+
 def price_text(price):
     return "FREE" if price == 0 else f"{price} coins"
 

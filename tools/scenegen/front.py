@@ -59,8 +59,9 @@ def back_button(**kw):
 
 
 def notice(name, id, content):
-    return image(name, id=id, active=False, pos=(0, 120), size=(640, 80), color=NOTICE,
-                 children=[text("Label", content, size=(640, 80), font_size=30)])
+    """A refusal, just over the button that was refused and clear of the names on show."""
+    return image(name, id=id, active=False, anchor=BOTTOM, pos=(0, 160), size=(400, 70), color=NOTICE,
+                 children=[text("Label", content, size=(400, 70), font_size=22)])
 
 
 def main_menu():
@@ -134,13 +135,23 @@ def kennel():
     ])
 
 
+def paint_mark(id, size):
+    """A frame round a paint button, shown while the truck wears that paint (PaintMark)."""
+    w, h = size[0] + 20, size[1] + 20
+    bars = [((0, h / 2), (w, 6)), ((0, -h / 2), (w, 6)), ((-w / 2, 0), (6, h)), ((w / 2, 0), (6, h))]
+    return obj("Mark", id=id, active=False, components=[ui.rect(size=(w, h))], children=[
+        image(f"Bar{k}", pos=pos, size=bar, color=ACCENT, raycast=False) for k, (pos, bar) in enumerate(bars)])
+
+
 def paint_panel():
     swatches = [button(f"Swatch{i}", None, [call("menu", "Menucontroller", "selectColor", i)], id=f"swatch{i}",
-                       anchor=BOTTOM, pos=(-400 + 140 * i, 170), size=(110, 110), sprite="white", color=c)
+                       anchor=BOTTOM, pos=(-400 + 140 * i, 170), size=(110, 110), sprite="white", color=c,
+                       children=[paint_mark(f"swatch{i}_mark", (110, 110))])
                 for i, c in enumerate(fleet.PAINTS)]
     own = button("OwnColour", "OWN", [call("menu", "Menucontroller", "selectColor", 5)], id="own_colour",
-                 anchor=BOTTOM, pos=(300, 170), size=(150, 110))
-    return group("Paint", id="color_panel", active=False, children=[
+                 anchor=BOTTOM, pos=(300, 170), size=(150, 110), children=[paint_mark("own_colour_mark", (150, 110))])
+    marks = [f"swatch{i}_mark" for i in range(len(fleet.PAINTS))] + ["own_colour_mark"]
+    return group("Paint", id="color_panel", active=False, extra=[comp("PaintMark", menu="menu", marks=marks)], children=[
         title("PAINT"), coin_text("color_txt"), *swatches, own,
         menu_button("DONE", "select_Color", name="Done", anchor=BOTTOM_RIGHT, pos=(-150, 60), size=(200, 70)),
         back_button(),
@@ -190,20 +201,11 @@ def loading_panel():
                                 size=(1000, 60), font_size=28)])
 
 
-def light_bar(pos):
-    return obj("LightBar", pos=pos, children=[
-        obj(name, pos=(dx, 0, 0), scale=(0.5, 0.25, 0.3), components=[comp("Renderer", mesh="box", material=material)])
-        for name, dx, material in (("Red", -0.35, "siren_red"), ("Blue", 0.35, "siren_blue"))])
-
-
 def showroom():
     """The floor the models stand on, the trucks and the dogs, all hidden until the menu
     shows the one being browsed."""
     x, y, z = SHOWROOM
-    trucks = [obj(f"Truck{i}", id=f"car{i}", active=False, pos=(x, y + fleet.ride_height(i), z), rot=(0, 215, 0),
-                  components=[comp("Renderer", mesh=fleet.truck_mesh(i), material=fleet.body_material(i))],
-                  children=[obj("Trim", components=[comp("Renderer", mesh=fleet.trim_mesh(i), material="default")]),
-                            *fleet.wheel_objects(i), light_bar(fleet.siren_position(i))])
+    trucks = [fleet.truck_model(f"Truck{i}", i, SHOWROOM, 215, id=f"car{i}", active=False)
               for i in range(len(fleet.TRUCKS))]
     dogs = [obj(f"Dog{i}", id=f"dog{i}", active=False, pos=(x, y, z), rot=(0, 215, 0), scale=(2.6, 2.6, 2.6),
                 components=[comp("Renderer", mesh=fleet.dog_mesh(i), material="default")])

@@ -30,21 +30,22 @@ PAINTS = [
 ]
 PANEL = [0.114, 0.153, 0.2, 0.85]
 ACCENT = [1, 0.8, 0.2, 1]
-LOCK = [0.05, 0.06, 0.08, 0.82]
-LOCK_SOLID = [0.05, 0.06, 0.08, 1]
+LOCK = [0.05, 0.06, 0.08, 1]  # opaque: what lies under a lock is not on offer yet
+
+
+def needs(k):
+    """The score a purchase of shop truck k needs."""
+    return SHOP[k - 1][3][0]
 
 
 def paint(k):
     return f"shop_paint{k}"
 
 
-def swatch(k):
-    """Model k of the shop, drawn in its paint's two colours (the UI draws sprites of the shared
-    textures only, so the pattern is laid out as bands)."""
-    base, band = (c + [1] for c in PAINTS[k - 1]["colors"])
-    bands = [ui.image(f"Band{i}", color=band, pos=(0, 50 * i - 50), size=(300, 20)) for i in range(3)]
-    return ui.image(f"Model{k}", id=f"model{k}", color=base, pos=(-400, 120), size=(300, 150),
-                    active=None if k == 1 else False, children=bands)
+def model(k):
+    """Shop model k on the turntable, in its paint: what its MODEL button shows."""
+    return obj(f"Model{k}", id=f"model{k}", active=None if k == 1 else False, pos=(0, 0.1, 0), rot=(0, 215, 0),
+               components=[comp("Renderer", mesh="truck", material=f"shop_model{k}")])
 
 
 def door(name, label, scene, *, id, **kw):
@@ -76,6 +77,7 @@ def assets():
     return {
         "textures": {paint(k): PAINTS[k - 1] for k in range(1, MODELS + 1)},
         "materials": {"showroom_truck": {"color": [1, 1, 1]},
+                      **{f"shop_model{k}": {"color": [1, 1, 1], "texture": paint(k)} for k in range(1, MODELS + 1)},
                       "showroom_floor": {"color": [0.75, 0.78, 0.82], "texture": "checker"}},
     }
 
@@ -87,11 +89,13 @@ def camera():
 
 def showroom():
     """The turntable on the right of the view, with the truck that takes the chosen paint
-    ("Dog", painted by the loading panel's player_selection)."""
+    ("Dog", painted by the loading panel's player_selection); the truck shop's models stand in
+    its place while the shop is open."""
     return obj("Showroom", pos=(2.6, 0, 0), children=[
         obj("Turntable", scale=(7, 0.2, 7), components=[comp("Renderer", mesh="cylinder", material="showroom_floor")]),
-        obj("Dog", pos=(0, 0.1, 0), rot=(0, 215, 0),
+        obj("Dog", id="showroom_truck", pos=(0, 0.1, 0), rot=(0, 215, 0),
             components=[comp("Renderer", mesh="truck", material="showroom_truck")]),
+        obj("Models", id="shop_models", active=False, children=[model(k) for k in range(1, MODELS + 1)]),
     ])
 
 
@@ -192,7 +196,8 @@ def truck_panel():
     cards = []
     for k, (name, price, _, _) in enumerate(SHOP, start=1):
         x = -525 + 210 * (k - 1)
-        buy = (ui.button("Buy", price, [shop(f"btnBuy{k}")], id=f"bye{k}", pos=(x, -250), size=(180, 56))
+        buy = (ui.button("Buy", price, [shop(f"btnBuy{k}")], id=f"bye{k}", pos=(x, -250), size=(180, 56),
+                         children=[ui.text("Needs", f"needs {needs(k)}", pos=(0, -52), size=(180, 36), font_size=20)])
                if k <= 5 else ui.text("Buy", price, id=f"bye{k}", pos=(x, -250), size=(180, 56), font_size=26,
                                       color=ACCENT))
         select = ui.button("Select", "DRIVE", [shop(f"select{k}")], id=f"selectbtn{k}", pos=(x, -310), size=(180, 56),
@@ -202,19 +207,21 @@ def truck_panel():
         pieces = [ui.image("Card", color=PANEL, pos=(x, -250), size=(196, 190)),
                   ui.text("Name", name, pos=(x, -190), size=(190, 44), font_size=26), buy, select]
         if k <= MODELS:
-            pieces.append(ui.image("Lock", id=f"truck_lock{k}", color=LOCK_SOLID, pos=(x, -190), size=(196, 56),
+            pieces.append(ui.image("Lock", id=f"truck_lock{k}", color=LOCK, pos=(x, -190), size=(196, 56),
                                    children=[ui.text("Label", "LOCKED", size=(190, 40), font_size=20)]))
         cards.append(ui.group(f"Truck{k}", children=pieces))
 
-    models = [swatch(k) for k in range(1, MODELS + 1)]
-    info = [ui.image(f"Info{k}", id=f"info{k}", color=PANEL, pos=(-400, -45), size=(420, 150),
-                     active=None if k == 1 else False, children=[
-                         ui.text("Name", SHOP[k - 1][0], pos=(0, 40), size=(400, 50), font_size=32, color=ACCENT),
-                         ui.text("About", SHOP[k - 1][2], pos=(0, -10), size=(400, 40), font_size=22),
+    info = [ui.image(f"Info{k}", id=f"info{k}", color=PANEL, pos=(-400, 60), size=(440, 200),
+                     active=None if k == 1 else False,
+                     extra=[comp("ShopBalance", truck=k, line=f"info{k}_balance")], children=[
+                         ui.text("Name", SHOP[k - 1][0], pos=(0, 65), size=(420, 50), font_size=32, color=ACCENT),
+                         ui.text("About", SHOP[k - 1][2], pos=(0, 22), size=(420, 40), font_size=22),
                          ui.text("Price", "Costs {1}, needs a score of {0}".format(*SHOP[k - 1][3]),
-                                 pos=(0, -45), size=(400, 40), font_size=20)])
+                                 pos=(0, -18), size=(420, 40), font_size=22),
+                         ui.text("Balance", "", id=f"info{k}_balance", pos=(0, -62), size=(420, 40), font_size=22,
+                                 color=ACCENT)])
              for k in range(1, MODELS + 1)]
-    previews = [ui.button(f"Preview{k}", f"MODEL {k}", [shop(f"dog_{k}")], pos=(-435 + 160 * (k - 1), 245),
+    previews = [ui.button(f"Preview{k}", f"MODEL {k}", [shop(f"dog_{k}")], pos=(-285 + 160 * (k - 1), 230),
                           size=(150, 50)) for k in range(1, MODELS + 1)]
     controller = comp(
         "truck_selection", trucks=[f"model{k}" for k in range(1, MODELS + 1)],
@@ -222,13 +229,16 @@ def truck_panel():
         **{f"bye{k}": f"bye{k}" for k in range(1, SHOP_TRUCKS + 1)},
         **{f"selectbtn{k}": f"selectbtn{k}" for k in range(1, SHOP_TRUCKS + 1)},
         ScoreText="shop_score", lock_btns=[f"truck_lock{k}" for k in range(1, MODELS + 1)])
-    return obj("TruckPanel", id="truck_panel", active=False, components=[ui.rect(stretch=True), controller], children=[
+    companions = comp("PanelCompanions", show=["shop_models"], hide=["showroom_truck"])
+    # The top strip is the banners': the panel's top row starts below them.
+    return obj("TruckPanel", id="truck_panel", active=False, components=[ui.rect(stretch=True), controller, companions],
+               children=[
         ui.image("Backdrop", color=[0.08, 0.1, 0.14, 0.6], stretch=True),
-        ui.text("ScoreLabel", "SCORE", anchor=ui.TOP_RIGHT, pos=(-260, -50), size=(160, 50), font_size=28),
-        ui.text("Score", "0", anchor=ui.TOP_RIGHT, pos=(-110, -50), size=(160, 50), font_size=36, id="shop_score",
+        ui.text("ScoreLabel", "SCORE", anchor=ui.TOP_RIGHT, pos=(-260, -110), size=(160, 50), font_size=28),
+        ui.text("Score", "0", anchor=ui.TOP_RIGHT, pos=(-110, -110), size=(160, 50), font_size=36, id="shop_score",
                 color=ACCENT),
-        *previews, *models, *info, *cards,
-        ui.button("Back", "BACK", [menu("back")], anchor=ui.TOP_LEFT, pos=(120, -50), size=(200, 60)),
+        *previews, *info, *cards,
+        ui.button("Back", "BACK", [menu("back")], anchor=ui.TOP_LEFT, pos=(120, -110), size=(200, 60)),
     ])
 
 

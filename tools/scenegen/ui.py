@@ -51,14 +51,15 @@ def text(name, content, *, anchor=CENTER, pos=(0, 0), size=(400, 60), font_size=
 
 
 def button(name, label, bindings, *, anchor=CENTER, pos=(0, 0), size=(220, 70),
-           sprite="button", color=None, id=None, extra=(), navigable=None, default_focus=None, cancel=None):
+           sprite="button", color=None, id=None, extra=(), navigable=None, default_focus=None, cancel=None,
+           children=()):
     """A clickable picture with a label that runs its bindings. For keys and pads: `default_focus`
     takes the focus when its panel shows, `cancel` is what Escape presses, and a button that is
     not `navigable` never holds the focus."""
     return image(name, sprite=sprite, color=color, anchor=anchor, pos=pos, size=size, id=id,
                  extra=[comp("Button", on_click=list(bindings), navigable=navigable, default_focus=default_focus,
                              cancel=cancel), *extra],
-                 children=[text("Label", label, size=size, font_size=28)] if label else ())
+                 children=[*([text("Label", label, size=size, font_size=28)] if label else []), *children])
 
 
 def command_button(label, *, command=None, **kw):

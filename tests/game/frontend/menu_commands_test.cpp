@@ -171,6 +171,30 @@ TEST_F(MenuCommands, BackStepsOutOfThePanelOnShow) {
     }
 }
 
+// A menu that opens on the level list (back from a completed level) steps back into a kennel
+// with its dog's name and price and its button, as a kennel reached from the garage has.
+TEST_F(MenuCommands, TheKennelReachedBackFromTheLevelListShowsItsDogWhole) {
+    struct Case {
+        int dog;
+        bool owned;
+    };
+    // Dog 0 keeps its label once owned; a dog not owned (a store of another version) is for sale.
+    for (const Case c : {Case{0, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.dog);
+        set_pref("dog", c.dog);
+        GameController::isNext = true;
+        start_menu();
+        ASSERT_TRUE(shown(kLevels));
+        command("Back");
+        step();
+        EXPECT_TRUE(shown(kKennel));
+        EXPECT_EQ(dogs_shown(), std::vector<int>{c.dog});
+        EXPECT_TRUE(shown("Canvas/Kennel/Price" + std::to_string(c.dog)));
+        EXPECT_EQ(kennel_select(), c.owned);
+        EXPECT_EQ(kennel_buy(), !c.owned);
+    }
+}
+
 TEST_F(MenuCommands, BackFromTheKennelStoresTheBrowsedDogOnlyWhenOwned) {
     set_pref("dog2", 1);
     kennel(1);

@@ -80,6 +80,60 @@ TEST_F(MenuLaunch, PaintStaysForTheRunInEveryScene) {
     EXPECT_TRUE(same(obj("Showroom/Cars/Truck0").get_component<engine::Renderer>()->shared_material()->color, red));
 }
 
+// The paint panel marks the paint the confirmed truck wears, its own colour included, and
+// follows the body whoever painted it.
+TEST_F(MenuLaunch, ThePaintPanelMarksThePaintTheTruckWears) {
+    auto marked = [this] {
+        std::vector<int> out;
+        for (int i = 0; i <= 5; ++i)
+            if (shown(i == 5 ? "Canvas/Paint/OwnColour/Mark" : "Canvas/Paint/Swatch" + std::to_string(i) + "/Mark"))
+                out.push_back(i);
+        return out;
+    };
+    start_menu();
+    command("play");
+    EXPECT_TRUE(press("Canvas/Garage/Paint"));
+    step();
+    EXPECT_EQ(marked(), std::vector<int>{5});  // a fresh run: its own colour
+    paint(3);
+    step();
+    EXPECT_EQ(marked(), std::vector<int>{3});
+    menu().Carbody[0]->color = swatch(1);
+    step();
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    paint(5);
+    step();
+    EXPECT_EQ(marked(), std::vector<int>{5});
+}
+
+// On the walks of levels 1 and 2 the dog meets the truck the player confirmed, in its paint.
+TEST_F(MenuLaunch, TheDogsWalkEndsAtTheChosenTruckInItsPaint) {
+    set_pref("car3", 1);
+    set_pref("levels", 1);
+    start_menu();
+    command("play");
+    for (int i = 0; i < 3; ++i) command("Next");
+    command("select_car");
+    menu().selectColor(0);
+    const engine::Color paint0 = swatch(0);
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        menu().Level_selection(level);
+        run(5.2);
+        ASSERT_EQ(engine.scenes().current()->name(), "GamePlay");
+        const char* parked = level == 1 ? "PoliceEnvironment/DummyCar/Truck" : "Levels/Level2/DogMission/ParkedTruck";
+        std::vector<int> models;
+        for (int i = 0; i < 6; ++i)
+            if (engine::GameObject* m = engine.scenes().find_path(std::string(parked) + "/Truck" + std::to_string(i));
+                m && m->active_self())
+                models.push_back(i);
+        ASSERT_EQ(models, std::vector<int>{3});
+        const auto* body = obj(std::string(parked) + "/Truck3").get_component<engine::Renderer>();
+        EXPECT_TRUE(same(body->shared_material()->color, paint0));
+        engine.scenes().load_now(kMenuIndex);
+    }
+}
+
 TEST(MenuPaintRun, ANewRunStartsFromTheTrucksOwnColours) {
     for (int run = 0; run < 2; ++run) {
         engine::Engine engine;

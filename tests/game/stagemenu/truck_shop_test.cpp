@@ -75,16 +75,54 @@ TEST_F(TruckShop, PanelShowsWhatTheStoreOwnsWhenItFirstOpens) {
     }
 }
 
+// MODEL k puts shop model k on the turntable in its own paint, in the showroom truck's place
+// while the shop is open, with its info panel.
 TEST_F(TruckShop, PreviewShowsOneModelAndItsInfo) {
     open_shop();
+    EXPECT_TRUE(obj("Showroom/Models").active_in_hierarchy());
+    EXPECT_FALSE(shown("Showroom/Dog"));
+    const auto& paints = obj(kLoading).get_component<player_selection>()->myTextures;
     for (int model : {3, 1, 4}) {
         SCOPED_TRACE(model);
         call(shop(), "dog_" + std::to_string(model));
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(shown(std::string(kTrucks) + "/Model" + std::to_string(k)), k == model);
+            EXPECT_EQ(shown("Showroom/Models/Model" + std::to_string(k)), k == model);
             EXPECT_EQ(shown(std::string(kTrucks) + "/Info" + std::to_string(k)), k == model);
         }
+        const auto* renderer = obj("Showroom/Models/Model" + std::to_string(model)).get_component<engine::Renderer>();
+        EXPECT_EQ(renderer->shared_material()->main_texture, paints[static_cast<size_t>(model - 1)]);
     }
+    call(menu(), "back");
+    step();
+    EXPECT_FALSE(obj("Showroom/Models").active_in_hierarchy());
+    EXPECT_TRUE(shown("Showroom/Dog"));
+}
+
+// BUY stays silent with too small a score; the info panel says where the score stands.
+TEST_F(TruckShop, TheInfoPanelSaysHowFarTheScoreIsFromAPurchase) {
+    struct Case {
+        int score;
+        bool owned;
+        const char* says;
+    };
+    const Case cases[] = {{100, false, "Your score 100: 400 more needed"},
+                          {500, false, "Your score 500: enough to buy"},
+                          {900, true, "Yours: DRIVE it from its card"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        prefs::close();
+        prefs::set_int("totalScore", c.score);
+        if (c.owned) prefs::set_int("truck1", 1);
+        open_shop();
+        EXPECT_EQ(text(std::string(kTrucks) + "/Info1/Balance"), c.says);
+    }
+    prefs::close();
+    prefs::set_int("totalScore", 100);
+    open_shop();
+    call(shop(), "btnBuy1");
+    step();
+    EXPECT_EQ(text(std::string(kTrucks) + "/Info1/Balance"), "Your score 100: 400 more needed");
+    EXPECT_EQ(text(std::string(kTrucks) + "/Truck1/Buy/Needs"), "needs 500");
 }
 
 // Selecting stores the truck and starts the loading bar; the loading panel's player_selection
