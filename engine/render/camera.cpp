@@ -13,6 +13,10 @@ namespace engine {
 ENGINE_REFLECT(Camera, Component) {
     r.field("fov", &Camera::fov)
         .range(NumberRange::between(0, 180))
+        .field("portrait_fov", &Camera::portrait_fov)
+        .range(NumberRange{0, 180, false, true})
+        .field("portrait_shift", &Camera::portrait_shift)
+        .range(NumberRange::within(1))
         .field("near_plane", &Camera::near_plane)
         .range(NumberRange::positive(limits::kDistance))
         .field("far_plane", &Camera::far_plane)
@@ -30,7 +34,11 @@ Mat4 Camera::view_matrix() const {
 }
 
 Mat4 Camera::projection_matrix(float aspect) const {
-    return glm::perspective(glm::radians(fov), aspect, near_plane, far_plane);
+    if (aspect >= 1) return glm::perspective(glm::radians(fov), aspect, near_plane, far_plane);
+    const float tall_fov = portrait_fov > 0 ? portrait_fov : fov;
+    // The shift moves the picture on the screen, not the eye: no change of perspective.
+    return glm::translate(Mat4(1), Vec3(portrait_shift, 0)) *
+           glm::perspective(glm::radians(tall_fov), aspect, near_plane, far_plane);
 }
 
 Vec3 Camera::world_to_screen(const Vec3& world) const {

@@ -12,6 +12,11 @@ class Camera : public Listed<Camera> {
     ENGINE_CLASS(Camera)
 public:
     float fov = 60;  // vertical, degrees
+    // On a screen taller than wide: the vertical field of view (0: fov) and a shift of the
+    // picture, in halves of the screen (x right, y up), so a model can stand above the menus
+    // stacked under it.
+    float portrait_fov = 0;
+    Vec2 portrait_shift{0, 0};
     float near_plane = 0.3f;
     float far_plane = 1000;
     Color clear_color{0.45f, 0.65f, 0.9f, 1};

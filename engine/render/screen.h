@@ -7,6 +7,8 @@ public:
     static int width() { return width_; }
     static int height() { return height_; }
     static float aspect() { return height_ > 0 ? static_cast<float>(width_) / height_ : 1.f; }
+    // Taller than wide: a phone held upright.
+    static bool portrait() { return height_ > width_; }
     // Sizes below one pixel are raised to one, so scales and aspects stay finite.
     static void set_size(int width, int height) {
         width_ = width < 1 ? 1 : width;

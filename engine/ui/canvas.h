@@ -13,6 +13,9 @@ class Canvas : public Listed<Canvas> {
     ENGINE_CLASS(Canvas)
 public:
     Vec2 reference_resolution{1280, 720};
+    // Laid out at this resolution instead on a screen taller than wide, with the pieces'
+    // PortraitRect placements; (0, 0): the one layout for every shape.
+    Vec2 portrait_resolution{0, 0};
     // 0 scales with the screen's width, 1 with its height, between them a blend of both.
     float match = 0.5f;
     // Scales by the smaller of the two ratios instead, so the whole reference resolution is
@@ -24,6 +27,8 @@ public:
 
     // Screen pixels per canvas unit.
     float scale_factor() const;
+    // Whether the canvas lays out for a tall screen now.
+    bool lays_out_portrait() const;
     // A canvas inside another canvas is laid out as a rectangle of its parent.
     bool is_root() const;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/world_limits.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/portrait_rect.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ RectTransform::Geometry RectTransform::canvas_geometry(const Canvas& canvas) {
     const float s = canvas.scale_factor();
     const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const Mat4 to_screen = glm::scale(glm::translate(Mat4(1), Vec3(screen * 0.5f, 0)), Vec3(s, s, 1));
-    return {to_screen, screen / s, {0.5f, 0.5f}};
+    return {to_screen, screen / s, {0.5f, 0.5f}, canvas.lays_out_portrait()};
 }
 
 RectTransform::Geometry RectTransform::parent_geometry(const GameObject& obj) {
@@ -43,15 +44,19 @@ RectTransform::Geometry RectTransform::parent_geometry(const GameObject& obj) {
 RectTransform::Geometry RectTransform::geometry() const {
     if (auto* c = game_object().get_component<Canvas>(); c && c->is_root()) return canvas_geometry(*c);
     const Geometry parent = parent_geometry(game_object());
+    const PortraitRect* tall = parent.portrait ? game_object().get_component<PortraitRect>() : nullptr;
+    const Vec2& a_min = tall ? tall->anchor_min : anchor_min;
+    const Vec2& a_max = tall ? tall->anchor_max : anchor_max;
+    const Vec2& own_pivot = tall ? tall->pivot : pivot;
     const Vec2 parent_min = -parent.pivot * parent.size;
-    const Vec2 box_min = parent_min + anchor_min * parent.size;
-    const Vec2 box_max = parent_min + anchor_max * parent.size;
+    const Vec2 box_min = parent_min + a_min * parent.size;
+    const Vec2 box_max = parent_min + a_max * parent.size;
     const Vec2 span = box_max - box_min;
-    const Vec2 at = box_min + span * pivot + anchored_position;
+    const Vec2 at = box_min + span * own_pivot + (tall ? tall->anchored_position : anchored_position);
     const Transform& t = transform();
     const Mat4 local = glm::translate(Mat4(1), Vec3(at, t.local_position().z)) * glm::mat4_cast(t.local_rotation()) *
                        glm::scale(Mat4(1), t.local_scale());
-    return {parent.to_screen * local, span + size, pivot};
+    return {parent.to_screen * local, span + (tall ? tall->size : size), own_pivot, parent.portrait};
 }
 
 void RectTransform::screen_bounds(Vec2& min, Vec2& max) const {

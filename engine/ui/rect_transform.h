@@ -24,12 +24,15 @@ public:
     Vec2 anchored_position{0, 0};
     // Size added to the anchors' span: with equal anchors, the rectangle's size.
     Vec2 size{100, 100};
+    // On a tall screen a PortraitRect on the same object, where there is one, places the
+    // rectangle instead of these fields.
 
     // Where the rectangle is this moment, worked out from its parents.
     struct Geometry {
         Mat4 to_screen;  // own coordinates (z = 0 is the rectangle's plane) to screen pixels
         Vec2 size;       // actual width and height
         Vec2 pivot;
+        bool portrait = false;  // its canvas lays out for a tall screen
         // Corners in the rectangle's own coordinates, whose origin is the pivot.
         Vec2 min() const { return -pivot * size; }
         Vec2 max() const { return (Vec2(1, 1) - pivot) * size; }

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/camera.h"
@@ -96,6 +98,30 @@ TEST_F(RendererTest, CameraProjectsWhatItFacesToTheScreenCentre) {
     engine::Vec3 origin, dir;
     cam.screen_point_to_ray({640, 360}, origin, dir);
     EXPECT_NEAR(dir.z, 1, 1e-4);
+}
+
+// On a tall screen the camera takes its portrait field of view and shifts the picture (a model
+// above the menus stacked under it); a press still finds what is drawn under it. A wide screen
+// keeps its own.
+TEST_F(RendererTest, ATallScreenTakesThePortraitViewAndShift) {
+    auto& cam = scene().create_object("Cam").add_component<engine::Camera>();
+    cam.transform().set_position({0, 2, -10});
+    cam.fov = 50;
+    cam.portrait_fov = 70;
+    cam.portrait_shift = {0, 0.4f};
+    EXPECT_NEAR(cam.world_to_screen({0, 2, 0}).y, 360, 1e-2);
+    const float wide_side = cam.world_to_screen({1, 2, 0}).x - 640;
+    engine::Screen::set_size(720, 1280);
+    const engine::Vec3 ahead = cam.world_to_screen({0, 2, 0});
+    EXPECT_NEAR(ahead.x, 360, 1e-2);
+    EXPECT_NEAR(ahead.y, 640 + 0.4f * 640, 1e-2);
+    // A metre to the side spans the pixels of a 70-degree view, not of a 50-degree one.
+    EXPECT_NEAR(cam.world_to_screen({1, 2, 0}).x - 360, 640 / (10 * std::tan(glm::radians(35.f))), 0.05f);
+    EXPECT_GT(wide_side, 0);
+    engine::Vec3 origin, dir;
+    cam.screen_point_to_ray({ahead.x, ahead.y}, origin, dir);
+    EXPECT_NEAR(dir.z, 1, 1e-4);
+    engine::Screen::set_size(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 }  // namespace

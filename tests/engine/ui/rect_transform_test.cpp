@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/portrait_rect.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -34,6 +35,51 @@ TEST_F(RectTransformTest, ScreenPointToLocalMeasuresFromThePivot) {
         // The rectangle lies on the pivot's side: with pivot 0 it spans 0..size.
         EXPECT_NEAR(rect.rect_min().x, -c.pivot * 200, 1e-3);
     }
+}
+
+// A canvas with a portrait resolution lays out at it on a tall screen, and a piece with a
+// PortraitRect stands where that says; a wide screen, or a canvas without one, keeps the
+// RectTransform's own placement.
+TEST_F(RectTransformTest, ATallScreenTakesThePortraitPlacement) {
+    auto& column = panel("Column", {-400, 0}, {300, 600});
+    auto& tall = column.add_component<engine::PortraitRect>();
+    tall.anchor_min = tall.anchor_max = {0.5f, 0};
+    tall.anchored_position = {0, 100};
+    tall.size = {600, 120};
+    auto& plain = panel("Plain", {0, 200}, {100, 100});
+    auto& inner = panel("Inner", {0, 0}, {50, 50}, &column);
+    struct Case {
+        const char* name;
+        int w, h;
+        bool portrait_canvas;
+        Vec2 column_min, column_max, plain_centre, inner_centre;
+    };
+    const Case cases[] = {
+        {"wide", 1280, 720, true, {90, 60}, {390, 660}, {640, 560}, {240, 360}},
+        // 720 x 1280 canvas units at one pixel each: the column is a band at the bottom.
+        {"tall", 720, 1280, true, {60, 40}, {660, 160}, {360, 840}, {360, 100}},
+        // No portrait resolution: the 1280 x 720 layout scaled down, the PortraitRect unused.
+        {"tall, one layout", 720, 1280, false, {50.625f, 471.25f}, {219.375f, 808.75f}, {360, 752.5f}, {135, 640}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::set_size(c.w, c.h);
+        canvas->expand = true;
+        canvas->portrait_resolution = c.portrait_canvas ? Vec2(720, 1280) : Vec2(0, 0);
+        Vec2 lo, hi, plo, phi, ilo, ihi;
+        column.get_component<engine::RectTransform>()->screen_bounds(lo, hi);
+        plain.get_component<engine::RectTransform>()->screen_bounds(plo, phi);
+        inner.get_component<engine::RectTransform>()->screen_bounds(ilo, ihi);
+        EXPECT_NEAR(lo.x, c.column_min.x, 1e-2);
+        EXPECT_NEAR(lo.y, c.column_min.y, 1e-2);
+        EXPECT_NEAR(hi.x, c.column_max.x, 1e-2);
+        EXPECT_NEAR(hi.y, c.column_max.y, 1e-2);
+        EXPECT_NEAR((plo.x + phi.x) / 2, c.plain_centre.x, 1e-2);
+        EXPECT_NEAR((plo.y + phi.y) / 2, c.plain_centre.y, 1e-2);
+        EXPECT_NEAR((ilo.x + ihi.x) / 2, c.inner_centre.x, 1e-2);
+        EXPECT_NEAR((ilo.y + ihi.y) / 2, c.inner_centre.y, 1e-2);
+    }
+    engine::Screen::set_size(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST_F(RectTransformTest, APlaneSeenEdgeOnIsMissed) {
