@@ -260,17 +260,12 @@ std::optional<int> WindowLoop::start() {
         gl::keep_programs_in(p.opt.prefs_path.empty() ? std::filesystem::path(engine::paths::cache_dir()) / "shader-cache"
                                                       : std::filesystem::path(p.opt.prefs_path).parent_path() / "shader-cache");
     p.engine = std::make_unique<engine::Engine>();
-    // A screenshot run stays silent; otherwise the speakers, falling back to none. The card
-    // opens and the clips render on worker threads, so the first frame waits for neither.
+    // A screenshot run stays silent; otherwise the speakers, falling back to none. The clips
+    // render on a worker thread and the card opens once the first frame is on screen, so that
+    // frame waits for neither.
     auto& mixer = p.engine->add_module<engine::Mixer>();
     if (p.wopt.screenshot.empty()) {
-        mixer.open_device_async([] {
-            auto device = engine::open_sdl_audio_device();
-            // SDL keeps storage for each thread that calls it (its error text among it) and
-            // frees it by itself only for threads it made; this one ends here.
-            if constexpr (engine::platform::kThreads) SDL_TLSCleanup();
-            return device;
-        });
+        mixer.open_device_later([] { return engine::open_sdl_audio_device(); });
         engine::ensure_builtin_clips(engine::Assets::shared());
         for (const std::string& name : engine::synth::clip_names())
             mixer.prepare(engine::Assets::shared().find<engine::AudioClip>(name));
@@ -343,9 +338,11 @@ bool WindowLoop::step() {
     p.display.wait();
     p.window.swap();
     if (frame == 1) engine::log::info("Window: first frame on screen");
-    if (!p.header_written && p.engine->module<engine::Mixer>()->device_settled()) {
+    if (!p.header_written) {
         p.header_written = true;
-        write_header(p.opt, p.window, *p.engine->module<engine::Mixer>());
+        auto& mixer = *p.engine->module<engine::Mixer>();
+        mixer.settle_device();
+        write_header(p.opt, p.window, mixer);
     }
     if (p.wopt.screenshot.empty() && p.wopt.frames >= 0 && frame >= p.wopt.frames) return false;
     if (p.wopt.seconds >= 0 && now - p.started >= std::chrono::duration<double>(p.wopt.seconds)) return false;

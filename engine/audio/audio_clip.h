@@ -71,7 +71,7 @@ struct AudioClip {
     void render();
     bool streamed() const { return stream_ != nullptr; }
     // Makes the blocks of a prepared streamed clip that hold frames [from, from + count) now, up
-    // to its end, so that readers find them made: the mixer calls it before it locks its voices.
+    // to its end, so that readers find them made: the mixer calls it before it mixes its voices.
     void make_ahead(size_t from, size_t count) const;
 
     static constexpr size_t kBlockFrames = 4096;

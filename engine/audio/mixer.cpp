@@ -1,8 +1,9 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
@@ -13,6 +14,26 @@ namespace engine {
 
 void NullAudioDevice::end_frame(Mixer& mixer, float unscaled_dt) { mixer.advance(unscaled_dt); }
 
+struct Mixer::SetSource {
+    std::uint64_t source;
+    SourceSettings settings;
+};
+struct Mixer::Start {
+    Voice voice;
+};
+struct Mixer::Stop {
+    std::uint64_t source;
+    bool forget;  // its settings go too
+};
+struct Mixer::SetLevel {
+    float Playback::*level;
+    float value;
+};
+struct Mixer::Request {
+    std::uint64_t serial;
+    std::variant<SetSource, Start, Stop, SetLevel> what;
+};
+
 Mixer::Mixer(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
     if (!device_) device_ = std::make_unique<NullAudioDevice>();
     if (device_->renders()) worker_ = std::make_unique<ClipWorker>();
@@ -20,7 +41,6 @@ Mixer::Mixer(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
 }
 
 Mixer::~Mixer() {
-    if (opening_.valid()) opening_.wait();  // the opener holds no reference to the mixer
     device_.reset();  // the device thread stops before the voices go
     worker_.reset();
 }
@@ -28,30 +48,45 @@ Mixer::~Mixer() {
 Mixer* Mixer::current() { return Engine::exists() ? Engine::get().module<Mixer>() : nullptr; }
 
 void Mixer::end_frame(Engine&) {
-    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) settle_device();
-    platform_gain_ = Input::get().window_attended() ? 1.f : 0.f;
+    set_level(platform_gain_, &Playback::platform, Input::get().window_attended() ? 1.f : 0.f);
     device_->end_frame(*this, Time::unscaled_delta());
     if (worker_) worker_->pump();
 }
 
+// --- the game side ---
+
+template <class What>
+std::uint64_t Mixer::send(What what) {
+    requests_.push({++last_serial_, std::move(what)});
+    return last_serial_;
+}
+
+void Mixer::set_level(std::atomic<float>& mine, float Playback::*theirs, float value) {
+    std::lock_guard lock(game_mutex_);
+    if (mine == value) return;
+    mine = value;
+    send(SetLevel{theirs, value});
+}
+
 void Mixer::set_channel_volume(Channel channel, float volume) {
     volume = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
-    (channel == Channel::Music ? music_volume_ : effects_volume_) = volume;
+    if (channel == Channel::Music) set_level(music_volume_, &Playback::music, volume);
+    else set_level(effects_volume_, &Playback::effects, volume);
 }
 
 float Mixer::channel_volume(Channel channel) const {
     return channel == Channel::Music ? music_volume_ : effects_volume_;
 }
 
-void Mixer::open_device_async(std::function<std::unique_ptr<AudioDevice>()> open) {
+void Mixer::open_device_later(std::function<std::unique_ptr<AudioDevice>()> open) {
     if (!worker_) worker_ = std::make_unique<ClipWorker>();
+    // Without threads (the browser) it opens at once, as it did there.
     if constexpr (!platform::kThreads) attach_device(open());
-    else opening_ = std::async(std::launch::async, std::move(open));
+    else opener_ = std::move(open);
 }
 
 void Mixer::settle_device() {
-    if (opening_.valid())
-        if (auto device = opening_.get()) attach_device(std::move(device));
+    if (auto open = std::exchange(opener_, nullptr)) attach_device(open());
 }
 
 void Mixer::attach_device(std::unique_ptr<AudioDevice> device) {
@@ -61,8 +96,8 @@ void Mixer::attach_device(std::unique_ptr<AudioDevice> device) {
     device_ = std::move(device);
     std::vector<std::shared_ptr<const AudioClip>> playing;
     {
-        std::lock_guard lock(mutex_);
-        for (const Voice& v : voices_) playing.push_back(v.clip);
+        std::lock_guard lock(game_mutex_);
+        for (const Heard& h : heard_) playing.push_back(h.clip);
     }
     for (const auto& clip : playing) prepare(clip, true);
     device_->start(*this);
@@ -76,60 +111,111 @@ void Mixer::wait_for_clips() {
     if (worker_) worker_->wait_idle();
 }
 
-const Mixer::SourceSettings& Mixer::settings_of(std::uint64_t source) const {
-    static const SourceSettings defaults;
-    auto it = sources_.find(source);
-    return it == sources_.end() ? defaults : it->second;
-}
-
 void Mixer::set_source(std::uint64_t source, const SourceSettings& settings) {
-    std::lock_guard lock(mutex_);
-    sources_[source] = settings;
+    std::lock_guard lock(game_mutex_);
+    send(SetSource{source, settings});
 }
 
-void Mixer::add_voice(Voice v) {
-    prepare(v.clip, true);
-    std::lock_guard lock(mutex_);
-    if (v.main) std::erase_if(voices_, [&](const Voice& o) { return o.source == v.source && o.main; });
-    voices_.push_back(std::move(v));
+void Mixer::add_voice(std::uint64_t source, std::shared_ptr<const AudioClip> clip, float volume_scale, bool main) {
+    prepare(clip, true);
+    std::lock_guard lock(game_mutex_);
+    if (main) std::erase_if(heard_, [&](const Heard& h) { return h.source == source && h.main; });
+    const std::uint64_t id = ++last_voice_;
+    const std::uint64_t sent = send(Start{Voice{id, source, clip, 0.0, volume_scale, main}});
+    heard_.push_back(Heard{id, source, std::move(clip), 0.0, main, sent});
 }
 
 void Mixer::play(std::uint64_t source, std::shared_ptr<const AudioClip> clip) {
     if (!clip || clip->frames() == 0) return;
-    add_voice(Voice{source, std::move(clip), 0.0, 1.f, true});
+    add_voice(source, std::move(clip), 1.f, true);
 }
 
 void Mixer::play_one_shot(std::uint64_t source, std::shared_ptr<const AudioClip> clip, float volume_scale) {
     if (!clip || clip->frames() == 0) return;
-    add_voice(Voice{source, std::move(clip), 0.0, std::max(0.f, volume_scale), false});
+    add_voice(source, std::move(clip), std::max(0.f, volume_scale), false);
 }
 
-void Mixer::stop(std::uint64_t source) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == source; });
+void Mixer::stop_source(std::uint64_t source, bool forget) {
+    std::lock_guard lock(game_mutex_);
+    std::erase_if(heard_, [&](const Heard& h) { return h.source == source; });
+    send(Stop{source, forget});
 }
 
-void Mixer::forget(std::uint64_t source) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == source; });
-    sources_.erase(source);
+void Mixer::stop(std::uint64_t source) { stop_source(source, false); }
+
+void Mixer::forget(std::uint64_t source) { stop_source(source, true); }
+
+// A voice the card no longer plays, though it has had the request that started it, has ended;
+// one it has not had yet stays as it was sent.
+void Mixer::follow_account() const {
+    account_.read([&](const Account& account) {
+        auto at = account.positions.begin();
+        std::erase_if(heard_, [&](Heard& h) {
+            while (at != account.positions.end() && at->first < h.id) ++at;
+            if (at != account.positions.end() && at->first == h.id) {
+                h.position = at->second;
+                return false;
+            }
+            return h.sent <= account.applied;
+        });
+    });
 }
 
 bool Mixer::playing(std::uint64_t source) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == source; });
+    std::lock_guard lock(game_mutex_);
+    follow_account();
+    return std::any_of(heard_.begin(), heard_.end(), [&](const Heard& h) { return h.source == source; });
 }
 
 double Mixer::main_position(std::uint64_t source) const {
-    std::lock_guard lock(mutex_);
-    for (const Voice& v : voices_)
-        if (v.source == source && v.main) return v.position / v.clip->sample_rate;
+    std::lock_guard lock(game_mutex_);
+    follow_account();
+    for (const Heard& h : heard_)
+        if (h.source == source && h.main) return h.position / h.clip->sample_rate;
     return 0;
 }
 
 size_t Mixer::voice_count() const {
-    std::lock_guard lock(mutex_);
-    return voices_.size();
+    std::lock_guard lock(game_mutex_);
+    follow_account();
+    return heard_.size();
+}
+
+// --- the card's side ---
+
+void Mixer::take_requests() {
+    if (!requests_.take(inbox_)) return;
+    Playback& p = playback_;
+    for (Request& r : inbox_) {
+        if (auto* set = std::get_if<SetSource>(&r.what)) {
+            p.sources[set->source] = set->settings;
+        } else if (auto* start = std::get_if<Start>(&r.what)) {
+            Voice& v = start->voice;
+            if (v.main) std::erase_if(p.voices, [&](const Voice& o) { return o.source == v.source && o.main; });
+            p.voices.push_back(std::move(v));
+        } else if (auto* stop = std::get_if<Stop>(&r.what)) {
+            std::erase_if(p.voices, [&](const Voice& v) { return v.source == stop->source; });
+            if (stop->forget) p.sources.erase(stop->source);
+        } else if (auto* level = std::get_if<SetLevel>(&r.what)) {
+            p.*(level->level) = level->value;
+        }
+        p.applied = r.serial;
+    }
+    inbox_.clear();
+}
+
+void Mixer::give_account() {
+    account_.publish([&](Account& account) {
+        account.applied = playback_.applied;
+        account.positions.clear();
+        for (const Voice& v : playback_.voices) account.positions.emplace_back(v.id, v.position);
+    });
+}
+
+const Mixer::SourceSettings& Mixer::settings_of(std::uint64_t source) const {
+    static const SourceSettings defaults;
+    auto it = playback_.sources.find(source);
+    return it == playback_.sources.end() ? defaults : it->second;
 }
 
 bool Mixer::step(Voice& v, double frames, const SourceSettings& s) const {
@@ -144,73 +230,68 @@ bool Mixer::step(Voice& v, double frames, const SourceSettings& s) const {
 }
 
 void Mixer::advance(double seconds) {
-    if (AudioListener::paused() || seconds <= 0) return;
-    std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](Voice& v) {
-        const SourceSettings& s = settings_of(v.source);
-        return !step(v, seconds * v.clip->sample_rate * s.pitch, s);
-    });
+    take_requests();
+    if (!AudioListener::paused() && seconds > 0)
+        std::erase_if(playback_.voices, [&](Voice& v) {
+            const SourceSettings& s = settings_of(v.source);
+            return !step(v, seconds * v.clip->sample_rate * s.pitch, s);
+        });
+    give_account();
 }
 
-// A streamed clip (the music) makes a block in a millisecond or two: the blocks this buffer
-// will read are made before the voices are locked, so the game's thread never waits for them.
+// A streamed clip (the music) makes the blocks this buffer will read, a millisecond or two each.
 void Mixer::make_streamed_blocks(int frames, int sample_rate) {
-    {
-        std::lock_guard lock(mutex_);
-        for (const Voice& v : voices_) {
-            if (!v.clip->streamed() || !v.clip->ready()) continue;
-            const SourceSettings& s = settings_of(v.source);
-            const double span = static_cast<double>(v.clip->sample_rate) / sample_rate * s.pitch * frames;
-            const auto from = static_cast<size_t>(v.position), count = static_cast<size_t>(span) + 2;
-            ahead_.push_back({v.clip, from, count});
-            // A loop reads on into its start.
-            if (v.main && s.loop && from + count > v.clip->frames()) ahead_.push_back({v.clip, 0, from + count - v.clip->frames()});
-        }
+    for (const Voice& v : playback_.voices) {
+        if (!v.clip->streamed() || !v.clip->ready()) continue;
+        const SourceSettings& s = settings_of(v.source);
+        const double span = static_cast<double>(v.clip->sample_rate) / sample_rate * s.pitch * frames;
+        const auto from = static_cast<size_t>(v.position), count = static_cast<size_t>(span) + 2;
+        v.clip->make_ahead(from, count);
+        // A loop reads on into its start.
+        if (v.main && s.loop && from + count > v.clip->frames()) v.clip->make_ahead(0, from + count - v.clip->frames());
     }
-    for (const Ahead& a : ahead_) a.clip->make_ahead(a.from, a.count);
-    ahead_.clear();
 }
 
 void Mixer::mix(float* out, int frames, int sample_rate) {
     std::fill(out, out + static_cast<size_t>(std::max(frames, 0)) * 2, 0.f);
-    if (AudioListener::paused() || frames <= 0 || sample_rate <= 0) return;
+    take_requests();
+    if (AudioListener::paused() || frames <= 0 || sample_rate <= 0) return give_account();
     make_streamed_blocks(frames, sample_rate);
+    Playback& p = playback_;
     const float listener = AudioListener::volume();
-    const float platform = platform_gain_, music = music_volume_, effects = effects_volume_;
-    {
-        std::lock_guard lock(mutex_);
-        std::erase_if(voices_, [&](Voice& v) {
-            const SourceSettings& s = settings_of(v.source);
-            const AudioClip& clip = *v.clip;
-            const double rate_step = static_cast<double>(clip.sample_rate) / sample_rate * s.pitch;
-            if (!clip.ready()) return !step(v, rate_step * frames, s);
-            const float gain = s.mute ? 0.f
-                                      : (s.ignore_listener_volume ? 1.f : listener) * s.volume * s.gain * v.volume_scale *
-                                            (s.music ? music : effects) * platform;
-            const size_t length = clip.frames();
-            AudioClip::Reader reader(clip);
-            for (int i = 0; i < frames; ++i) {
-                // Linear interpolation between neighbouring frames; a looping voice wraps.
-                const auto at = std::min(static_cast<size_t>(v.position), length - 1);
-                const float frac = static_cast<float>(v.position - static_cast<double>(at));
-                size_t next = at + 1;
-                if (next >= length) next = (v.main && s.loop) ? 0 : at;
-                for (int ch = 0; ch < 2; ++ch) {
-                    const int src_ch = clip.channels == 2 ? ch : 0;
-                    const float a = reader.sample(at, src_ch);
-                    const float b = reader.sample(next, src_ch);
-                    out[i * 2 + ch] += gain * (a + (b - a) * frac);
-                }
-                if (!step(v, rate_step, s)) return true;
+    const float platform = p.platform, music = p.music, effects = p.effects;
+    std::erase_if(p.voices, [&](Voice& v) {
+        const SourceSettings& s = settings_of(v.source);
+        const AudioClip& clip = *v.clip;
+        const double rate_step = static_cast<double>(clip.sample_rate) / sample_rate * s.pitch;
+        if (!clip.ready()) return !step(v, rate_step * frames, s);
+        const float gain = s.mute ? 0.f
+                                  : (s.ignore_listener_volume ? 1.f : listener) * s.volume * s.gain * v.volume_scale *
+                                        (s.music ? music : effects) * platform;
+        const size_t length = clip.frames();
+        AudioClip::Reader reader(clip);
+        for (int i = 0; i < frames; ++i) {
+            // Linear interpolation between neighbouring frames; a looping voice wraps.
+            const auto at = std::min(static_cast<size_t>(v.position), length - 1);
+            const float frac = static_cast<float>(v.position - static_cast<double>(at));
+            size_t next = at + 1;
+            if (next >= length) next = (v.main && s.loop) ? 0 : at;
+            for (int ch = 0; ch < 2; ++ch) {
+                const int src_ch = clip.channels == 2 ? ch : 0;
+                const float a = reader.sample(at, src_ch);
+                const float b = reader.sample(next, src_ch);
+                out[i * 2 + ch] += gain * (a + (b - a) * frac);
             }
-            return false;
-        });
+            if (!step(v, rate_step, s)) return true;
+        }
+        return false;
+    });
+    if (p.limiter_rate != sample_rate) {
+        p.limiter.set_sample_rate(sample_rate);
+        p.limiter_rate = sample_rate;
     }
-    if (limiter_rate_ != sample_rate) {
-        limiter_.set_sample_rate(sample_rate);
-        limiter_rate_ = sample_rate;
-    }
-    limiter_.process(out, frames);
+    p.limiter.process(out, frames);
+    give_account();
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
-// Plays clips for audio sources. Voices live here, not in the sources, because the device
-// thread mixes them: every call locks. A source is known by a key (its object id); it has one
-// main voice (play) and any number of one-shot voices over it (play_one_shot).
+// Plays clips for audio sources. A source is known by a key (its object id); it has one main
+// voice (play) and any number of one-shot voices over it (play_one_shot).
+//
+// Two sides, so the sound card's thread never waits for the game's: the game's calls go to the
+// card as requests in order (engine/audio/hand_off.h), and the voices the card plays are its
+// own. What the game asks back (playing, positions) is answered from the game side's mirror of
+// the voices, which follows the card's latest account of where they are.
 //
 // Playback runs in real time, not game time: a sound goes on through a time scale of 0 (the
 // pause panel) and stops only for the listener pause. The sum goes through the master
@@ -9,7 +13,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +21,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_worker.h"
+#include "engine/audio/hand_off.h"
 #include "engine/audio/limiter.h"
 #include "engine/core/engine.h"
 
@@ -42,14 +46,13 @@ public:
     static Mixer* current();
     AudioDevice& device() { return *device_; }
 
-    // Opens the sound card on a worker thread; the null device keeps time until it is there
-    // (taken at the end of the first frame after it opened). A null result keeps the null
-    // device. Clips asked for are rendered in the background from now on.
-    void open_device_async(std::function<std::unique_ptr<AudioDevice>()> open);
-    // Whether that opening has ended, with a device or without; settle_device() waits for it.
-    bool device_settled() const { return !opening_.valid(); }
+    // Sound is wanted: clips asked for render in the background from now on, and `open` opens
+    // the card at settle_device(), on the thread that calls it (the main one: the window's loop
+    // once its first frame is on screen, so that frame waits for neither). The null device
+    // keeps time until then, and for good when `open` gives none.
+    void open_device_later(std::function<std::unique_ptr<AudioDevice>()> open);
     void settle_device();
-    // Replaces the device at once (main thread).
+    // Replaces the device at once (main thread); a null one keeps the device there is.
     void attach_device(std::unique_ptr<AudioDevice> device);
     // Renders a deferred clip on the worker when a sound card is (or is being) attached; a
     // silent run never renders. play() asks for its clips itself, ahead of those prepared for
@@ -76,7 +79,9 @@ public:
     double main_position(std::uint64_t source) const;  // seconds into the main voice; 0 when none
     size_t voice_count() const;
 
-    // Moves every voice on without producing sound (the null device).
+    // The card's side: the requests so far are taken first (those of a moment when the game
+    // side is sending wait for the next call), and the voices' account is given after.
+    // Moves every voice on without producing sound (the null device, on the main thread).
     void advance(double seconds);
     // Fills `frames` stereo frames at `sample_rate`, moving the voices on by as much. A clip
     // not yet rendered plays as silence for as long as it lasts.
@@ -84,31 +89,70 @@ public:
 
 private:
     struct Voice {
+        std::uint64_t id;  // in the order voices start
         std::uint64_t source;
         std::shared_ptr<const AudioClip> clip;
         double position;  // in the clip's frames
         float volume_scale;
         bool main;
     };
+    // The card's side: touched only by the thread that mixes (or advances).
+    struct Playback {
+        std::vector<Voice> voices;
+        std::map<std::uint64_t, SourceSettings> sources;
+        float music = 1, effects = 1, platform = 1;
+        std::uint64_t applied = 0;  // the last request applied
+        Limiter limiter;
+        int limiter_rate = 0;
+    };
+    // The requests, each numbered in the order sent (engine/audio/mixer.cpp).
+    struct SetSource;
+    struct Start;
+    struct Stop;
+    struct SetLevel;
+    struct Request;
+    // The card's account: the last request it applied and where its voices are, by id.
+    struct Account {
+        std::uint64_t applied = 0;
+        std::vector<std::pair<std::uint64_t, double>> positions;
+    };
+    // The game side's mirror of a voice.
+    struct Heard {
+        std::uint64_t id, source;
+        std::shared_ptr<const AudioClip> clip;
+        double position;
+        bool main;
+        std::uint64_t sent;  // the request that started it
+    };
+
+    // Game side, under game_mutex_.
+    template <class What>
+    std::uint64_t send(What what);
+    void add_voice(std::uint64_t source, std::shared_ptr<const AudioClip> clip, float volume_scale, bool main);
+    void stop_source(std::uint64_t source, bool forget);
+    void set_level(std::atomic<float>& mine, float Playback::*theirs, float value);
+    void follow_account() const;
+    // Card side.
+    void take_requests();
+    void give_account();
     // Moves one voice on; false when it has ended.
     bool step(Voice& v, double frames, const SourceSettings& s) const;
     void make_streamed_blocks(int frames, int sample_rate);
     const SourceSettings& settings_of(std::uint64_t source) const;
-    void add_voice(Voice v);
 
+    // Game side: what its getters answer, and the mirror. The card never takes game_mutex_.
     std::atomic<float> music_volume_{1}, effects_volume_{1}, platform_gain_{1};
-    mutable std::mutex mutex_;
-    std::vector<Voice> voices_;
-    std::map<std::uint64_t, SourceSettings> sources_;
-    Limiter limiter_;  // device thread only
-    int limiter_rate_ = 0;
-    struct Ahead {
-        std::shared_ptr<const AudioClip> clip;
-        size_t from, count;
-    };
-    std::vector<Ahead> ahead_;  // device thread only
+    mutable std::mutex game_mutex_;
+    mutable std::vector<Heard> heard_;  // in the order they started
+    std::uint64_t last_serial_ = 0, last_voice_ = 0;
+    HandOff<Request> requests_;
+    Latest<Account> account_;
+
+    Playback playback_;
+    std::vector<Request> inbox_;  // card side
+
     std::unique_ptr<ClipWorker> worker_;  // made when sound is wanted
-    std::future<std::unique_ptr<AudioDevice>> opening_;
+    std::function<std::unique_ptr<AudioDevice>()> opener_;
     std::unique_ptr<AudioDevice> device_;
 };
 

@@ -201,11 +201,10 @@ TEST_F(AudioTest, AClipMadeInCodeRendersOnlyForASoundCardAndIsSilentUntilThen) {
     EXPECT_EQ(renders, 0);  // the null device never needs the samples
 
     bool started = false;
-    mixer->open_device_async([&] { return std::make_unique<FakeCard>(&started); });
-    for (int i = 0; i < 50 && !started; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        step();
-    }
+    mixer->open_device_later([&] { return std::make_unique<FakeCard>(&started); });
+    step();
+    EXPECT_FALSE(started);  // not before the window's loop says so
+    mixer->settle_device();
     ASSERT_TRUE(started);
     EXPECT_STREQ(mixer->device().name(), "fake");
     mixer->wait_for_clips();  // the playing clip was sent to the worker when the card came
@@ -263,11 +262,8 @@ TEST_F(AudioTest, AStreamedClipIsMadeWhileTheGameCanStillReachTheMixer) {
 }
 
 TEST_F(AudioTest, ACardThatCannotOpenLeavesTheSilentDevice) {
-    mixer->open_device_async([] { return std::unique_ptr<engine::AudioDevice>(); });
-    for (int i = 0; i < 20; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        step();
-    }
+    mixer->open_device_later([] { return std::unique_ptr<engine::AudioDevice>(); });
+    mixer->settle_device();
     EXPECT_STREQ(mixer->device().name(), "null");
 }
 
