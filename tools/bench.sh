@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release benchmarks and prints each of our figures beside its twin's: physics
 # against bare Bullet, script dispatch against a plain virtual-call loop, delayed calls by
-# count, and the window's start, memory and frame rate against a blank GLES window.
+# count, and the window's start, memory and frame rate against a blank GLES window; and the
+# menu held to its frame cap, with what it costs the processor a second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh run test

@@ -120,6 +120,12 @@ def main():
         # CPU time a frame (all threads, the software rasteriser's included) hardly moves with the
         # machine's load; the frame rate does, so `uptime` is printed beside it.
         print(f"frame cost     blank window CPU {blank_cpu or 0:.2f} ms a frame; load average {os.getloadavg()[0]:.1f}")
+        # The menu as a player leaves it open: held to the frame cap (the display's rate), what
+        # it costs the processor a second is what the cap saves.
+        _, lines = game_run(build, ["--scene", "newsp", "--seconds", "6" if quick else "12"], prefs)
+        print(f"menu capped    {find(lines, r'([0-9.]+) fps on average') or 0:5.1f} fps on average,"
+              f" CPU {find(lines, r'([0-9.]+) ms a second') or 0:4.0f} ms a second"
+              f" ({find(lines, r'CPU ([0-9.]+) ms a frame') or 0:5.2f} ms a frame); load {os.getloadavg()[0]:.1f}")
         # The garage and the kennel are reached as a player does: PLAY, then SELECT (1280x720 pixels).
         play, select = ["--click", "60:260:270"], ["--click", "120:640:660"]
         menus = [("menu", ["--scene", "newsp"]), ("garage", ["--scene", "newsp"] + play),
@@ -128,7 +134,7 @@ def main():
         runs = menus[:1] + levels[2:3] if quick else menus + levels
         frames = "300" if quick else "900"
         for name, args in runs:
-            _, lines = game_run(build, args + ["--frames", frames], prefs)
+            _, lines = game_run(build, args + ["--frames", frames, "--uncapped"], prefs)
             mb = find(lines, r"peak memory ([0-9.]+) MB")
             steady = find(lines, r"steady ([0-9.]+) fps")
             low = find(lines, r"5th percentile ([0-9.]+) fps")

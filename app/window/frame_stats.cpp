@@ -63,10 +63,10 @@ std::string FrameStats::summary(double run_seconds) const {
     std::snprintf(line, sizeof line,
                   "Window: %zu frames in %.2f s; after the first %zu, %.1f fps on average, steady %.0f fps, "
                   "5th percentile %.0f fps; "
-                  "CPU %.2f ms a frame (game thread %.2f ms); %.0f meshes drawn a frame",
+                  "CPU %.2f ms a frame (game thread %.2f ms), %.0f ms a second; %.0f meshes drawn a frame",
                   times_.size(), run_seconds, kWarmUp, static_cast<double>(kept.size()) / total, steady_fps(kept), low_fps(kept),
                   (end.process - warm_.process) * 1000 / frames, (end.thread - warm_.thread) * 1000 / frames,
-                  static_cast<double>(meshes_) / static_cast<double>(kept.size()));
+                  (end.process - warm_.process) * 1000 / total, static_cast<double>(meshes_) / static_cast<double>(kept.size()));
     return line;
 }
 

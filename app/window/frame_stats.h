@@ -18,7 +18,7 @@ public:
     // The meshes the frame's 3D view drew.
     void drew(int meshes);
     // "Window: N frames in S s; after the first 60, A fps on average, steady F fps, 5th percentile L fps; CPU P ms a
-    // frame (game thread G ms); M meshes drawn a frame", or empty when the run was too short to tell.
+    // frame (game thread G ms), C ms a second; M meshes drawn a frame", or empty when the run was too short to tell.
     std::string summary(double run_seconds) const;
 
 private:

@@ -6,6 +6,7 @@ A walk is a list of course points the dog follows, in order; the inactive `DogRo
 walk holds them as bare objects (named "JumpK" where a hurdle lies just ahead) for whatever has
 to follow the walk, the completion bot for one."""
 import math
+import keys_hint
 import sound
 
 import fleet
@@ -327,6 +328,7 @@ def dog_controls():
     ], children=[image("Knob", sprite="knob", size=(110, 110), color=[1, 1, 1, 0.9], raycast=False)])
     return obj("DogControls", id="dog_canvas", active=False, components=[rect(stretch=True), comp("onclickCanves")],
                children=[
+        keys_hint.walk(),
         image("JoystickBase", sprite="round", anchor=BOTTOM_LEFT, pos=(70 + size / 2, 60 + size / 2),
               size=(size, size), color=[0.1, 0.15, 0.25, 0.35], raycast=False),
         stick,

@@ -1,5 +1,6 @@
 """The menu "newsp": main menu, garage, kennel, paint, level list, settings, quit confirmation
 and loading notice, over a showroom where the truck or dog being browsed stands."""
+import controls_card
 import display
 import fleet
 import sound
@@ -184,7 +185,8 @@ def settings_panel():
     rows = [make((-300, 150 - 120 * i)) for i, make in enumerate(SETTINGS_EXTRAS)]
     rows += [make((300, 150 - 110 * i)) for i, make in enumerate(SETTINGS_DISPLAY)]
     return image("Settings", id="setting_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
-                 children=[title("SETTINGS"), *rows, back_button()])
+                 children=[title("SETTINGS"), *rows, back_button(), controls_card.open_button(),
+                           controls_card.card(title)])
 
 
 def quit_panel():

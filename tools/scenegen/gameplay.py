@@ -5,6 +5,7 @@ import dogwalk
 import props
 import scenery
 import sound
+import keys_hint
 import ui
 import fleet
 from actors import TRUCKS, dog, monster_dog_entries, truck_template, trucks
@@ -197,6 +198,7 @@ def hud_button(binding, **kw):
 def hud():
     hud_group = group("HUD", id="hud", active=False, children=[
         *guidance(),
+        keys_hint.drive(),
         text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52),
         image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(80, HUD_TOP),
               size=(100, 100), extra=[hud_button(call("gm", "GameController", "btn_pressed"))]),

@@ -158,8 +158,44 @@ TEST(ControlsByKeys, EverySettingsControlIsPressedByKeys) {
     EXPECT_NEAR(output["music_volume"].get<double>(), 0.8, 1e-6);
     EXPECT_NEAR(output["effects_volume"].get<double>(), 0.9, 1e-6);
     EXPECT_FALSE(game.active("Canvas/Settings/Vsync/Refused"));  // no window, no driver to refuse
+
+    // The controls card shows the bindings table; Escape closes it back onto the panel.
+    keys.tab_to("Canvas/Settings/Controls");
+    keys.press("return");
+    ASSERT_TRUE(game.active("Canvas/Settings/ControlsCard"));
+    EXPECT_EQ(keys.focused(), "Canvas/Settings/ControlsCard/Back");
+    EXPECT_EQ(game.field("Canvas/Settings/ControlsCard/Forward/Keys", "Text", "text"), "Up / W");
+    EXPECT_EQ(game.field("Canvas/Settings/ControlsCard/Pauseback/Keys", "Text", "text"), "Escape / pad B / pad Start");
+    keys.press("escape");
+    EXPECT_FALSE(game.active("Canvas/Settings/ControlsCard"));
+    EXPECT_TRUE(game.active("Canvas/Settings"));
     keys.press("escape");
     EXPECT_TRUE(game.active("Canvas/MainMenu"));
+    EXPECT_EQ(game.problems(), std::vector<std::string>{});
+}
+
+// The first walk and the first drive show their keys for a few seconds of play, once a player.
+TEST(ControlsByKeys, TheFirstWalkAndTheFirstDriveShowTheirKeysOnce) {
+    GameSession game({"--scene", "GamePlay", "--level", "1"});
+    const std::string walk = "Canvas/DogControls/KeysHint/Line", drive = "Canvas/HUD/KeysHint/Line";
+    game.step_seconds(4.5);  // the dog's opening
+    ASSERT_TRUE(game.active("Canvas/DogControls"));
+    EXPECT_TRUE(game.active(walk));
+    EXPECT_EQ(game.field(walk + "/Label", "Text", "text"), "Arrows/WASD walk \u00b7 J jump \u00b7 Esc pause");
+    game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "START_game"}});
+    game.step_frames(3);
+    EXPECT_TRUE(game.active(drive));
+    EXPECT_EQ(game.field(drive + "/Label", "Text", "text"), "Arrows/WASD drive \u00b7 Space handbrake \u00b7 Esc pause");
+    game.step_seconds(5.5);
+    EXPECT_FALSE(game.active(drive));
+
+    game.must({{"cmd", "scene"}, {"load", "GamePlay"}});
+    game.step_seconds(4.5);
+    ASSERT_TRUE(game.active("Canvas/DogControls"));
+    EXPECT_FALSE(game.active(walk));
+    game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "START_game"}});
+    game.step_frames(3);
+    EXPECT_FALSE(game.active(drive));
     EXPECT_EQ(game.problems(), std::vector<std::string>{});
 }
 
@@ -187,6 +223,9 @@ TEST(ControlsByPad, APressesBAndStartBackOutAndTheDpadMoves) {
         {"dpad_left", "EffectsVolume/Louder", "", 0},
         {"dpad_left", "EffectsVolume/Softer", "effects_volume", 90},
         {"dpad_up", "MusicVolume/Softer", "music_volume", 90},
+        {"dpad_down", "EffectsVolume/Softer", "", 0},
+        {"dpad_down", "Back", "", 0},
+        {"dpad_right", "Controls", "", 0},
     };
     for (const Move& m : moves) {
         SCOPED_TRACE(m.focus);
@@ -196,6 +235,10 @@ TEST(ControlsByPad, APressesBAndStartBackOutAndTheDpadMoves) {
         keys.pad("a");
         EXPECT_EQ(game.pref_int(m.pref), m.stored);
     }
+    keys.pad("a");
+    EXPECT_TRUE(game.active("Canvas/Settings/ControlsCard"));
+    keys.pad("b");
+    EXPECT_FALSE(game.active("Canvas/Settings/ControlsCard"));
     keys.pad("b");
     EXPECT_TRUE(game.active("Canvas/MainMenu"));
     EXPECT_EQ(keys.focused(), "Canvas/MainMenu/play");
