@@ -21,6 +21,7 @@ bool have_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 
 
 struct Heard {
     double rms = 0;   // of the last `tail` seconds
+    double steady = 0;  // the median of that tail's tenths of a second: a beep or a gap moves it little
     float peak = 0;   // of everything
     double seconds = 0;
 };
@@ -56,6 +57,17 @@ protected:
         double sum = 0;
         for (size_t i = from; i < samples.size(); ++i) sum += samples[i] * samples[i];
         h.rms = samples.size() > from ? std::sqrt(sum / (samples.size() - from)) : 0;
+        std::vector<double> tenths;
+        constexpr size_t kTenth = 4800 * 2;
+        for (size_t at = from; at + kTenth <= samples.size(); at += kTenth) {
+            double block = 0;
+            for (size_t i = at; i < at + kTenth; ++i) block += samples[i] * samples[i];
+            tenths.push_back(std::sqrt(block / kTenth));
+        }
+        if (!tenths.empty()) {
+            std::nth_element(tenths.begin(), tenths.begin() + tenths.size() / 2, tenths.end());
+            h.steady = tenths[tenths.size() / 2];
+        }
         return h;
     }
     int runs_ = 0;
@@ -87,14 +99,15 @@ TEST_F(WindowSound, ADriveIsHeardWithoutMusicAndFallsSilentWhenTheSoundIsOffToo)
 }
 
 // The player's volumes are amplitudes: the effects at 50 sound 6 dB under 100, the music at 0
-// is silent.
+// is silent. Measured on the idling engine after the start's lights, in steady tenths of a second,
+// so a machine too busy to keep the two runs in step does not move the figure.
 TEST_F(WindowSound, TheEffectsAtHalfVolumeAreSixDecibelsUnderFull) {
     if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::map<std::string, std::string> effects_only{{"MusicStatus", "ON"}, {"SoundStatus", "ON"}};
-    const Heard full = run(kDrive, effects_only, 5, 1.5, {{"music_volume", 0}, {"effects_volume", 100}});
-    const Heard half = run(kDrive, effects_only, 5, 1.5, {{"music_volume", 0}, {"effects_volume", 50}});
-    ASSERT_GT(half.rms, kSilent);
-    EXPECT_NEAR(20 * std::log10(full.rms / half.rms), 6.0, 1.0);
+    const Heard full = run(kDrive, effects_only, 8, 3, {{"music_volume", 0}, {"effects_volume", 100}});
+    const Heard half = run(kDrive, effects_only, 8, 3, {{"music_volume", 0}, {"effects_volume", 50}});
+    ASSERT_GT(half.steady, kSilent);
+    EXPECT_NEAR(20 * std::log10(full.steady / half.steady), 6.0, 1.0) << full.steady << " against " << half.steady;
     const Heard none = run(kDrive, effects_only, 4, 1.5, {{"music_volume", 0}, {"effects_volume", 0}});
     EXPECT_LT(none.rms, kSilent);
 }
