@@ -20,6 +20,8 @@ ENGINE_REFLECT(AudioSource, Component) {
         .range(NumberRange::from(0, 1))
         .property("pitch", &AudioSource::pitch, &AudioSource::set_pitch)
         .range(NumberRange::from(0.05, 4))
+        .property("pan", &AudioSource::pan, &AudioSource::set_pan)
+        .range(NumberRange::from(-1, 1))
         .property("ignore_listener_volume", &AudioSource::ignore_listener_volume,
                   &AudioSource::set_ignore_listener_volume)
         .property("music", &AudioSource::music, &AudioSource::set_music)
@@ -28,7 +30,7 @@ ENGINE_REFLECT(AudioSource, Component) {
 }
 
 void AudioSource::push_settings() const {
-    if (Mixer* m = Mixer::current()) m->set_source(id(), {volume_, gain_, pitch_, mute_, loop_, ignore_listener_, music_});
+    if (Mixer* m = Mixer::current()) m->set_source(id(), {volume_, gain_, pitch_, mute_, loop_, ignore_listener_, music_, pan_});
 }
 
 bool AudioSource::can_play() const {
@@ -72,6 +74,13 @@ void AudioSource::set_gain(float g) {
 
 void AudioSource::set_pitch(float p) {
     pitch_ = std::isnan(p) ? 1.f : std::clamp(p, 0.05f, 4.f);
+    push_settings();
+}
+
+void AudioSource::set_pan(float p) {
+    p = std::isnan(p) ? 0.f : std::clamp(p, -1.f, 1.f);
+    if (p == pan_) return;
+    pan_ = p;
     push_settings();
 }
 

@@ -7,7 +7,8 @@
 // Sounds run in real time: through a time scale of 0, not through the listener pause.
 // Output = listener volume (unless ignored) x volume x gain, then the mixer's volume of the
 // source's channel (music or effects) and the platform's gain. `volume` is the player's setting
-// (the sound switch holds it); `gain` is a script's own level (an engine's load, a tyre's slip).
+// (the sound switch holds it); `gain` is a script's own level (an engine's load, a tyre's slip);
+// `pan` places it between the speakers (a script follows where it sounds from).
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -36,6 +37,9 @@ public:
     void set_gain(float g);  // clamped into 0..1
     float pitch() const { return pitch_; }
     void set_pitch(float p);  // playback rate, clamped into 0.05..4
+    // Where it sounds between the speakers: -1 left, 0 centre, 1 right (clamped).
+    float pan() const { return pan_; }
+    void set_pan(float p);
     // Plays on while the listener is turned down (the panels' clicks and stings over a muted
     // level); the source's own volume still applies.
     bool ignore_listener_volume() const { return ignore_listener_; }
@@ -55,6 +59,7 @@ private:
     bool loop_ = false;
     float gain_ = 1;
     float pitch_ = 1;
+    float pan_ = 0;
     bool ignore_listener_ = false;
     bool music_ = false;
 };

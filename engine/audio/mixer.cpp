@@ -268,6 +268,9 @@ void Mixer::mix(float* out, int frames, int sample_rate) {
         const float gain = s.mute ? 0.f
                                   : (s.ignore_listener_volume ? 1.f : listener) * s.volume * s.gain * v.volume_scale *
                                         (s.music ? music : effects) * platform;
+        // Constant power: as loud in sum wherever it sits, both speakers at 1 in the centre.
+        const float angle = (std::clamp(s.pan, -1.f, 1.f) + 1) * 0.7853982f;
+        const float side[2] = {gain * 1.4142136f * std::cos(angle), gain * 1.4142136f * std::sin(angle)};
         const size_t length = clip.frames();
         AudioClip::Reader reader(clip);
         for (int i = 0; i < frames; ++i) {
@@ -280,7 +283,7 @@ void Mixer::mix(float* out, int frames, int sample_rate) {
                 const int src_ch = clip.channels == 2 ? ch : 0;
                 const float a = reader.sample(at, src_ch);
                 const float b = reader.sample(next, src_ch);
-                out[i * 2 + ch] += gain * (a + (b - a) * frac);
+                out[i * 2 + ch] += side[ch] * (a + (b - a) * frac);
             }
             if (!step(v, rate_step, s)) return true;
         }

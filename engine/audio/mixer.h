@@ -68,6 +68,7 @@ public:
         bool loop = false;  // the main voice starts again at its end
         bool ignore_listener_volume = false;
         bool music = false;  // on the music's channel, else the effects'
+        float pan = 0;       // -1 left .. 1 right, at constant power
     };
     void set_source(std::uint64_t source, const SourceSettings& settings);
     // The main voice starts the clip from its beginning, replacing the one before.

@@ -6,7 +6,14 @@
 
 namespace game {
 
-void LevelText::first_frame() {
+void LevelText::first_frame() { write_line(); }
+
+void LevelText::activity_changed(bool active) {
+    engine::Behaviour::activity_changed(active);
+    if (active) write_line();
+}
+
+void LevelText::write_line() {
     const int index = Menucontroller::Current_level - 1;
     auto* text = game_object().get_component<engine::Text>();
     if (!text || index < 0 || index >= static_cast<int>(lines.size())) return;

@@ -16,6 +16,14 @@ public:
 
     // When first shown: the HUD and the overlay are hidden while the scene loads.
     void first_frame() override;
+
+protected:
+    // The line is written the moment the object shows, so the frame drawn next already has
+    // it: a first frame() would come a frame after the overlay first appears.
+    void activity_changed(bool active) override;
+
+private:
+    void write_line();
 };
 
 }  // namespace game

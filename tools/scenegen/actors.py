@@ -39,7 +39,7 @@ def truck_template():
             obj("BodyView", active=False, pos=(1.3, 2.2, -1.5), rot=(8, -8, 0), components=[comp("Camera", fov=70)]),
             obj("FinalView", active=False, pos=(4, 3, 14), rot=(8, 195, 0), components=[comp("Camera")]),
         ]),
-        sound.effect("CheckpointSound", "checkpoint", id="checkpoint_sound"),
+        sound.effect("CheckpointSound", "checkpoint", id="checkpoint_sound", placed=True),
         *sound.truck_sounds(),
         dog("MonsterDog", id="monster_dog", pos=(0, 1.1, -1.6), active=False),
     ])

@@ -75,7 +75,7 @@ def dog_body(breed, prefix, *, tag, joystick, components=(), children=()):
     return dict(tag=tag, components=[
         comp("CapsuleCollider", radius=r, height=1.2 * size, direction=2, center=[0, r, 0]),
         comp("Rigidbody", mass=30, drag=0.5, freeze_rotation=True),
-        *sound.effect_parts("bark"),
+        *sound.effect_parts("bark", placed=True),
         comp("PlayerMovement", joystick=joystick, animationObject=f"{prefix}_model", bark_sound="bark",
              walk_sound="step"),
         *components,

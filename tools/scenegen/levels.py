@@ -5,10 +5,11 @@ import bridges
 import briefings
 import props
 import scenery as scenery_props
+import sound
 from citydrive import CITY_DRIVES
 from missions import MISSIONS
 from route import Route
-from scenelib import num, obj, vec
+from scenelib import comp, num, obj, vec
 from world import (box, brick_wall, checkpoint, far_ground, goal, ground, marker, marker_point,
                    ramp, road_volume, trigger, zone)
 
@@ -239,6 +240,25 @@ def bounds(route, margin):
     return min(xs) - margin, max(xs) + margin, min(zs) - margin, max(zs) + margin
 
 
+WATER_LINE = -2.5
+SPRAY_DROPS = 12
+
+
+def lake_surface(n, centre, size):
+    """The water line: what falls in splashes and sinks slowly on to the failure volume under
+    it (WaterSplash)."""
+    (cx, cz), (sx, sz) = centre, size
+    # Round, so the chase camera's line of sight takes no notice of them.
+    drops = [obj(f"Drop{k}", scale=(0.6, 0.6, 0.6), components=[comp("Renderer", mesh="sphere", material="foam")])
+             for k in range(SPRAY_DROPS)]
+    # Half a metre over the water line too: a body's collider rides over its wheels.
+    return trigger("LakeSurface", "Water", (cx, WATER_LINE, cz), (sx, 1, sz),
+                   id=f"l{n}_water", components=[
+                       comp("WaterSplash", sound=f"l{n}_splash_sound", spray=f"l{n}_spray")],
+                   children=[sound.splash(id=f"l{n}_splash_sound"),
+                             obj("Spray", id=f"l{n}_spray", active=False, children=drops)])
+
+
 def ground_and_water(n, route, table):
     x0, x1, z0, z1 = bounds(route, 60)
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
@@ -257,7 +277,8 @@ def ground_and_water(n, route, table):
         return [ground("Ground", (sx, sz), -0.05, "ground", centre=(cx, cz)),
                 far_ground("Fields", -0.3, "fields", centre=(cx, cz))]
     out = [
-        far_ground("Lake", -2.5, "water", centre=(cx, cz)),
+        far_ground("Lake", WATER_LINE, "water", centre=(cx, cz)),
+        lake_surface(n, (cx, cz), (sx + 200, sz + 200)),
         # Anything that leaves the causeway falls into this.
         trigger("LakeFail", "Fail", (cx, -8, cz), (sx + 200, 10, sz + 200), id=f"l{n}_fail",
                 components=[briefings.fail_cause("water")]),

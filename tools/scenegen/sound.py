@@ -20,12 +20,14 @@ def music(name, clip):
         comp("AudioSource", clip=clip, play_on_awake=True, loop=True, volume=MUSIC_VOLUME, music=True)])
 
 
-def effect_parts(clip=None, *, play_on_awake=None, loop=None, volume=None, listener=None):
+def effect_parts(clip=None, *, play_on_awake=None, loop=None, volume=None, listener=None, placed=False, gain=None):
     """The components of an effect source: the sound switch first, so that a source shown
-    while the sound is off starts silent."""
+    while the sound is off starts silent. A `placed` one sounds from where it stands, left or
+    right of the view."""
     return [comp("SoundController"),
             comp("AudioSource", clip=clip, play_on_awake=play_on_awake, loop=loop, volume=volume,
-                 ignore_listener_volume=listener)]
+                 ignore_listener_volume=listener, gain=gain),
+            *([comp("StereoPan")] if placed else [])]
 
 
 def effect(name, clip=None, *, id=None, pos=None, children=(), extra=(), **source):
@@ -109,17 +111,31 @@ def with_sting(panel, clip):
     return panel
 
 
+# The engine's share of the mix: a bed about 3 dB under the driving theme, so the tune carries
+# over it while the checkpoints and crashes still stand out.
+ENGINE_VOLUME = 0.25
+
+
 def truck_sounds():
-    """Children of the truck template: its engine, its tyres and its siren. "truck" names the
-    truck itself."""
-    return [effect("EngineSound", "engine", play_on_awake=True, loop=True,
-                   extra=[comp("EngineSound", vehicle="truck")]),
-            effect("TyreSound", "tyres", play_on_awake=True, loop=True, extra=[comp("TyreSound", body="truck")]),
-            effect("SirenSound", "siren", pos=(0, 2.45, 0.4), play_on_awake=True, loop=True,
+    """Children of the truck template: its engine (and the hard-worked layer it crossfades
+    to), its tyres and its siren. "truck" names the truck itself."""
+    return [effect("EngineSound", "engine", play_on_awake=True, loop=True, placed=True,
+                   extra=[comp("EngineSound", vehicle="truck", load_layer="engine_load", level=ENGINE_VOLUME)], children=[
+                       # Silent until the engine works it: the card may start before the first frame.
+                       effect("EngineLoad", "engine_load", id="engine_load", play_on_awake=True, loop=True,
+                              placed=True, gain=0)]),
+            effect("TyreSound", "tyres", play_on_awake=True, loop=True, placed=True,
+                   extra=[comp("TyreSound", body="truck", vehicle="truck")]),
+            effect("SirenSound", "siren", pos=(0, 2.45, 0.4), play_on_awake=True, loop=True, placed=True,
                    extra=[comp("SirenSound")])]
+
+
+def splash(**where):
+    """The truck going into the water."""
+    return effect("SplashSound", "splash", placed=True, **where)
 
 
 def break_sound(width, at):
     """Bricks giving way as the truck reaches the wall (`at`: the bricks' line, along z)."""
-    return effect("BreakSound", "wall_break", pos=(0, 1, at - 1), extra=[
+    return effect("BreakSound", "wall_break", pos=(0, 1, at - 1), placed=True, extra=[
         comp("BoxCollider", is_trigger=True, size=[width + 2, 3, 2]), comp("PlayOnContact")])

@@ -23,8 +23,8 @@ const std::vector<std::string>& clip_names() {
     // In the order the window renders them ahead of need: what the menu plays first, then the
     // level's sounds, the long driving theme last.
     static const std::vector<std::string> names = {
-        "click", "menu_music", "engine", "tyres", "siren", "checkpoint", "tick", "tick_high", "complete", "fail",
-        "wall_break", "thud", "bark", "step", "drive_music"};
+        "click", "menu_music", "engine", "engine_load", "tyres", "siren", "checkpoint", "tick", "tick_high", "complete", "fail",
+        "wall_break", "splash", "thud", "bark", "step", "drive_music"};
     return names;
 }
 }  // namespace synth
@@ -33,7 +33,7 @@ void ensure_builtin_clips(Assets& assets) {
     if (assets.find<AudioClip>("click")) return;
     using namespace synth;
     for (auto clip : {click(), bark(), step(), checkpoint(), tick(), tick_high(), complete(), fail(), wall_break(),
-                      thud(), engine_loop(), tyres_loop(), siren_loop(), menu_music(), drive_music()})
+                      thud(), splash(), engine_loop(), engine_load_loop(), tyres_loop(), siren_loop(), menu_music(), drive_music()})
         assets.add<AudioClip>(clip->name, clip);
 }
 

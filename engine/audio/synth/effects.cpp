@@ -138,25 +138,62 @@ std::shared_ptr<AudioClip> thud() {
     });
 }
 
-std::shared_ptr<AudioClip> engine_loop() {
-    // Two seconds hold whole cycles of the 45 Hz fundamental and its 22.5 Hz sub-octave.
+namespace {
+// The truck's engine held at 45 Hz: a saw over a sub-octave pulse, a little rumbling grit, the
+// cylinders' beat at the fundamental, through a low pass. Two seconds hold whole cycles of both, so it loops.
+struct EngineVoice {
+    double cutoff, q;
+    float saw, sub, grit, beat;
+};
+
+std::shared_ptr<AudioClip> engine_voice(const char* name, EngineVoice voice, std::uint32_t seed) {
     constexpr double seconds = 2.0, base = 45;
-    return AudioClip::deferred("engine", kRate, 1, frames_of(seconds), [](AudioClip& c) {
+    return AudioClip::deferred(name, kRate, 1, frames_of(seconds), [voice, seed](AudioClip& c) {
         const size_t n = c.pcm.size();
         Svf rumble(500, 0.7);
-        const std::vector<float> grit = periodic_noise(n, 3, [&](float x) { return rumble.process(x).low; });
+        const std::vector<float> grit = periodic_noise(n, seed, [&](float x) { return rumble.process(x).low; });
         Osc saw, sub, throb;
-        Svf lp(900, 1.0);
+        Svf lp(voice.cutoff, voice.q);
         // Twice round, keeping the second: the filter is settled where the loop starts again.
         std::vector<float> s(n);
         for (size_t i = 0; i < 2 * n; ++i) {
-            const float firing = 0.8f + 0.2f * throb.sine(base / 2);  // the cylinders' beat
-            const float x = 0.6f * saw.saw(base) + 0.5f * sub.pulse(base / 2, 0.5) + 0.25f * grit[i % n];
+            const float firing = (1 - voice.beat) + voice.beat * throb.sine(base);
+            const float x = voice.saw * saw.saw(base) + voice.sub * sub.pulse(base / 2, 0.5) + voice.grit * grit[i % n];
             const float y = lp.process(x * firing).low;
             if (i >= n) s[i - n] = y;
         }
         normalise(s, 0.6f);
         c.set_samples(s);
+    });
+}
+}  // namespace
+
+// The 45 Hz fundamental leads; the sub-octave only thickens it.
+std::shared_ptr<AudioClip> engine_loop() { return engine_voice("engine", {700, 0.9, 0.75f, 0.12f, 0.25f, 0.15f}, 3); }
+
+// Worked hard: the filter open and peaking, more grit and a harder beat.
+std::shared_ptr<AudioClip> engine_load_loop() {
+    return engine_voice("engine_load", {2200, 1.6, 0.8f, 0.1f, 0.4f, 0.3f}, 4);
+}
+
+// Into the water: a crash of spray under a falling band pass, the deep thump of the body
+// going in, then bubbles rising as it settles.
+std::shared_ptr<AudioClip> splash() {
+    return mono("splash", 1.6, 0.85f, [] {
+        return [n = Noise(41), bp = Svf(2500, 1.2), body = Osc(), blips = Noise(43), bubble = Osc(),
+                hz = 0.0, born = -1.0](double t) mutable {
+            bp.set(350 + 2600 * std::exp(-t * 4), 1.2);
+            const float spray = bp.process(n.next()).band * strike(t, 0.004, 3.5);
+            const float thump = body.sine(45 + 50 * std::exp(-t * 12)) * strike(t, 0.003, 9);
+            // A new bubble now and then after the crash, each a short rising sine.
+            if (t > 0.25 && blips.next() > 0.9992f) {
+                hz = 300 + 500 * (0.5 + 0.5 * blips.next());
+                born = t;
+            }
+            const double age = t - born;
+            const float pop = born >= 0 ? bubble.sine(hz * (1 + 3 * age)) * strike(age, 0.002, 30) : 0.f;
+            return (spray + 0.9f * thump + 0.35f * pop) * fades(t, 1.6, 0, 0.2);
+        };
     });
 }
 

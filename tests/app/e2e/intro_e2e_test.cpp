@@ -19,7 +19,7 @@ TEST_P(LevelOpening, TellsTheLevelStartsTheDriveAndPlacesTheRigAndTheDog) {
     const int n = GetParam();
     const std::string level = "Levels/Level" + std::to_string(n), truck = "Trucks/Truck0";
     GameSession game({"--scene", "GamePlay", "--level", std::to_string(n)});
-    game.step_frames(3);
+    game.step_frames(1);  // the first frame drawn already tells the level
     if (n >= 3) {
         EXPECT_EQ(game.get("Canvas/SkipOverlay/Title", "text"),
                   "Level " + std::to_string(n) + " \xC2\xB7 " + kNames[n - 1]);
@@ -39,9 +39,10 @@ TEST_P(LevelOpening, TellsTheLevelStartsTheDriveAndPlacesTheRigAndTheDog) {
     } else {
         game.must({{"cmd", "call"}, {"object", "GameManager"}, {"component", "GameController"}, {"operation", "START_game"}});
     }
-    game.step_frames(10);
+    game.step_frames(1);
     EXPECT_EQ(game.get("Canvas/HUD/GuidanceBar/Level", "text"), "LEVEL " + std::to_string(n));
     EXPECT_NE(game.get("Canvas/HUD/GuidanceBar/LevelName", "text"), "") << "the level's name under its number";
+    game.step_frames(9);
     // The dog copy lands beside the truck; the helicopter hovers near the level's show.
     std::string dog;
     for (const json& name : game.must({{"cmd", "find"}, {"object", "DogStartPositions"}}).value("children", json::array()))

@@ -75,8 +75,10 @@ protected:
 
 constexpr float kCeiling = 0.8913f;  // -1 dBFS
 constexpr double kAudible = 0.01, kSilent = 1e-4;
-// Level 3 after a click on "Skip": the drive starts with the engine running.
-const std::string kDrive = "--scene GamePlay --level 3 --click 30:1130:630";
+// Level 3 after a click on "Skip" in its fifth frame: the drive starts with the engine
+// running, seen from behind; before it, the intro's camera hears the truck off to one side,
+// so a slow run's tail must not fall there.
+const std::string kDrive = "--scene GamePlay --level 3 --click 5:1130:630";
 
 TEST_F(WindowSound, TheMenuPlaysItsThemeUntilTheMusicSwitchIsOff) {
     if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
@@ -110,6 +112,17 @@ TEST_F(WindowSound, TheEffectsAtHalfVolumeAreSixDecibelsUnderFull) {
     EXPECT_NEAR(20 * std::log10(full.steady / half.steady), 6.0, 1.0) << full.steady << " against " << half.steady;
     const Heard none = run(kDrive, effects_only, 4, 1.5, {{"music_volume", 0}, {"effects_volume", 0}});
     EXPECT_LT(none.rms, kSilent);
+}
+
+// The accelerator held from just after the drive starts: the music alone and the effects
+// alone, each heard as the player would. The tune carries over the engine's bed.
+TEST_F(WindowSound, TheDrivingThemeStaysAboveTheEngineWhileDriving) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string driving = kDrive + " --click 60:1170:570:1000000";
+    const Heard music = run(driving, {{"MusicStatus", "ON"}, {"SoundStatus", "OFF"}}, 7, 2);
+    const Heard engine = run(driving, {{"MusicStatus", "OFF"}, {"SoundStatus", "ON"}}, 7, 2);
+    EXPECT_GT(engine.rms, kAudible);
+    EXPECT_GT(music.rms, engine.rms * 1.2) << "music " << music.rms << ", engine " << engine.rms;
 }
 
 }  // namespace

@@ -175,6 +175,25 @@ TEST_F(AudioTest, PitchSpeedsTheVoiceAndGainScalesItOnTopOfVolume) {
     EXPECT_EQ(source.pitch(), 4.f);
 }
 
+// A panned sound moves between the speakers at the same loudness in sum.
+TEST_F(AudioTest, PanMovesASoundBetweenTheSpeakersAtConstantPower) {
+    source.clip = constant_clip(10, 0.5f);
+    source.play();
+    struct Case {
+        float pan, left, right;
+    };
+    for (const Case c : {Case{0, 0.5f, 0.5f}, Case{-0.5f, 0.6533f, 0.2706f}, Case{1, 0, 0.7071f},
+                         Case{-3, 0.7071f, 0}}) {
+        source.set_pan(c.pan);
+        float out[2 * 4];
+        mixer->mix(out, 4, 1000);
+        const float left = out[0] / engine::Limiter::kHeadroom, right = out[1] / engine::Limiter::kHeadroom;
+        EXPECT_NEAR(left, c.left, 1e-3f) << c.pan;
+        EXPECT_NEAR(right, c.right, 1e-3f) << c.pan;
+        EXPECT_NEAR(left * left + right * right, 0.5f, 1e-3f) << c.pan;
+    }
+}
+
 TEST_F(AudioTest, ASourceThatIgnoresTheListenerVolumeIsHeardOverAMutedLevel) {
     source.clip = constant_clip(10, 0.5f);
     source.play();

@@ -77,7 +77,8 @@ void expect_seamless(const Samples& clip) {
 }
 
 TEST(Synth, LoopsMeetThemselvesWithoutAClick) {
-        for (auto make : {engine::synth::engine_loop, engine::synth::tyres_loop, engine::synth::siren_loop}) {
+        for (auto make : {engine::synth::engine_loop, engine::synth::engine_load_loop, engine::synth::tyres_loop,
+                          engine::synth::siren_loop}) {
         auto clip = make();
         SCOPED_TRACE(clip->name);
         clip->render();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/mixer.h"
 #include "engine/time/clock.h"
 #include "tests/engine/vehicle/vehicle_fixture.h"
@@ -21,14 +23,23 @@ protected:
     TruckSoundsTest() {
         engine_.add_module<engine::Mixer>();
         engine_sound = &player("Engine");
+        load_layer = &player("EngineLoad");
         tyre_sound = &player("Tyres");
         siren_sound = &player("Siren");
-        engine_sound->game_object().add_component<game::EngineSound>().vehicle = engine::weak(truck);
-        tyre_sound->game_object().add_component<game::TyreSound>().body = engine::weak(body);
+        auto& engine_script = engine_sound->game_object().add_component<game::EngineSound>();
+        engine_script.vehicle = engine::weak(truck);
+        engine_script.load_layer = engine::weak(*load_layer);
+        engine = &engine_script;
+        auto& tyres = tyre_sound->game_object().add_component<game::TyreSound>();
+        tyres.body = engine::weak(body);
+        tyres.vehicle = engine::weak(truck);
         siren_sound->game_object().add_component<game::SirenSound>();
         run(0.5f);
     }
-    ~TruckSoundsTest() override { engine::Time::set_scale(1); }
+    ~TruckSoundsTest() override {
+        engine::Time::set_scale(1);
+        engine::DrivingInput::reset_devices();
+    }
 
     engine::AudioSource& player(const char* name) {
         auto& source = scene().create_object(name, &body->game_object()).add_component<engine::AudioSource>();
@@ -38,37 +49,73 @@ protected:
         return source;
     }
 
+    game::EngineSound* engine = nullptr;
     engine::AudioSource* engine_sound = nullptr;
+    engine::AudioSource* load_layer = nullptr;
     engine::AudioSource* tyre_sound = nullptr;
     engine::AudioSource* siren_sound = nullptr;
 };
 
-TEST_F(TruckSoundsTest, EnginePitchAndLoadFollowSpeedAndASlowShowGlidesItDown) {
+// Full throttle from a standstill: the revs climb through each gear and fall back at every
+// change up, over a range far wider than the old drone's.
+TEST_F(TruckSoundsTest, EngineRevsClimbThroughTheGearsAndDropAtEachShift) {
     EXPECT_NEAR(engine_sound->pitch(), 1.f, 0.05f);  // idle: 45 Hz
-    const float idle_gain = engine_sound->gain();
     keys(true);
-    run(6);
-    const float driving = engine_sound->pitch();
-    EXPECT_GT(truck->forward_speed(), 10.f);
-    EXPECT_GT(driving, 1.8f);
-    EXPECT_LE(driving, 3.1f);  // never past 140 Hz
-    EXPECT_GT(engine_sound->gain(), idle_gain);
+    struct Shift {
+        float before, after;
+    };
+    std::vector<Shift> shifts;
+    float highest = 0;
+    for (int i = 0; i < 12 * 60; ++i) {
+        const int gear = engine->gear();
+        const float before = engine_sound->pitch();
+        run(kFrame);
+        highest = std::max(highest, engine_sound->pitch());
+        if (engine->gear() == gear + 1) {
+            run(0.15f);  // the glide down after the clutch
+            shifts.push_back({before, engine_sound->pitch()});
+        }
+    }
+    ASSERT_GE(shifts.size(), 3u) << "gears reached: " << engine->gear() + 1;
+    for (const Shift& s : shifts) EXPECT_LT(s.after, s.before - 0.25f) << s.before;
+    EXPECT_GT(highest, 2.6f);  // near the top of each gear: about 120 Hz and more
+    EXPECT_LE(highest, 3.1f);  // never past 140 Hz
+    // Under load the hard layer carries much of the sound; coasting, the soft one.
+    EXPECT_GT(load_layer->gain(), 0.5f * engine_sound->gain());
+    keys(false);
+    run(1);
+    EXPECT_LT(load_layer->gain(), 0.1f * engine_sound->gain());
 
+    const float driving = engine_sound->pitch();
     engine::Time::set_scale(0.25f);  // sounds run in real time, so the glide does too
     run(0.5f);
     EXPECT_LT(engine_sound->pitch(), driving - 0.3f);
     EXPECT_GT(engine_sound->pitch(), 1.f);
 }
 
-TEST_F(TruckSoundsTest, TyresSquealOnlyWhileTheTruckSlidesSideways) {
+// The tyres are quiet while they grip and squeal when they slide: sideways in a drift, or
+// dragged by the handbrake at speed.
+TEST_F(TruckSoundsTest, TyresSquealOnlyWhileTheySlide) {
     keys(true);
-    run(3);
-    EXPECT_LT(tyre_sound->gain(), 0.1f);
+    float quiet = 0;
+    for (int i = 0; i < 4 * 60; ++i) {
+        run(kFrame);
+        quiet = std::max(quiet, tyre_sound->gain());
+    }
+    EXPECT_LT(quiet, 0.1f);  // pulling away straight
+
+    engine::DrivingInput::set_keyboard({false, false, false, false, true});
+    run(0.4f);
+    EXPECT_GT(tyre_sound->gain(), 0.3f) << "speed " << truck->forward_speed();
+
     keys(false);
+    body->set_velocity({0, 0, 0});
+    run(1);
+    EXPECT_LT(tyre_sound->gain(), 0.05f);
     const engine::Vec3 sideways = body->transform().right() * 9.f;
     for (int i = 0; i < 20; ++i) {
         body->set_velocity(sideways);
-        run(1.f / 60);
+        run(kFrame);
     }
     EXPECT_GT(tyre_sound->gain(), 0.6f);
 }
