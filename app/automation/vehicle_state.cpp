@@ -46,8 +46,8 @@ json vehicles_state(Session& s) {
 
 json steering_state() {
     const std::optional<float> tilt = engine::DrivingInput::tilt_steer();
-    return {{"wheel", engine::VehicleSettings::wheel},
-            {"tilt", engine::VehicleSettings::tilt},
+    return {{"wheel", static_cast<bool>(engine::VehicleSettings::wheel)},
+            {"tilt", static_cast<bool>(engine::VehicleSettings::tilt)},
             {"source", source_name(engine::DrivingInput::steering_source())},
             {"tilt_steer", tilt ? json(*tilt) : json()}};
 }

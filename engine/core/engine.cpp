@@ -11,7 +11,7 @@ namespace {
 Engine* current_engine = nullptr;
 }
 
-Engine::Engine() {
+Engine::Engine(Clock& clock) : clock_(clock) {
     assert(!current_engine && "one engine at a time");
     current_engine = this;
     system::set_quit_handler([this] { request_quit(); });
@@ -36,7 +36,7 @@ Engine& Engine::get() {
 bool Engine::exists() { return current_engine != nullptr; }
 
 void Engine::run_frame(float unscaled_dt) {
-    Time::begin_frame(unscaled_dt);
+    clock_.begin_frame(unscaled_dt);
     scenes_->in_frame_ = true;
     for (auto& m : module_order_) m->input(*this);
     for (auto& m : module_order_) m->pointer_events(*this);
@@ -46,7 +46,7 @@ void Engine::run_frame(float unscaled_dt) {
     for (Scene* s : scenes_->scenes()) s->run_first_frames();
     for (Scene* s : scenes_->scenes()) s->run_frame();
     for (Scene* s : scenes_->scenes()) s->run_timers();
-    for (Scene* s : scenes_->scenes()) s->step_extensions(Time::delta());
+    for (Scene* s : scenes_->scenes()) s->step_extensions(clock_.delta);
     for (Scene* s : scenes_->scenes()) s->run_late_frame();
 
     scenes_->in_frame_ = false;  // the safe point: loads happen now

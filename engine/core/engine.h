@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ public:
 
 class Engine {
 public:
-    Engine();
+    // The run's clock, which each frame moves on.
+    explicit Engine(Clock& clock = Time::clock());
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -64,6 +66,7 @@ private:
     std::vector<std::unique_ptr<Module>> module_order_;
     std::unordered_map<std::type_index, Module*> modules_;
     bool quit_requested_ = false;
+    Clock& clock_;
 };
 
 }  // namespace engine

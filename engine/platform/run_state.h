@@ -7,8 +7,11 @@
 //
 // Each module that owns such state registers its own reset, once, from a static initialiser
 // in its .cpp, so the engine's floors below a piece never name it:
-//   const engine::RunState::Piece piece{engine::RunState::kModules, Time::reset};
+//   const engine::RunState::Piece piece{engine::RunState::kModules, Prefs::reset};
+// A module above may have the run own an object of its own instead (the run's context):
+//   const engine::RunState::Owns<RunContext> piece{engine::RunState::kModules};
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -26,6 +29,16 @@ public:
     struct Piece {
         Piece(int rank, Reset reset);
     };
+    // An object made with each run and gone with it; a reset calls its reset() in place, so
+    // whatever it was handed to keeps it for the whole run.
+    struct Owned {
+        Owned(int rank, std::function<std::shared_ptr<void>()> make, std::function<void(void*)> reset);
+    };
+    template <class T>
+    struct Owns : Owned {
+        explicit Owns(int rank)
+            : Owned(rank, [] { return std::make_shared<T>(); }, [](void* object) { static_cast<T*>(object)->reset(); }) {}
+    };
 
     // Every registered piece, all reset.
     RunState();
@@ -39,6 +52,9 @@ public:
 
     static RunState& current();
     static bool exists();
+
+private:
+    std::vector<std::shared_ptr<void>> owned_;  // by registration, empty for a plain piece
 };
 
 }  // namespace engine

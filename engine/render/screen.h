@@ -1,26 +1,34 @@
 #pragma once
 // Size of the drawing surface in pixels. The window sets it; headless runs keep the default.
+// The size is the run's (engine/run/run_context.h); Screen is the design's name for it.
+#include "engine/platform/run_part.h"
+
 namespace engine {
+
+struct ScreenSize {
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+};
 
 class Screen {
 public:
-    static int width() { return width_; }
-    static int height() { return height_; }
-    static float aspect() { return height_ > 0 ? static_cast<float>(width_) / height_ : 1.f; }
+    static int width() { return size().width; }
+    static int height() { return size().height; }
+    static float aspect() { return height() > 0 ? static_cast<float>(width()) / height() : 1.f; }
     // Taller than wide: a phone held upright.
-    static bool portrait() { return height_ > width_; }
+    static bool portrait() { return height() > width(); }
     // Sizes below one pixel are raised to one, so scales and aspects stay finite.
     static void set_size(int width, int height) {
-        width_ = width < 1 ? 1 : width;
-        height_ = height < 1 ? 1 : height;
+        size().width = width < 1 ? 1 : width;
+        size().height = height < 1 ? 1 : height;
     }
 
-    static constexpr int kDefaultWidth = 1280;
-    static constexpr int kDefaultHeight = 720;
+    static constexpr int kDefaultWidth = ScreenSize::kDefaultWidth;
+    static constexpr int kDefaultHeight = ScreenSize::kDefaultHeight;
 
-private:
-    static inline int width_ = kDefaultWidth;
-    static inline int height_ = kDefaultHeight;
+    static ScreenSize& size() { return RunPart<ScreenSize>::get(); }
 };
 
 }  // namespace engine

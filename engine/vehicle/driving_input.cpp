@@ -4,24 +4,17 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "engine/platform/run_state.h"
 #include "engine/vehicle/driving_controls.h"
 #include "engine/vehicle/vehicle_settings.h"
 
 namespace engine {
 
-void DrivingInput::set_keyboard(const DrivingKeys& keys) { keys_ = keys; }
-void DrivingInput::set_gamepad(const DrivingActions& pad) { pad_ = pad; }
-void DrivingInput::set_tilt(std::optional<float> steer) { tilt_ = steer; }
-
-void DrivingInput::reset_devices() {
-    keys_ = {};
-    pad_ = {};
-    tilt_.reset();
-}
+void DrivingInput::set_keyboard(const DrivingKeys& keys) { devices().keys = keys; }
+void DrivingInput::set_gamepad(const DrivingActions& pad) { devices().pad = pad; }
+void DrivingInput::set_tilt(std::optional<float> steer) { devices().tilt = steer; }
 
 std::optional<float> DrivingInput::tilt_steer() {
-    if (tilt_) return tilt_;
+    if (devices().tilt) return devices().tilt;
     const std::optional<Vec3>& gravity = Input::get().tilt();
     if (!gravity || glm::length(*gravity) < 1e-3f) return std::nullopt;
     const float full_lock = std::sin(glm::radians(30.f));
@@ -57,10 +50,11 @@ bool idle(const DrivingActions& a) { return a.throttle == 0 && a.steer == 0 && a
 }  // namespace
 
 bool DrivingInput::controls_take_touch() {
-    return std::any_of(controls_.begin(), controls_.end(), [](const DrivingControl* c) { return c->takes_touch(); });
+    const auto& controls = devices().controls;
+    return std::any_of(controls.begin(), controls.end(), [](const DrivingControl* c) { return c->takes_touch(); });
 }
 
-bool DrivingInput::device_handbrake() { return from_devices().handbrake || keys_.handbrake || pad_.handbrake; }
+bool DrivingInput::device_handbrake() { return from_devices().handbrake || devices().keys.handbrake || devices().pad.handbrake; }
 
 DrivingActions DrivingInput::read() {
     const SteeringSource source = steering_source();
@@ -72,11 +66,11 @@ DrivingActions DrivingInput::read() {
     } else if (tilting) {
         a.steer += *tilt_steer();
     }
-    a.throttle += float(keys_.up) - float(keys_.down) + pad_.throttle;
-    a.steer += float(keys_.right) - float(keys_.left) + pad_.steer;
-    a.brake += pad_.brake;
-    a.handbrake = a.handbrake || keys_.handbrake || pad_.handbrake;
-    for (const DrivingControl* c : controls_) c->contribute(a, source);
+    a.throttle += float(devices().keys.up) - float(devices().keys.down) + devices().pad.throttle;
+    a.steer += float(devices().keys.right) - float(devices().keys.left) + devices().pad.steer;
+    a.brake += devices().pad.brake;
+    a.handbrake = a.handbrake || devices().keys.handbrake || devices().pad.handbrake;
+    for (const DrivingControl* c : devices().controls) c->contribute(a, source);
     a.throttle = std::clamp(a.throttle, -1.f, 1.f);
     a.steer = std::clamp(a.steer, -1.f, 1.f);
     a.brake = std::clamp(a.brake, 0.f, 1.f);
@@ -84,16 +78,9 @@ DrivingActions DrivingInput::read() {
 }
 
 void DrivingInput::add(DrivingControl& control) {
-    if (std::find(controls_.begin(), controls_.end(), &control) == controls_.end()) controls_.push_back(&control);
+    auto& controls = devices().controls;
+    if (std::find(controls.begin(), controls.end(), &control) == controls.end()) controls.push_back(&control);
 }
-void DrivingInput::remove(DrivingControl& control) { std::erase(controls_, &control); }
-
-namespace {
-// The devices and the steering mode the game writes, back to none.
-[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, [] {
-    DrivingInput::reset_devices();
-    VehicleSettings::tilt = VehicleSettings::wheel = false;
-}};
-}  // namespace
+void DrivingInput::remove(DrivingControl& control) { std::erase(devices().controls, &control); }
 
 }  // namespace engine

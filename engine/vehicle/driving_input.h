@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/run_part.h"
+
 namespace engine {
 
 class DrivingControl;
@@ -29,6 +31,21 @@ struct DrivingKeys {
 // Which on-screen or device source steers, from the global settings.
 enum class SteeringSource { Buttons, Wheel, Tilt };
 
+// The devices' state and the controls on show: the run's (engine/run/run_context.h).
+struct DrivingDevices {
+    DrivingKeys keys;
+    DrivingActions pad;
+    std::optional<float> tilt;
+    std::vector<DrivingControl*> controls;
+    // Every device state dropped; the controls stay registered.
+    void reset_devices() {
+        keys = {};
+        pad = {};
+        tilt.reset();
+    }
+};
+
+// The design's name for them.
 class DrivingInput {
 public:
     static void set_keyboard(const DrivingKeys& keys);
@@ -47,17 +64,13 @@ public:
     // The merged actions of this moment, each clamped to its range.
     static DrivingActions read();
     // Drops every device state (start-up, tests). Controls stay registered.
-    static void reset_devices();
+    static void reset_devices() { devices().reset_devices(); }
+    static DrivingDevices& devices() { return RunPart<DrivingDevices>::get(); }
 
 private:
     friend class DrivingControl;
     static void add(DrivingControl& control);
     static void remove(DrivingControl& control);
-
-    static inline DrivingKeys keys_{};
-    static inline DrivingActions pad_{};
-    static inline std::optional<float> tilt_{};
-    static inline std::vector<DrivingControl*> controls_{};
 };
 
 }  // namespace engine
