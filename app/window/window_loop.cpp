@@ -338,7 +338,9 @@ bool WindowLoop::step() {
     p.display.wait();
     p.window.swap();
     if (frame == 1) engine::log::info("Window: first frame on screen");
-    if (!p.header_written) {
+    // A page shows its frame only once the animation-frame callback returns: there the card opens
+    // (a browser's audio context takes a while to make) in the next one.
+    if (!p.header_written && (!engine::platform::kBrowser || frame > 1)) {
         p.header_written = true;
         auto& mixer = *p.engine->module<engine::Mixer>();
         mixer.settle_device();

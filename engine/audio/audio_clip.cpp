@@ -52,6 +52,17 @@ void AudioClip::render() {
     rendered_.store(true, std::memory_order_release);
 }
 
+bool AudioClip::render_part() {
+    if (ready()) return true;
+    if (!stream_) {
+        render();
+        return true;
+    }
+    std::lock_guard lock(render_mutex_);
+    if (!rendered_.load(std::memory_order_relaxed) && stream_->prepare_part()) rendered_.store(true, std::memory_order_release);
+    return rendered_.load(std::memory_order_relaxed);
+}
+
 std::shared_ptr<const AudioClip::Block> AudioClip::block_at(size_t index) const {
     std::lock_guard lock(blocks_mutex_);
     for (const auto& b : blocks_)

@@ -28,8 +28,14 @@ namespace engine {
 class ClipStream {
 public:
     virtual ~ClipStream() = default;
-    // Called once, on any thread, before the first block.
+    // Called once, on any thread, before the first block: makes what prepare_part() has not.
     virtual void prepare() = 0;
+    // A short part of the preparation (a loop without threads spreads it over frames); true
+    // once it is all done.
+    virtual bool prepare_part() {
+        prepare();
+        return true;
+    }
     // Fills frames [from, from + count) of the clip, interleaved.
     virtual void fill(size_t from, size_t count, std::int16_t* out) = 0;
 };
@@ -69,6 +75,9 @@ struct AudioClip {
     // Renders a deferred clip (or prepares a streamed one) now if it is not yet; a second caller
     // waits for the first.
     void render();
+    // A part of that (a streamed clip's preparation goes a part at a time, a deferred clip's
+    // rendering is one part); true once the clip is ready.
+    bool render_part();
     bool streamed() const { return stream_ != nullptr; }
     // Makes the blocks of a prepared streamed clip that hold frames [from, from + count) now, up
     // to its end, so that readers find them made: the mixer calls it before it mixes its voices.

@@ -1,13 +1,12 @@
 #include "engine/audio/clip_worker.h"
 
 #include <algorithm>
-
-#include "engine/platform/target.h"
+#include <chrono>
 
 namespace engine {
 
-ClipWorker::ClipWorker() {
-    if constexpr (platform::kThreads) thread_ = std::thread([this] { run(); });
+ClipWorker::ClipWorker(bool own_thread) {
+    if (own_thread) thread_ = std::thread([this] { run(); });
 }
 
 ClipWorker::~ClipWorker() {
@@ -45,8 +44,22 @@ void ClipWorker::wait_idle() {
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
-void ClipWorker::pump() {
-    if (!thread_.joinable()) render_next();
+void ClipWorker::pump(double budget) {
+    if (thread_.joinable()) return;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget));
+    do {
+        std::shared_ptr<AudioClip> clip;
+        {
+            std::lock_guard lock(mutex_);
+            if (queue_.empty()) return;
+            clip = queue_.front();
+        }
+        if (!clip->render_part()) continue;
+        std::lock_guard lock(mutex_);
+        // An urgent clip asked for meanwhile may stand before it now.
+        if (auto at = std::find(queue_.begin(), queue_.end(), clip); at != queue_.end()) queue_.erase(at);
+    } while (Clock::now() < until);
 }
 
 bool ClipWorker::render_next() {

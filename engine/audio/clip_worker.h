@@ -1,7 +1,8 @@
 #pragma once
 // Renders deferred clips on its own thread, in the order they were asked for, so that the
 // first frames of the window never wait for a long music loop. Without threads (the browser)
-// the frame's end renders one clip through pump().
+// the frame's end renders them through pump(), a part at a time for a few milliseconds, so no
+// frame waits for a whole music loop either.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -9,12 +10,14 @@
 #include <thread>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/target.h"
 
 namespace engine {
 
 class ClipWorker {
 public:
-    ClipWorker();
+    // `own_thread` false: the clips render only in pump() (the loop without threads).
+    explicit ClipWorker(bool own_thread = platform::kThreads);
     ~ClipWorker();  // finishes the clip under way, drops the rest
     ClipWorker(const ClipWorker&) = delete;
     ClipWorker& operator=(const ClipWorker&) = delete;
@@ -23,8 +26,11 @@ public:
     void add(std::shared_ptr<AudioClip> clip, bool urgent = false);
     // Waits until every clip asked for so far is rendered (tests, benchmarks).
     void wait_idle();
-    // Without threads: renders the next clip asked for, if any (once a frame).
-    void pump();
+    // Without a thread of its own, once a frame: renders the clips asked for, a part at a time,
+    // until `budget` seconds have gone (at least one part).
+    void pump(double budget = kFrameShare);
+    // Of a 60 Hz frame's 16.7 ms, what the clips may take: the game's own frame stays within it.
+    static constexpr double kFrameShare = 0.006;
 
 private:
     void run();

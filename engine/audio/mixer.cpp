@@ -7,7 +7,6 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
-#include "engine/platform/target.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -80,9 +79,7 @@ float Mixer::channel_volume(Channel channel) const {
 
 void Mixer::open_device_later(std::function<std::unique_ptr<AudioDevice>()> open) {
     if (!worker_) worker_ = std::make_unique<ClipWorker>();
-    // Without threads (the browser) it opens at once, as it did there.
-    if constexpr (!platform::kThreads) attach_device(open());
-    else opener_ = std::move(open);
+    opener_ = std::move(open);
 }
 
 void Mixer::settle_device() {

@@ -13,9 +13,10 @@ inline constexpr bool kBrowser = false;
 // page need shared memory, which a page gets only from a server that sends special headers,
 // and the game must run from any static file server. There the work a desktop hands to a
 // thread runs on the main loop instead:
-//   - the clip worker renders one clip at the end of each frame (engine/audio/clip_worker.h);
+//   - the clip worker renders the clips a slice at a time at the end of each frame, a few
+//     milliseconds of it (engine/audio/clip_worker.h);
 //   - the music's first pass is made on the calling thread alone (engine/audio/synth);
-//   - the audio device opens at once: opening a browser's audio context does not block;
+//   - the audio device opens on the main thread after the first frame, as on the desktop;
 //   - a simulated ad network's "background" events are raised on the main thread directly.
 inline constexpr bool kThreads = !kBrowser;
 

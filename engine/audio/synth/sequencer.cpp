@@ -25,46 +25,36 @@ class SongStream : public ClipStream {
 public:
     SongStream(Song song, float peak) : song_(std::move(song)), peak_(peak), length_(song_frames(song_)) {}
 
+    // The rest of the preparation at once. The music cannot start before its level is known,
+    // and the passes make every note of the song: they are shared among a few threads.
     void prepare() override {
-        // A note played again sounds the same, as on a drum machine.
-        std::map<std::tuple<int, int, double, float>, size_t> made;
-        std::vector<NoteVoice> distinct;
-        for (const Track& track : song_.tracks) {
-            // Constant-power pan.
-            const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
-            const float left = track.gain * static_cast<float>(std::cos(angle)) * 1.41421356f;
-            const float right = track.gain * static_cast<float>(std::sin(angle)) * 1.41421356f;
-            for (const Note& n : track.notes) {
-                const auto key = std::make_tuple(static_cast<int>(track.voice), n.pitch, n.length, n.velocity);
-                auto found = made.find(key);
-                if (found == made.end()) {
-                    found = made.emplace(key, distinct.size()).first;
-                    distinct.emplace_back(track.voice, midi_hz(n.pitch), n.length * song_.step_seconds(), n.velocity,
-                                          static_cast<std::uint32_t>(track.voice) + 1);
-                }
-                placed_.push_back({frames_of(n.step * song_.step_seconds()) % std::max<size_t>(length_, 1),
-                                   found->second, left, right});
-            }
-        }
-        // The music cannot start before its level is known, and the pass below makes every note
-        // of the song: both passes are shared among a few threads.
-        sounds_.resize(distinct.size());
+        place();
         on_threads([&](unsigned k, unsigned parts) {
-            for (size_t i = k; i < distinct.size(); i += parts) sounds_[i] = Sound::of(distinct[i]);
+            for (size_t i = next_sound_ + k; i < distinct_.size(); i += parts) sounds_[i] = Sound::of(distinct_[i]);
         });
-        // Once through, to set the loudest sample at `peak`.
-        const size_t blocks = (length_ + AudioClip::kBlockFrames - 1) / AudioClip::kBlockFrames;
-        std::vector<float> loudest(kMaxThreads, 0.f);
+        next_sound_ = distinct_.size();
+        std::vector<float> loudest(kMaxThreads, loudest_);
         on_threads([&](unsigned k, unsigned parts) {
             Made made;
-            for (size_t b = k; b < blocks; b += parts) {
-                const size_t from = b * AudioClip::kBlockFrames;
-                mix(from, std::min(AudioClip::kBlockFrames, length_ - from), made);
-                for (float v : made.block) loudest[k] = std::max(loudest[k], std::abs(v));
-            }
+            for (size_t b = next_block_ + k; b < blocks(); b += parts) loudest[k] = std::max(loudest[k], loudest_of_block(b, made));
         });
-        const float m = *std::max_element(loudest.begin(), loudest.end());
-        scale_ = m > 0 ? peak_ / m : 0.f;
+        next_block_ = blocks();
+        loudest_ = *std::max_element(loudest.begin(), loudest.end());
+        finish();
+    }
+
+    // One distinct note, or one block of the pass that finds the loudest sample.
+    bool prepare_part() override {
+        place();
+        if (next_sound_ < distinct_.size()) {
+            sounds_[next_sound_] = Sound::of(distinct_[next_sound_]);
+            ++next_sound_;
+        } else if (next_block_ < blocks()) {
+            loudest_ = std::max(loudest_, loudest_of_block(next_block_++, made_));
+        }
+        if (next_sound_ < distinct_.size() || next_block_ < blocks()) return false;
+        finish();
+        return true;
     }
 
     void fill(size_t from, size_t count, std::int16_t* out) override {
@@ -107,6 +97,48 @@ private:
         size_t sound;
         float left, right;
     };
+
+    // The song's notes on the loop, each distinct note once in distinct_ (first call only).
+    void place() {
+        if (placed_done_) return;
+        placed_done_ = true;
+        // A note played again sounds the same, as on a drum machine.
+        std::map<std::tuple<int, int, double, float>, size_t> made;
+        for (const Track& track : song_.tracks) {
+            // Constant-power pan.
+            const double angle = (std::clamp(track.pan, -1.f, 1.f) + 1) * kTau / 8;
+            const float left = track.gain * static_cast<float>(std::cos(angle)) * 1.41421356f;
+            const float right = track.gain * static_cast<float>(std::sin(angle)) * 1.41421356f;
+            for (const Note& n : track.notes) {
+                const auto key = std::make_tuple(static_cast<int>(track.voice), n.pitch, n.length, n.velocity);
+                auto found = made.find(key);
+                if (found == made.end()) {
+                    found = made.emplace(key, distinct_.size()).first;
+                    distinct_.emplace_back(track.voice, midi_hz(n.pitch), n.length * song_.step_seconds(), n.velocity,
+                                           static_cast<std::uint32_t>(track.voice) + 1);
+                }
+                placed_.push_back({frames_of(n.step * song_.step_seconds()) % std::max<size_t>(length_, 1),
+                                   found->second, left, right});
+            }
+        }
+        sounds_.resize(distinct_.size());
+    }
+
+    size_t blocks() const { return (length_ + AudioClip::kBlockFrames - 1) / AudioClip::kBlockFrames; }
+
+    float loudest_of_block(size_t b, Made& made) const {
+        const size_t from = b * AudioClip::kBlockFrames;
+        mix(from, std::min(AudioClip::kBlockFrames, length_ - from), made);
+        float m = 0;
+        for (float v : made.block) m = std::max(m, std::abs(v));
+        return m;
+    }
+
+    // The loudest sample set at `peak`; the notes' first voices are no longer needed.
+    void finish() {
+        scale_ = loudest_ > 0 ? peak_ / loudest_ : 0.f;
+        distinct_ = {};
+    }
 
     static constexpr unsigned kMaxThreads = 4;
     // Runs work(k, parts) for k from 0 to parts - 1, each on a thread of its own (this one
@@ -152,8 +184,14 @@ private:
     size_t length_;
     std::vector<Sound> sounds_;
     std::vector<Placed> placed_;
-    Made made_;  // fill's
+    Made made_;  // fill's, and prepare_part's
     float scale_ = 0;
+    // How far the preparation is: the notes placed, the distinct notes made, the blocks of the
+    // loudness pass gone through and the loudest sample in them.
+    bool placed_done_ = false;
+    std::vector<NoteVoice> distinct_;
+    size_t next_sound_ = 0, next_block_ = 0;
+    float loudest_ = 0;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_worker.h"
 #include "engine/audio/synth/clips.h"
 #include "engine/audio/synth/effects.h"
 #include "engine/audio/synth/music.h"
@@ -212,6 +213,21 @@ TEST(Synth, TheSongStreamedBlockByBlockIsTheLoopOfWholeNotes) {
     auto at_random = song_clip("song", song, 0.8f);
     at_random->render();
     for (size_t b : {blocks / 2 + 1, blocks - 1, size_t{3}, size_t{0}}) expect_block(*at_random, b);
+
+    // Without threads the song is prepared a part a frame; begun so and finished at once when
+    // it must play, it is the same song.
+    auto in_parts = song_clip("song", song, 0.8f), finished_whole = song_clip("song", song, 0.8f);
+    engine::ClipWorker frames(false);
+    frames.add(in_parts);
+    int pumps = 0;
+    for (; !in_parts->ready() && pumps < 10000; ++pumps) frames.pump(0);
+    EXPECT_GT(pumps, 10);
+    for (int part = 0; part < 5; ++part) ASSERT_FALSE(finished_whole->render_part());
+    finished_whole->render();
+    for (size_t b = 0; b < blocks; ++b) {
+        expect_block(*in_parts, b);
+        expect_block(*finished_whole, b);
+    }
 }
 
 TEST(Synth, ChimeDecaysWithinItsFourTenthsAndStingsEndQuiet) {
