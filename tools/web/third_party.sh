@@ -3,6 +3,8 @@
 # versions the desktop links, and prints the folder that holds them. The builds are cached by
 # version (and emcc's) outside the checkout, so a fresh clone on this machine reuses them:
 # $SIRENHOUND_WEB_CACHE, else ~/.cache/sirenhound-web.
+# Exit status 3: the sources cannot be had (no network, no deb-src line, another version in the
+# archive), which lies outside the code; 1: a build failed.
 set -euo pipefail
 sdl_version=2.26.5
 bullet_version=3.24
@@ -24,6 +26,7 @@ mkdir -p "$work" "$prefix/lib" "$prefix/include"
 log="$cache/build.log"
 : >"$log"
 say() { echo "web third-party: $*" >&2; }
+unavailable() { say "$*"; exit 3; }
 
 # The source packages come through apt once the machine has a deb-src line for its suites.
 fetch_sources() {
@@ -31,17 +34,17 @@ fetch_sources() {
   grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && have_src=1
   grep -qs '^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null && have_src=1
   if [ $have_src -eq 0 ]; then
-    [ "$(id -u)" -eq 0 ] || { say "needs a deb-src line in /etc/apt/sources.list.d (run as root once)"; exit 1; }
+    [ "$(id -u)" -eq 0 ] || unavailable "needs a deb-src line in /etc/apt/sources.list.d (run as root once)"
     local src=/etc/apt/sources.list.d/debian.sources
-    [ -f "$src" ] || { say "no $src to copy the suites from"; exit 1; }
+    [ -f "$src" ] || unavailable "no $src to copy the suites from"
     # Every stanza of the machine's list, as deb-src.
     sed -E 's/^Types:.*/Types: deb-src/' "$src" >/etc/apt/sources.list.d/sirenhound-deb-src.sources
-    apt-get update -qq >>"$log" 2>&1
+    apt-get update -qq >>"$log" 2>&1 || unavailable "apt-get update failed (see $log)"
   fi
   (cd "$work" && apt-get source --download-only libsdl2 bullet sqlite3 >>"$log" 2>&1) || {
     apt-get update -qq >>"$log" 2>&1
     (cd "$work" && apt-get source --download-only libsdl2 bullet sqlite3 >>"$log" 2>&1)
-  } || { say "cannot fetch the source packages (see $log)"; exit 1; }
+  } || unavailable "cannot fetch the source packages (see $log)"
   for dsc in "$work"/*.dsc; do (cd "$work" && dpkg-source --no-check -x "$dsc" >>"$log" 2>&1); done
 }
 
@@ -49,7 +52,7 @@ fetch_sources() {
 tree_of() {
   local name=$1 version=$2 dir
   dir=$(find "$work" -maxdepth 1 -type d -name "$name-$version*" | head -1)
-  [ -n "$dir" ] || { say "the source package of $name is not version $version"; exit 1; }
+  [ -n "$dir" ] || unavailable "the source package of $name is not version $version"
   echo "$dir"
 }
 
