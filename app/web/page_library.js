@@ -6,6 +6,9 @@ mergeInto(LibraryManager.library, {
   sirenhound_page_started: function () {
     if (Module.onGameStart) Module.onGameStart();
   },
+  sirenhound_page_first_frame: function () {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  },
   sirenhound_page_ended: function (code) {
     if (Module.onGameEnd) Module.onGameEnd(code);
   },

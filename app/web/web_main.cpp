@@ -19,6 +19,7 @@
 // The page's side (app/web/page_library.js).
 extern "C" {
 void sirenhound_page_started();
+void sirenhound_page_first_frame();
 void sirenhound_page_ended(int code);
 void sirenhound_open_tab(const char* url);
 }
@@ -50,6 +51,10 @@ void animation_frame() {
         engine::log::error(std::string("The run stopped: ") + e.what());
     }
     last_work_ms = emscripten_get_now() - started;
+    if (static bool shown = false; !shown) {
+        shown = true;
+        sirenhound_page_first_frame();
+    }
     if (!going) end_run();
 }
 

@@ -55,7 +55,7 @@ async function browserFrameMs(page) {
 
 function desktopFrameMs(level) {
   return new Promise((resolve, reject) => {
-    const proc = spawn(desktop, ['--automation', '--scene', 'GamePlay', '--level', String(level), '--prefs',
+    const proc = spawn(desktop, ['--automation', '--uncapped', '--scene', 'GamePlay', '--level', String(level), '--prefs',
       path.join(scratch, `desktop${level}.db`)], { stdio: ['pipe', 'pipe', 'inherit'] });
     const lines = readline.createInterface({ input: proc.stdout });
     const times = [];
@@ -72,24 +72,41 @@ function desktopFrameMs(level) {
   });
 }
 
+const load = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
+
 (async () => {
+  // The machine may be shared: its load beside the figures.
+  console.log(`load average at the start: ${load()} (${os.cpus().length} cores)`);
   let gz = 0;
   for (const name of fs.readdirSync(site_dir))
     gz += zlib.gzipSync(fs.readFileSync(path.join(site_dir, name)), { level: 9 }).length;
   report('first visit, gzip -9', gz / 1e6, 'MB', '6 MB', gz <= 6e6);
 
   const server = await serve(path.resolve(site_dir));
+  // First visits (a fresh profile each: nothing cached), the median of three.
+  const firsts = [], menus = [];
+  let loading = 0;
+  for (let visit = 0; visit < 3; ++visit) {
+    const fresh = await Browser.launch(path.join(scratch, `visit${visit}`));
+    try {
+      const page = await openPage(fresh, server.url);
+      await page.waitFor('sirenhound.firstFrameMs !== null');
+      firsts.push(await page.eval('sirenhound.firstFrameMs'));
+      loading = (await page.console({ cmd: 'get', object: { component: 'LoadingBar' }, component: 'LoadingBar', field: 'loadingTime' })).value;
+      await page.waitFor('sirenhound.console({cmd: "scene"}).name === "newsp"', 60000);
+      menus.push(await page.eval('performance.now()'));
+    } finally {
+      await fresh.kill();
+    }
+  }
+  const first = median(firsts), menu = median(menus);
+  console.log(`       first frame ${firsts.map((t) => (t / 1000).toFixed(2)).join(' / ')} s, menu ${menus.map((t) => (t / 1000).toFixed(2)).join(' / ')} s`);
+  report('page load to the first frame', first / 1000, 's', '3 s', first <= 3000);
+  report(`page load to the menu (loading scene ${loading} s)`, menu / 1000, 's', `${loading + 1} s`, menu <= (loading + 1) * 1000);
+
   const browser = await Browser.launch(path.join(scratch, 'profile'));
   try {
-    let page = await openPage(browser, server.url);
-    await page.waitFor('sirenhound.firstFrameMs !== null');
-    const first = await page.eval('sirenhound.firstFrameMs');
-    report('page load to the first frame', first / 1000, 's', '3 s', first <= 3000);
-    const loading = (await page.console({ cmd: 'get', object: { component: 'LoadingBar' }, component: 'LoadingBar', field: 'loadingTime' })).value;
-    await page.waitFor('sirenhound.console({cmd: "scene"}).name === "newsp"', 60000);
-    const menu = await page.eval('performance.now() - sirenhound.loadStart');
-    report(`page load to the menu (loading scene ${loading} s)`, menu / 1000, 's', `${loading + 1} s`, menu <= (loading + 1) * 1000);
-
+    let page;
     for (const level of [3, 10]) {
       page = await openPage(browser, server.url + `?arg=--automation&arg=--scene&arg=GamePlay&arg=--level&arg=${level}`);
       const web = await browserFrameMs(page);
@@ -111,6 +128,7 @@ function desktopFrameMs(level) {
     await server.close();
     fs.rmSync(scratch, { recursive: true, force: true });
   }
+  console.log(`load average at the end: ${load()}`);
   console.log(results.every(Boolean) ? 'every budget kept' : 'a budget was exceeded');
   process.exitCode = results.every(Boolean) ? 0 : 1;
 })();

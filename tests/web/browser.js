@@ -12,9 +12,9 @@ const CHROMIUM_FLAGS = [
 ];
 
 class Browser {
-  static launch(profile) {
+  static launch(profile, extraFlags = []) {
     return new Promise((resolve, reject) => {
-      const proc = spawn(process.env.CHROMIUM || 'chromium', [...CHROMIUM_FLAGS, `--user-data-dir=${profile}`, 'about:blank'],
+      const proc = spawn(process.env.CHROMIUM || 'chromium', [...CHROMIUM_FLAGS, ...extraFlags, `--user-data-dir=${profile}`, 'about:blank'],
         { stdio: ['ignore', 'ignore', 'pipe'] });
       let text = '';
       const timer = setTimeout(() => reject(new Error('chromium did not start: ' + text.slice(-500))), 30000);

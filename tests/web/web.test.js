@@ -149,6 +149,19 @@ test('a level started by touches on the menu, and level 3 driven by a held GO pe
   }
 });
 
+test('a browser without WebGL 2 gets the page that says so, not the game\'s failure', async () => {
+  const browser = await Browser.launch(profile('nogl'), ['--disable-webgl']);
+  try {
+    const page = await browser.newPage();
+    await page.goto(address());
+    await page.waitFor('getComputedStyle(document.getElementById("nogl")).display !== "none"', 30000);
+    assert.equal(await page.eval('getComputedStyle(document.getElementById("failed")).display'), 'none');
+    assert.equal(await page.eval('getComputedStyle(document.getElementById("loading")).display'), 'none');
+  } finally {
+    await browser.kill();
+  }
+});
+
 test('progress survives a reload and a killed browser, once the page says it is persisted', async () => {
   const dir = profile('store');
   let browser = await Browser.launch(dir);

@@ -8,9 +8,8 @@
 
   const $ = (id) => document.getElementById(id);
   const canvas = $('canvas');
-  const page = window.sirenhound = {
-    started: false, ended: null, persistedWrite: 0, firstFrameMs: null, menuMs: null, loadStart: performance.now(),
-  };
+  // Times are the page's own, from the start of its loading (performance.now()).
+  const page = window.sirenhound = { started: false, ended: null, persistedWrite: 0, firstFrameMs: null };
 
   function fail(panel, text) {
     $('loading').style.display = 'none';
@@ -18,7 +17,11 @@
     $(panel).style.display = 'flex';
   }
 
-  if (!document.createElement('canvas').getContext('webgl2')) {
+  // Making a WebGL context takes a while (the browser may start its GPU process for it): the
+  // game makes the one it draws in, and only a game that could not open its window makes a
+  // second to tell whether WebGL 2 is missing.
+  const noWebGL2 = () => typeof WebGL2RenderingContext === 'undefined' || !document.createElement('canvas').getContext('webgl2');
+  if (typeof WebGL2RenderingContext === 'undefined') {
     fail('nogl');
     return;
   }
@@ -152,12 +155,13 @@
       $('loading').style.display = 'none';
       document.body.classList.add('playing');
       window.dispatchEvent(new Event('resize'));  // SDL takes the canvas's size from the page now
-      requestAnimationFrame(() => { page.firstFrameMs = performance.now() - page.loadStart; });
       setInterval(watchWrites, PERSIST_DELAY_MS);
     },
+    onFirstFrame: () => { page.firstFrameMs = performance.now(); },
     onGameEnd: (code) => {
       page.ended = code;
-      if (code !== 0) fail('failed', 'The game ended with code ' + code + '; the log is in the browser console.');
+      if (code !== 0 && noWebGL2()) fail('nogl');
+      else if (code !== 0) fail('failed', 'The game ended with code ' + code + '; the log is in the browser console.');
     },
     onAbort: (what) => fail('failed', String(what)),
   };
