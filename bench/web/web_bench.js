@@ -17,7 +17,10 @@ const { Browser } = require('../../tests/web/browser.js');
 const { serve } = require('../../tests/web/site.js');
 
 const [site_dir, desktop] = process.argv.slice(2);
-const WIDTH = 1280, HEIGHT = 720, WARM = 60, MEASURED = 120;
+const WIDTH = 1280, HEIGHT = 720, MEASURED = 120;
+// Frames before the measured ones: without threads the level's music is still being made a slice
+// a frame at first, which is not the frame's own work.
+const WARM = 400;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'sirenhound-web-bench-'));
 const results = [];
 function report(name, value, unit, budget, within) {

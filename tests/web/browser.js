@@ -69,7 +69,7 @@ class Browser {
   // As a crash or a power cut would: no chance to write anything more.
   kill() {
     return new Promise((resolve) => {
-      if (this.proc.exitCode !== null) return resolve();
+      if (this.proc.exitCode !== null || this.proc.signalCode !== null) return resolve();  // ended already
       this.proc.on('exit', () => resolve());
       this.proc.kill('SIGKILL');
     });
@@ -137,7 +137,13 @@ class Page {
 
   // A finger on the screen, at CSS pixels from the top-left, as the browser's own touch event.
   touch(type, x, y, id = 1) {
-    return this.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id }] });
+    return this.fingers(type, type === 'touchEnd' ? [] : [{ x, y, id }]);
+  }
+
+  // Several fingers ({x, y, id}): a touchStart or touchMove names every finger on the screen,
+  // a touchEnd the fingers that lift (none: all of them), as Chromium takes them.
+  fingers(type, points) {
+    return this.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }
 }
 

@@ -52,12 +52,12 @@ async function centreOf(page, object) {
 }
 
 // A finger's tap on a button, as the browser's own touch events, and the frames to see it.
-async function tap(page, object) {
+async function tap(page, object, seconds = 0.3) {
   const at = await centreOf(page, object);
   await page.touch('touchStart', at.x, at.y);
   await step(page, 2);
   await page.touch('touchEnd', at.x, at.y);
-  await page.console({ cmd: 'step', seconds: 0.3 });  // the next panel opens
+  await page.console({ cmd: 'step', seconds });  // the next panel opens
 }
 
 // The desktop build's console over standard input and output.
@@ -119,8 +119,10 @@ test('a level started by touches on the menu, and level 3 driven by a held GO pe
     assert.equal(await sceneOf(page), 'Loading');
     await page.console({ cmd: 'step', seconds: 6.5 });
     assert.equal(await sceneOf(page), 'newsp');
-    for (const button of ['Canvas/MainMenu/play', 'Canvas/Garage/Select', 'Canvas/Kennel/Select', 'Canvas/LevelSelect/Buttons/Level3'])
-      await tap(page, button);
+    await tap(page, 'Canvas/MainMenu/play');
+    await tap(page, 'Canvas/Garage/Select');
+    await tap(page, 'Canvas/Kennel/Select', 4);  // the level list comes with a full-screen ad, which takes every touch
+    await tap(page, 'Canvas/LevelSelect/Buttons/Level3');
     await page.console({ cmd: 'step', seconds: 5 });
     assert.equal(await sceneOf(page), 'GamePlay');
     assert.equal((await page.console({ cmd: 'state' })).Current_level, 3);
@@ -144,6 +146,170 @@ test('a level started by touches on the menu, and level 3 driven by a held GO pe
     await desktop.end();
     assert.ok(onDesktop > 5, `the truck hardly moved on the desktop (${onDesktop})`);
     assert.ok(Math.abs(inBrowser - onDesktop) <= 0.01 * onDesktop, `browser ${inBrowser} m, desktop ${onDesktop} m`);
+  } finally {
+    await browser.kill();
+  }
+});
+
+// What the page sends to the speakers, read through an analyser put between the game's audio
+// node and the output before the page runs.
+const AUDIO_TAP = `(() => {
+  const connect = AudioNode.prototype.connect;
+  const taps = [];
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const tap = this.context.createAnalyser();
+      tap.fftSize = 4096;
+      connect.call(this, tap);
+      taps.push(tap);
+    }
+    return connect.call(this, target, ...rest);
+  };
+  window.__heard = () => {
+    const samples = new Float32Array(4096);
+    let sum = 0, n = 0;
+    for (const tap of taps) {
+      tap.getFloatTimeDomainData(samples);
+      for (const v of samples) { sum += v * v; ++n; }
+    }
+    return n ? Math.sqrt(sum / n) : 0;
+  };
+})();`;
+const AUDIBLE = 0.01, SILENT = 1e-4;
+
+// The loudest of a few looks at the output over `ms` of real time.
+async function loudest(page, ms) {
+  let top = 0;
+  for (const until = Date.now() + ms; Date.now() < until;) {
+    top = Math.max(top, await page.eval('__heard()'));
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return top;
+}
+
+test('the menu\'s music is heard after the first touch, and the settings\' music and sound switches act as on the desktop', async () => {
+  const browser = await Browser.launch(profile('switches'));
+  try {
+    const page = await browser.newPage();
+    await page.send('Emulation.setDeviceMetricsOverride', { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, mobile: false });
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: AUDIO_TAP });
+    await page.goto(address(['--scene', 'newsp']));
+    await page.waitFor('window.sirenhound && sirenhound.started');
+    await page.touch('touchStart', 20, HEIGHT - 20);
+    await page.touch('touchEnd', 20, HEIGHT - 20);
+    // The theme is made a slice a frame before it can sound.
+    await page.waitFor(`__heard() > ${AUDIBLE}`, 40000);
+
+    // Real frames here: a finger stays down a moment, as a player's does.
+    const press = async (object) => {
+      const at = await centreOf(page, object);
+      await page.touch('touchStart', at.x, at.y);
+      await new Promise((r) => setTimeout(r, 100));
+      await page.touch('touchEnd', at.x, at.y);
+    };
+    await press('Canvas/MainMenu/Setting');
+    await page.waitFor('sirenhound.console({cmd: "find", object: "Canvas/Settings"}).active_in_hierarchy', 20000);
+    await new Promise((r) => setTimeout(r, 300));
+    await press('Canvas/Settings/AudioSwitches/Music');
+    await new Promise((r) => setTimeout(r, 400));
+    assert.ok(await loudest(page, 1000) < SILENT, 'the music plays on with its switch off');
+    assert.equal((await page.console({ cmd: 'prefs', key: 'MusicStatus' })).string, 'OFF');
+
+    await press('Canvas/Settings/AudioSwitches/Sound');
+    assert.equal((await page.console({ cmd: 'prefs', key: 'SoundStatus' })).string, 'OFF');
+    await press('Canvas/Settings/AudioSwitches/Music');
+    assert.ok(await loudest(page, 1500) > AUDIBLE, 'the sound switch silenced the music too');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.kill();
+  }
+});
+
+test('the dog walks by the joystick held by one finger and jumps by a second finger on JUMP', async () => {
+  const browser = await Browser.launch(profile('dog'));
+  try {
+    const page = await openGame(browser, ['--automation', '--scene', 'GamePlay', '--level', '1']);
+    const active = async (object) => (await page.console({ cmd: 'get', object, property: 'active' })).value;
+    for (let s = 0; !(await active('Canvas/DogControls')); s += 0.5) {
+      assert.ok(s < 20, 'the dog controls never showed');
+      await page.console({ cmd: 'step', seconds: 0.5 });
+    }
+    await step(page, 1);
+    const dog = (await page.console({ cmd: 'get', object: 'Canvas/DogControls', component: 'onclickCanves', field: 'player' })).value;
+    const where = async () => (await page.console({ cmd: 'get', object: dog, property: 'position' })).value;
+    const jumping = async () => (await page.console({ cmd: 'get', object: dog, component: 'PlayerMovement', field: 'jumping' })).value;
+    const stick = await centreOf(page, 'Canvas/DogControls/Joystick');
+    const [x0, y0, x1, y1] = (await page.console({ cmd: 'get', object: 'Canvas/DogControls/Joystick', property: 'screen_rect' })).value;
+    const pushed = { x: stick.x, y: stick.y - (y1 - y0) / 2, id: 1 };  // the stick forward
+    const jump = { ...(await centreOf(page, 'Canvas/DogControls/Jump')), id: 2 };
+    assert.ok(x1 > x0);
+
+    const start = await where();
+    await page.fingers('touchStart', [{ ...stick, id: 1 }]);
+    await step(page, 2);
+    await page.fingers('touchMove', [pushed]);
+    await step(page, 40);
+    const walked = await where();
+    assert.ok(Math.hypot(walked[0] - start[0], walked[2] - start[2]) > 0.5, 'the joystick did not walk the dog');
+    assert.equal(await jumping(), false);
+
+    // A tap on JUMP, a press as a button takes it, while the stick stays held.
+    await page.fingers('touchStart', [pushed, jump]);
+    await step(page, 2);
+    await page.fingers('touchEnd', [jump]);
+    await step(page, 2);
+    assert.equal(await jumping(), true, 'JUMP under a second finger did not jump');
+    await step(page, 30);
+    const after = await where();
+    assert.ok(Math.hypot(after[0] - walked[0], after[2] - walked[2]) > 0.5, 'the stick let go of the dog when the second finger lifted');
+    await page.fingers('touchEnd', []);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.kill();
+  }
+});
+
+test('a damaged store in the browser is kept aside and a fresh one started', async () => {
+  const browser = await Browser.launch(profile('damaged'));
+  try {
+    let page = await openGame(browser, ['--automation']);
+    await step(page, 2);
+    await page.console({ cmd: 'prefs', key: 'gamecoins', set: 777 });
+    await page.waitFor('sirenhound.persistedWrite >= Module._sirenhound_store_writes()', 5000);
+    const store = await page.eval(`(() => {
+      const find = (dir) => {
+        for (const name of FS.readdir(dir).filter((n) => n !== '.' && n !== '..')) {
+          const p = dir + '/' + name;
+          if (FS.isDir(FS.stat(p).mode)) { const f = find(p); if (f) return f; } else if (name === 'prefs.db') return p;
+        }
+        return null;
+      };
+      return find('/data');
+    })()`);
+    assert.ok(store, 'no prefs.db under the browser\'s data folder');
+    // Garbage where the store was, copied to the browser's storage as the page would.
+    await page.eval(`(() => {
+      FS.writeFile(${JSON.stringify(store)}, new Uint8Array(8192).fill(0x5a));
+      return new Promise((done) => FS.syncfs(false, done));
+    })()`);
+    await browser.kill();
+
+    const again = await Browser.launch(profile('damaged'));
+    try {
+      page = await openGame(again, ['--automation']);
+      await step(page, 2);
+      const kept = await page.eval(`FS.readdir(${JSON.stringify(store.replace(/\/[^/]*$/, ''))}).filter((n) => n.startsWith('prefs.db.damaged-'))`);
+      assert.equal(kept.length, 1, 'the damaged store was not kept aside');
+      assert.equal((await page.console({ cmd: 'prefs', key: 'gamecoins' })).exists, false, 'the fresh store holds the old value');
+      await page.console({ cmd: 'prefs', key: 'gamecoins', set: 5 });
+      await page.waitFor('sirenhound.persistedWrite >= Module._sirenhound_store_writes()', 5000);
+      await page.reload();
+      await page.waitFor('window.sirenhound && sirenhound.started');
+      assert.equal((await page.console({ cmd: 'prefs', key: 'gamecoins' })).int, 5);
+    } finally {
+      await again.kill();
+    }
   } finally {
     await browser.kill();
   }
