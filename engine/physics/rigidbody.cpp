@@ -11,6 +11,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/step_sweep.h"
 
 namespace engine {
 
@@ -28,7 +29,8 @@ ENGINE_REFLECT(Rigidbody, engine::Component) {
         .field("use_gravity", &Rigidbody::use_gravity_)
         .property("center_of_mass", &Rigidbody::center_of_mass, &Rigidbody::set_center_of_mass)
         .range(NumberRange::from(-kMaxCenterOffset, kMaxCenterOffset))
-        .field("freeze_rotation", &Rigidbody::freeze_rotation_);
+        .field("freeze_rotation", &Rigidbody::freeze_rotation_)
+        .field("sweep_moves", &Rigidbody::sweep_moves);
 }
 
 Rigidbody::Rigidbody() {
@@ -245,8 +247,15 @@ void Rigidbody::apply_settings() {
 }
 
 void Rigidbody::push_pose(bool teleport) {
-    const btTransform pose = to_bt(transform().position(), transform().rotation()) *
-                             btTransform(btQuaternion::getIdentity(), to_bt(com_offset_));
+    const btTransform com(btQuaternion::getIdentity(), to_bt(com_offset_));
+    btTransform pose = to_bt(transform().position(), transform().rotation()) * com;
+    if (!teleport && sweep_moves && dynamic()) {
+        const btTransform& now = body_->getWorldTransform();
+        if (pose.getOrigin().distance(now.getOrigin()) <= kMaxSweptStep) {
+            pose = sweep_step(world_->dynamics(), *body_, now, pose);
+            transform().set_position(from_bt((pose * com.inverse()).getOrigin()));
+        }
+    }
     body_->setWorldTransform(pose);
     // A kinematic body moved by a script keeps its previous pose as the interpolation pose,
     // so Bullet gives it the velocity of the move and it pushes what it meets.

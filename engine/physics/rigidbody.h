@@ -55,6 +55,12 @@ public:
     // Contacts never turn the body (a walking character that scripts turn themselves).
     bool freeze_rotation() const { return freeze_rotation_; }
     void set_freeze_rotation(bool on);
+    // A walking character: a script's move of the transform by no more than kMaxSweptStep is a
+    // step through the world, which stops at (and slides along) static and kinematic solids in
+    // its way instead of landing inside or beyond them (step_sweep.h). A longer move is a jump
+    // to a new place, as it is for every body without this.
+    static constexpr float kMaxSweptStep = 2;
+    bool sweep_moves = false;
 
     Vec3 velocity() const;
     void set_velocity(const Vec3& v);

@@ -11,6 +11,7 @@ import sound
 
 import fleet
 from scenelib import call, comp, obj, vec
+from scenery import prop_set
 from ui import BOTTOM_LEFT, BOTTOM_RIGHT, TOP, image, rect, text
 from world import box, far_ground, trigger
 
@@ -20,6 +21,13 @@ VIEW = (0, 3, -6)     # the walker's own camera, behind and above it
 VIEW_PITCH = 15
 FOCUS_HEIGHT = round(VIEW[1] - abs(VIEW[2]) * math.tan(math.radians(VIEW_PITCH)), 3)  # what the view looks at
 OPENING_SECONDS = 4
+# The jump: the script lifts the dog at JUMP_SPEED until its feet are JUMP_HEIGHT up while
+# gravity already pulls on its body, so it tops out a little lower and falls back. With the
+# script's own speed and a rise of 2.5 (its default of 10 rises six units and stays up two and a
+# half seconds), a jump taken three units before a hurdle clears its bar (1.175) by over 0.4 and
+# lands in under a second.
+JUMP_SPEED = 10
+JUMP_HEIGHT = 2.5
 # Where each breed's model is smaller or larger than the shepherd's (engine/render/dog_models.cpp).
 BREED_SIZE = [1.0, 1.0, 0.95, 0.72, 1.15]
 
@@ -74,10 +82,10 @@ def dog_body(breed, prefix, *, tag, joystick, components=(), children=()):
     r = CAPSULE_RADIUS * size
     return dict(tag=tag, components=[
         comp("CapsuleCollider", radius=r, height=1.2 * size, direction=2, center=[0, r, 0]),
-        comp("Rigidbody", mass=30, drag=0.5, freeze_rotation=True),
+        comp("Rigidbody", mass=30, drag=0.5, freeze_rotation=True, sweep_moves=True),
         *sound.effect_parts("bark", placed=True),
         comp("PlayerMovement", joystick=joystick, animationObject=f"{prefix}_model", bark_sound="bark",
-             walk_sound="step"),
+             walk_sound="step", jumpSpeed=JUMP_SPEED, jumpHeight=JUMP_HEIGHT),
         *components,
     ], children=[dog_rig(breed, prefix), *children])
 
@@ -189,11 +197,60 @@ def barrier(name, pos, yaw, width=6):
     return box(name, (width, 1.2, 0.6), (x, 0.6, z), yaw=yaw, material="barrier")
 
 
+# The fences either side of a walk: the hurdles' posts stand just inside them, and no jump
+# (the walkers' jumpHeight, plus the dog itself) reaches their colliders' top.
+FENCE_HALF = 2.9
+FENCE_WALL = (0.3, 4.0)  # thickness and height of what holds the dog; the drawn fence is 2.2 high
+FENCE_MITRE = 3.0  # the longest a corner's outer side may reach, in half widths
+
+
+def offset_line(points, d):
+    """The polyline `d` to the right of `points`, with mitred corners."""
+    def right(a, b):
+        dx, dz = b[0] - a[0], b[1] - a[1]
+        n = math.hypot(dx, dz)
+        return dz / n, -dx / n
+    out = []
+    for k, p in enumerate(points):
+        normals = [right(points[j], points[j + 1]) for j in (k - 1, k) if 0 <= j < len(points) - 1]
+        nx, nz = sum(n[0] for n in normals), sum(n[1] for n in normals)
+        length = math.hypot(nx, nz)
+        nx, nz = nx / length, nz / length
+        reach = min(d / max(nx * normals[0][0] + nz * normals[0][1], 1e-6), d * FENCE_MITRE)
+        out.append((p[0] + nx * reach, p[1] + nz * reach))
+    return out
+
+
+def fences(name, points, *, back=1.5):
+    """Fences along both sides of the walk, closed `back` behind its start, so the dog keeps to
+    the route and meets every hurdle; its end is open onto the meeting point. Drawn as the
+    yard's fence, each side held by a wall too high to jump."""
+    (ax, az), (bx, bz) = points[0], points[1]
+    n = math.hypot(bx - ax, bz - az)
+    hx, hz = -(bx - ax) / n * back, -(bz - az) / n * back
+    left, right = offset_line(points, -FENCE_HALF), offset_line(points, FENCE_HALF)
+    back_l, back_r = (left[0][0] + hx, left[0][1] + hz), (right[0][0] + hx, right[0][1] + hz)
+    runs = [*zip(left, left[1:]), *zip(right, right[1:]), (left[0], back_l), (back_l, back_r), (back_r, right[0])]
+    props, walls = [], []
+    depth, tall = FENCE_WALL
+    for (x0, z0), (x1, z1) in runs:
+        length = math.hypot(x1 - x0, z1 - z0)
+        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
+        mid = ((x0 + x1) / 2, 0, (z0 + z1) / 2)
+        props.append(("fence", mid, yaw, (1, 1, length)))
+        walls.append(box(f"Wall{len(walls)}", (depth, tall, length + depth), (mid[0], tall / 2, mid[2]),
+                         yaw=yaw, material=None))
+    drawn = prop_set(name, props)
+    drawn["components"].append(comp("HideWhenDriving"))
+    drawn["children"] = [obj("Walls", children=walls)]
+    return drawn
+
+
 def walk(name, points, *, hurdles=(), obstacles=()):
-    """A walk's track, route, hurdles and other obstacles."""
+    """A walk's track, route, fences, hurdles and other obstacles."""
     track, route = course("Track", points, hurdles)
     pieces = [hurdle(f"Hurdle{k}", along(points, seg, frac)) for k, (seg, frac) in enumerate(hurdles)]
-    return obj(name, children=[track, route, *pieces, *obstacles])
+    return obj(name, children=[track, route, fences("Fences", points), *pieces, *obstacles])
 
 
 def kutta(name, pos, yaw=0):
@@ -225,7 +282,7 @@ CITY_WALK = {  # level 2: through the blocks of the city to the truck at the lev
     "points": [(615, 230), (615, 172), (710, 172), (710, 82), (615, 82), (615, 42), (622, 35), (615, 28),
                (615, -10), (570, -10), (570, -100), (628, -121), (640, -121)],
     "hurdles": [(1, 0.5), (2, 0.5), (3, 0.5), (9, 0.5)],
-    "crates": [(662, 82.5)],
+    "crates": [(662, 84.3)],  # at the track's side, against the fence: go round them
     "barriers": [],
     "kutta": (640, -121),
 }
