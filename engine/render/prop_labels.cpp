@@ -1,6 +1,9 @@
 #include "engine/render/prop_labels.h"
 
+#include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/render/vector_canvas.h"
@@ -9,6 +12,7 @@ namespace engine {
 
 namespace {
 constexpr int kLabel = 128;
+constexpr int kFloor = 512;  // a picture as big as a stretch of road
 const Color kDrum{0.95f, 0.8f, 0.1f, 1};
 const Color kRed{0.85f, 0.1f, 0.08f, 1};
 const Color kPaper{1, 1, 1, 1};
@@ -38,6 +42,59 @@ void toxic(VectorCanvas& v) {
     for (float x : {0.47f, 0.5f, 0.53f}) v.line({x, 0.455f}, {x, 0.49f}, 0.008f, kPaper);  // teeth
 }
 
+const Color kDriftPaint{0.78f, 0.16f, 0.72f, 1};
+
+// Block letters as strokes in a unit cell: x to the reader's right, y up.
+using Stroke = std::pair<Vec2, Vec2>;
+std::vector<Stroke> glyph(char c) {
+    switch (c) {
+    case 'D': return {{{0.1f, 0}, {0.1f, 1}}, {{0.1f, 1}, {0.55f, 1}}, {{0.55f, 1}, {0.9f, 0.7f}}, {{0.9f, 0.7f}, {0.9f, 0.3f}},
+                      {{0.9f, 0.3f}, {0.55f, 0}}, {{0.55f, 0}, {0.1f, 0}}};
+    case 'R': return {{{0.1f, 0}, {0.1f, 1}}, {{0.1f, 1}, {0.72f, 1}}, {{0.72f, 1}, {0.9f, 0.85f}}, {{0.9f, 0.85f}, {0.9f, 0.65f}},
+                      {{0.9f, 0.65f}, {0.72f, 0.5f}}, {{0.72f, 0.5f}, {0.1f, 0.5f}}, {{0.45f, 0.5f}, {0.9f, 0}}};
+    case 'I': return {{{0.5f, 0}, {0.5f, 1}}, {{0.2f, 0}, {0.8f, 0}}, {{0.2f, 1}, {0.8f, 1}}};
+    case 'F': return {{{0.1f, 0}, {0.1f, 1}}, {{0.1f, 1}, {0.9f, 1}}, {{0.1f, 0.55f}, {0.7f, 0.55f}}};
+    case 'T': return {{{0.5f, 0}, {0.5f, 1}}, {{0.05f, 1}, {0.95f, 1}}};
+    default: return {};
+    }
+}
+
+// The drift zone's floor, lying on the road with the picture's x along the road (the way the
+// truck drives) and its y across it to the driver's right: the word at the entry, read from
+// the truck, then curving lanes with chevrons on to the zone's end.
+void drift_floor(VectorCanvas& v) {
+    v.rounded_rect({0, 0}, {1, 1}, 0, kDriftPaint);
+    const std::string word = "DRIFT";
+    const float left = 0.1f, cell = 0.8f / static_cast<float>(word.size()), low = 0.05f, high = 0.24f;
+    for (size_t k = 0; k < word.size(); ++k)
+        for (const auto& [a, b] : glyph(word[k])) {
+            // Letter cell (right, up) to the floor: up is along the road, right across it.
+            const auto at = [&](Vec2 p) {
+                return Vec2(low + p.y * (high - low), left + cell * (static_cast<float>(k) + 0.12f + 0.76f * p.x));
+            };
+            v.line(at(a), at(b), 0.022f, kPaper);
+        }
+    for (float lane : {0.22f, 0.5f, 0.78f})
+        for (int k = 0; k < 24; k += 2) {  // dashes on a gentle S, as tyres would leave them
+            const auto at = [&](int i) {
+                const float x = 0.32f + 0.66f * static_cast<float>(i) / 24;
+                return Vec2(x, lane + 0.05f * std::sin((x - 0.32f) * 9.4f));
+            };
+            v.line(at(k), at(k + 1), 0.012f, kPaper);
+        }
+    for (float x : {0.45f, 0.7f, 0.92f})  // chevrons pointing on
+        for (float side : {-1.f, 1.f}) v.line({x - 0.04f, 0.5f + side * 0.12f}, {x, 0.5f}, 0.02f, kPaper);
+}
+
+// The sign beside a drift zone: a car sliding sideways between two curving skid marks.
+void drift_sign(VectorCanvas& v) {
+    v.rounded_rect({0, 0}, {1, 1}, 0.1f, kPaper);
+    v.rounded_rect({0.06f, 0.06f}, {0.94f, 0.94f}, 0.08f, kDriftPaint);
+    for (float x : {0.12f, 0.27f}) v.arc({x, 0.5f}, 0.34f, 0.05f, -45, 45, kPaper);  // skid marks
+    v.polygon({{0.5f, 0.86f}, {0.9f, 0.66f}, {0.7f, 0.2f}, {0.3f, 0.4f}}, kPaper);  // the car, turned
+    v.polygon({{0.58f, 0.72f}, {0.8f, 0.61f}, {0.72f, 0.47f}, {0.5f, 0.58f}}, kDriftPaint);  // its windscreen
+}
+
 void danger(VectorCanvas& v) {
     v.rounded_rect({0, 0}, {1, 1}, 0, kPaper);
     v.polygon({{0.5f, 0.94f}, {0.96f, 0.1f}, {0.04f, 0.1f}}, kRed);
@@ -52,6 +109,16 @@ void add_prop_label_textures(Assets& assets) {
         VectorCanvas v(kLabel);
         toxic(v);
         return v.texture("toxic_label");
+    });
+    assets.add_made_on_use<Texture>("drift_floor", [] {
+        VectorCanvas v(kFloor);
+        drift_floor(v);
+        return v.texture("drift_floor");
+    });
+    assets.add_made_on_use<Texture>("drift_sign", [] {
+        VectorCanvas v(kLabel);
+        drift_sign(v);
+        return v.texture("drift_sign");
     });
     assets.add_made_on_use<Texture>("danger_label", [] {
         VectorCanvas v(kLabel);

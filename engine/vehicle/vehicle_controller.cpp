@@ -61,6 +61,10 @@ ENGINE_REFLECT(VehicleController, engine::Component) {
         .range(NumberRange::up_to(kMaxDamping))
         .field("friction_slip", &VehicleController::friction_slip)
         .range(NumberRange::up_to(kMaxFrictionSlip))
+        .field("handbrake_grip", &VehicleController::handbrake_grip)
+        .range(NumberRange::from(0, 1))
+        .field("handbrake_turn", &VehicleController::handbrake_turn)
+        .range(NumberRange::up_to(limits::kTurnRate * 10))
         .field("roll_influence", &VehicleController::roll_influence)
         .range(NumberRange::up_to(kMaxRollInfluence))
         .field("wheels", &VehicleController::wheels);
@@ -245,11 +249,24 @@ void VehicleController::drive(float dt) {
         const float hand = actions_.handbrake && rear ? brake_for(brake_deceleration * kHandbrakeFactor) : 0;
         v.setBrake(std::max(brake, hand), i);
         if (hand > 0) v.applyEngineForce(0, i);
+        v.getWheelInfo(i).m_frictionSlip = hand > 0 ? friction_slip * handbrake_grip : friction_slip;
     }
     const float steer_rad = glm::radians(steering_);
     v.setSteeringValue(steer_rad, 0);
     v.setSteeringValue(steer_rad, 1);
+    if (actions_.handbrake) swing_tail(dt, fwd, top);
     v.updateVehicle(dt);
+}
+
+// The handbrake turn: with the rear locked and light (handbrake_grip), steering swings the
+// tail out, harder the faster the vehicle goes; standing still, nothing turns.
+void VehicleController::swing_tail(float dt, float fwd, float top) {
+    const float pace = std::clamp(fwd / (0.3f * top), 0.f, 1.f);
+    if (actions_.steer == 0 || pace == 0 || !wheel_on_ground(2) || !wheel_on_ground(3)) return;
+    // A turn to the right is about +up.
+    const btVector3 up = chassis_->getWorldTransform().getBasis().getColumn(1);
+    const btScalar turn = glm::radians(handbrake_turn) * actions_.steer * pace * dt;
+    chassis_->setAngularVelocity(chassis_->getAngularVelocity() + up * turn);
 }
 
 void VehicleController::after_step() {

@@ -62,6 +62,12 @@ public:
     float suspension_damping = 2.3f;
     float suspension_compression = 4.4f;
     float friction_slip = 2;
+    // The rear tyres' share of that grip while the handbrake is held: locked and light, they
+    // slide out and the vehicle swings round, the handbrake turn of a drift.
+    float handbrake_grip = 0.3f;
+    // How hard the handbrake with the wheels turned swings the tail out: degrees per second
+    // squared of yaw at full lock and speed (the body's turning drag holds it to a steady rate).
+    float handbrake_turn = 1000;
     float roll_influence = 0.1f;
     // Optional visible wheels, front left, front right, rear left, rear right.
     std::vector<Ref<GameObject>> wheels;
@@ -90,6 +96,7 @@ private:
     bool bind();  // makes the Bullet vehicle on the current Rigidbody
     void unbind();
     void drive(float dt);
+    void swing_tail(float dt, float fwd, float top);
 
     struct Bullet;
     std::unique_ptr<Bullet> bt_;

@@ -124,7 +124,8 @@ void drawn_under(const GameObject& root, std::vector<Box>& out, const std::vecto
 // A panel over the live HUD (paused, or just won) covers the middle of the screen with its
 // card over a dimming backdrop, and nothing of it (card, words, buttons, switches) lies over a
 // HUD control or readout: those stay in sight, dimmed, around it. The arrow to the next
-// checkpoint and the first drive's line of keys (gone after a few seconds) may go under the card.
+// checkpoint, the first drive's line of keys (gone after a few seconds) and the word a drift
+// zone shows for a moment may go under the card.
 TEST_F(HudLayout, PanelsKeepClearOfTheHudsControls) {
     struct Panel {
         const char* path;
@@ -134,7 +135,7 @@ TEST_F(HudLayout, PanelsKeepClearOfTheHudsControls) {
     for (const Shape& s : {kShapes[0], kShapes[1], kShapes[2]}) {
         engine::Screen::set_size(s.w, s.h);
         std::vector<Box> controls;
-        drawn_under(find("Canvas/HUD"), controls, {"NextArrow", "KeysHint"});
+        drawn_under(find("Canvas/HUD"), controls, {"NextArrow", "KeysHint", "DriftCaption"});
         drawn_under(find("Canvas/PauseControl"), controls);
         ASSERT_FALSE(controls.empty());
         for (const Panel& p : panels) {

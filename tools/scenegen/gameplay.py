@@ -38,7 +38,8 @@ ASSETS = {
         "finish": {"color": [0.95, 0.95, 0.95]},
         "marker_off": {"color": [1, 0.55, 0.1]},
         "marker_on": {"color": [0.2, 0.9, 0.3]},
-        "drift_paint": {"color": [0.85, 0.2, 0.8]},
+        "drift_floor": {"color": [1, 1, 1], "texture": "drift_floor"},
+        "drift_sign": {"color": [1, 1, 1], "texture": "drift_sign"},
         "normal_paint": {"color": [0.2, 0.6, 1]},
         "dog_dark": {"color": [0.25, 0.2, 0.15]},
         "siren_red": {"color": [1, 0.1, 0.1]},
@@ -195,11 +196,20 @@ def hud_button(binding, **kw):
     return comp("Button", on_click=[binding], navigable=False, **kw)
 
 
+def drift_caption():
+    """The word a drift zone puts on the screen as the truck enters it (ZoneCaption)."""
+    caption = text("DriftCaption", "DRIFT", id="hud_drift", pos=(0, 30), size=(560, 120), font_size=100,
+                   color=[1, 0.35, 0.9, 1])
+    caption["active"] = False
+    return caption
+
+
 def hud():
     hud_group = group("HUD", id="hud", active=False, children=[
         *guidance(),
         keys_hint.drive(),
         text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52),
+        drift_caption(),
         image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(80, HUD_TOP),
               size=(100, 100), extra=[hud_button(call("gm", "GameController", "btn_pressed"))]),
         icon_button("CameraButton", "icon_camera", anchor=TOP_LEFT, pos=(200, HUD_TOP), size=(100, 100),

@@ -10,7 +10,7 @@ from citydrive import CITY_DRIVES
 from missions import MISSIONS
 from route import Route
 from scenelib import comp, num, obj, vec
-from world import (box, brick_wall, checkpoint, far_ground, goal, ground, marker, marker_point,
+from world import (box, brick_wall, checkpoint, drift_zone, far_ground, goal, ground, marker, marker_point,
                    ramp, road_volume, trigger, zone)
 
 CITY_X = 600  # levels 1 and 2 open in the city; the others have their own ground at the origin
@@ -137,7 +137,7 @@ def level(n, kutta=None):
         elif kind == "wall":
             parts.append(brick_wall("BrickWall", place, w, id=f"l{n}_wall"))
         elif kind == "drift":
-            parts.append(zone("DriftZone", "driftrotation", route.at(s), w, 30, "drift_paint"))
+            parts.append(drift_zone("DriftZone", route.at(s), w))
         elif kind == "normal":
             parts.append(zone("NormalZone", "playernormal", route.at(s), w, 16, "normal_paint"))
         else:

@@ -135,6 +135,19 @@ def zone(name, script, place, width, length, material):
                                  solid=False)])
 
 
+def drift_zone(name, place, width, *, length=30, caption="hud_drift"):
+    """A drift zone, marked as one: its floor painted with the word DRIFT and curving lanes, a
+    sign at its entry, and the word on the screen as the truck enters (ZoneCaption); its volume
+    throws the truck into the drift (driftrotation)."""
+    out = zone(name, "driftrotation", place, width, length, "drift_floor")
+    out["components"].append(comp("ZoneCaption", caption=caption))
+    # In the volume's axes: its origin 0.6 over the road, the truck coming in along +z.
+    sx, sz = width / 2 + 2, -length / 2 - 3
+    out["children"] += [box("SignPost", (0.3, 4, 0.3), (sx, 1.4, sz), material="concrete", solid=False),
+                        box("Sign", (3, 3, 0.1), (sx, 2.9, sz - 0.2), material="drift_sign", solid=False)]
+    return out
+
+
 def marker_point(name, place, *, id, lift=0.6):
     """A bare transform on the road (start markers): position and heading."""
     (x, z), yaw = place

@@ -78,6 +78,42 @@ TEST_F(VehicleTest, TheDriftZoneValueIsClearlyFaster) {
     EXPECT_NEAR(truck->forward_speed(), normal, 0.05f * normal);
 }
 
+// At 83 km/h with full lock and the handbrake on (and the brake's drag of 2, as the truck's
+// brake gives it), the rear lets go and the truck swings round into a drift: its heading turns
+// well past the way it is going. Without the handbrake the same lock only pushes it wide. With
+// the game truck's weight and turning drag, and the drift zone's light truck too.
+TEST_F(VehicleTest, TheHandbrakeSlidesTheRearIntoADriftAtSpeed) {
+    struct Case {
+        float mass;
+        bool handbrake;
+    };
+    for (const Case c : {Case{1400, true}, Case{30, true}, Case{1400, false}}) {
+        SCOPED_TRACE(testing::Message() << "mass " << c.mass << (c.handbrake ? ", handbrake" : ", no handbrake"));
+        body->set_mass(c.mass);
+        body->set_angular_drag(8);
+        body->set_drag(0.05f);
+        truck->place({0, 0.5f, 0}, engine::Quat(1, 0, 0, 0));
+        run(0.3f);
+        body->set_velocity({0, 0, 83 / 3.6f});
+        engine::DrivingInput::set_keyboard({true, false, false, true, c.handbrake});
+        body->set_drag(2);
+        float slip = 0;
+        for (int i = 0; i < 45; ++i) {
+            run(kFrame);
+            const Vec3 v = body->velocity();
+            if (glm::length(v) > 2) slip = std::max(slip, std::abs(engine::delta_angle(glm::degrees(std::atan2(v.x, v.z)), heading())));
+        }
+        keys(false);
+        if (c.handbrake) {
+            EXPECT_GT(slip, 25) << "the rear never let go";
+            EXPECT_GT(heading(), 40) << "it ploughed on";
+        } else {
+            EXPECT_LT(slip, 15);
+        }
+        EXPECT_GT(upright(), 0.9f);
+    }
+}
+
 TEST_F(VehicleTest, BrakesToAStopAndReversesOnTheBrakePedal) {
     keys(true);
     run(8);

@@ -13,6 +13,7 @@
 #include "game/objectives/panel_buttons.h"
 #include "game/gameplay/truck_handling.h"
 #include "game/objectives/speed_zones.h"
+#include "game/objectives/zone_caption.h"
 #include "objectives_fixture.h"
 
 namespace objectives_test {
@@ -110,6 +111,34 @@ TEST_F(ZoneTest, NormalZoneGivesATruckOfTheGarageItsOwnHandlingBack) {
     enter(*truck, normal);
     EXPECT_FLOAT_EQ(truck_body->mass(), 1900);
     EXPECT_FLOAT_EQ(vehicle.speed, 300);
+}
+
+// The word on the screen as the truck enters a zone: shown on the truck's entry only, gone the
+// zone's seconds later (game time), and kept up from a second entry while it shows.
+TEST_F(ZoneTest, ZoneCaptionShowsTheWordAsTheTruckEntersForAMoment) {
+    start_driving();
+    GameObject& caption = scene().create_object("Caption");
+    caption.set_active(false);
+    GameObject& drift = volume("Untagged", spot(), "Drift");
+    auto& words = drift.add_component<game::ZoneCaption>();
+    words.caption = engine::weak(&caption);
+    words.seconds = 1.5f;
+    step();
+
+    GameObject& crate = scene().create_object("Crate");
+    body(crate);
+    enter(crate, drift);
+    EXPECT_FALSE(caption.active_self()) << "only the truck's entry shows it";
+
+    enter(*truck, drift);
+    EXPECT_TRUE(caption.active_self());
+    run(1);
+    leave(*truck);
+    enter(*truck, drift);  // again, while it shows
+    run(1);
+    EXPECT_TRUE(caption.active_self()) << "the first entry's time is up, the second's is not";
+    run(0.7);
+    EXPECT_FALSE(caption.active_self());
 }
 
 TEST_F(ZoneTest, MarkerTakesItsPassedLookOnceAndKeepsIt) {
