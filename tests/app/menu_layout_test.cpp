@@ -1,6 +1,6 @@
 // The two menus' panels on a wide and a tall window: every control on screen, apart from the
-// others and clear of the top banners; refusals that leave the names in view; locks that hide
-// what they cover.
+// others and clear of the top banners; on a tall one stacked clear of the model, in text of a
+// size to read; refusals that leave the names in view; locks that hide what they cover.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,11 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/settings.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/app/screen_boxes.h"
@@ -29,7 +33,7 @@ struct Shape {
     const char* name;
     int w, h;
 };
-const Shape kShapes[] = {{"landscape", 1280, 720}};
+const Shape kShapes[] = {{"landscape", 1280, 720}, {"portrait", 720, 1280}};
 
 // Panels shown together, by their paths under the menu's canvas.
 using Panels = std::vector<std::string>;
@@ -105,6 +109,78 @@ TEST_F(MenuLayout, ControlsStayOnScreenApartAndClearOfTheTopBanners) {
                 check_controls(s, std::string(c.scene) + " " + state.front());
             }
         }
+    }
+}
+
+// Where a model of the showroom is drawn on the screen: the box round its visible parts.
+Box drawn_box(const GameObject& model, const engine::Camera& camera) {
+    Box box{model.name, engine::Vec2(INFINITY), engine::Vec2(-INFINITY)};
+    auto add = [&](const GameObject& o, auto& self) -> void {
+        if (!o.active_in_hierarchy()) return;
+        if (const auto* r = o.get_component<engine::Renderer>(); r && r->visible()) {
+            const engine::Vec3 lo = r->mesh->bounds_min(), hi = r->mesh->bounds_max();
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vec3 local(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z);
+                const engine::Vec3 p = camera.world_to_screen(engine::Vec3(o.transform().local_to_world() * engine::Vec4(local, 1)));
+                box.min = glm::min(box.min, engine::Vec2(p));
+                box.max = glm::max(box.max, engine::Vec2(p));
+            }
+        }
+        for (size_t i = 0; i < o.child_count(); ++i) self(*o.child(i), self);
+    };
+    add(model, add);
+    return box;
+}
+
+// Texts on show under `root` with the pixels their letters are set at.
+void texts_under(const GameObject& root, float scale, std::vector<std::pair<Box, float>>& out) {
+    if (!root.active_in_hierarchy()) return;
+    if (const auto* t = root.get_component<engine::Text>(); t && !t->text.empty())
+        out.emplace_back(bounds_of(root), static_cast<float>(t->font_size) * scale);
+    for (size_t i = 0; i < root.child_count(); ++i) texts_under(*root.child(i), scale, out);
+}
+
+// On a phone held upright the menus stack their buttons under the model, which stays whole on
+// the screen, and set their words at a size to read.
+TEST_F(MenuLayout, ATallScreenStacksTheMenusUnderTheModelInWordsToRead) {
+    struct Case {
+        const char* scene;
+        Panels panels;
+        const char* model;
+    };
+    const Case cases[] = {
+        {"newsp", {"MainMenu"}, "Showroom/Cars/Truck0"},  {"newsp", {"Garage"}, "Showroom/Cars/Truck0"},
+        {"newsp", {"Paint"}, "Showroom/Cars/Truck0"},     {"newsp", {"Kennel", "Kennel/Price0"}, "Showroom/Dogs/Dog0"},
+        {"StageMenu", {"MainPanel"}, "Showroom/Dog"},     {"StageMenu", {"TruckPanel"}, "Showroom/Models/Model1"},
+    };
+    const Shape& tall = kShapes[1];
+    constexpr float kReadable = 18;  // pixels: the smallest letters a phone's player reads at arm's length
+    const char* open_scene = "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.panels.front());
+        if (std::string(open_scene) != c.scene) open(open_scene = c.scene);
+        engine::Screen::set_size(tall.w, tall.h);
+        show_only(c.panels);
+        GameObject& model = find(c.model);
+        model.set_active(true);
+        const engine::Camera* camera = engine::Camera::active(engine_.scenes());
+        ASSERT_NE(camera, nullptr);
+        const Box drawn = drawn_box(model, *camera);
+        EXPECT_TRUE(testsupport::on_screen(drawn, tall.w, tall.h)) << "the model leaves the screen";
+        EXPECT_LT(drawn.max.x - drawn.min.x, 0.8f * tall.w) << "the model fills the screen";
+        std::vector<Box> controls;
+        testsupport::controls_under(find("Canvas"), controls);
+        for (const Box& control : controls)
+            EXPECT_FALSE(overlap(control, drawn)) << control.name << " over the model, drawn from " << drawn.min.y << " to " << drawn.max.y;
+
+        std::vector<std::pair<Box, float>> texts;
+        texts_under(find("Canvas"), find("Canvas").get_component<engine::Canvas>()->scale_factor(), texts);
+        ASSERT_FALSE(texts.empty());
+        for (const auto& [box, pixels] : texts) {
+            EXPECT_GE(pixels, kReadable) << box.name << " is set too small";
+            EXPECT_TRUE(box.min.x >= 0 && box.max.x <= static_cast<float>(tall.w)) << box.name << " runs off the screen";
+        }
+        if (std::string(c.model) != "Showroom/Cars/Truck0") model.set_active(false);
     }
 }
 

@@ -17,7 +17,9 @@ NAME = "newsp"  # the scene's name in the build list
 # Pieces that other modules add to the menu's panels: functions of a position (x, y) on the
 # canvas, laid out after the panel's own pieces. Add yours with one line, for example
 #     front.SETTINGS_EXTRAS.append(audio_ui.music_switch)
-MAIN_MENU_EXTRAS = []   # further buttons of the main menu, in its column of buttons
+# On a tall screen the settings rows (each laid over the whole panel) move as a column under
+# the title; the main menu's buttons take a second position, theirs in the tall column.
+MAIN_MENU_EXTRAS = []   # further buttons of the main menu, in its column: functions of (pos, tall_pos)
 SETTINGS_EXTRAS = []    # rows of the settings panel's left column (the sound: switches, volumes)
 SETTINGS_DISPLAY = list(display.ROWS)  # rows of its right column (the window)
 EXTRA_OBJECTS = []      # functions of no argument: more scene objects (controllers, sounds)
@@ -44,9 +46,16 @@ def menu_button(label, command, **kw):
     return button(kw.pop("name", command), label, [call("menu", "Menucontroller", "Button_string", command)], **kw)
 
 
+# Where the pieces stand on a tall screen (720 x 1280 from its centre): the title and the coins
+# at the top, the model in the upper middle (the camera's portrait view), the rest stacked below.
+TALL_COINS = {"anchor": TOP, "pos": (0, -195)}
+TALL_BACK = {"pos": (-190, -560)}
+TALL_ACTION = {"pos": (190, -560)}  # the panel's second button of the bottom row
+
+
 def coin_text(id, *, anchor=TOP_RIGHT, pos=(-150, -110)):
     """The coin total on a panel: a coin disc and the number, kept up to date by the menu."""
-    return image("Coins", anchor=anchor, pos=pos, size=(240, 64), color=PANEL, children=[
+    return image("Coins", anchor=anchor, pos=pos, size=(240, 64), color=PANEL, portrait=TALL_COINS, children=[
         image("Coin", sprite="round", anchor=LEFT, pos=(34, 0), size=(44, 44), color=ACCENT),
         text("Total", "0", id=id, anchor=LEFT, pos=(140, 0), size=(170, 60), font_size=34)])
 
@@ -56,41 +65,49 @@ def title(content):
 
 
 def back_button(**kw):
-    return menu_button("BACK", "Back", anchor=BOTTOM_LEFT, pos=(130, 60), size=(200, 70), cancel=True, **kw)
+    return menu_button("BACK", "Back", anchor=BOTTOM_LEFT, pos=(130, 60), size=(200, 70), cancel=True,
+                       portrait=TALL_BACK, **kw)
 
 
 def notice(name, id, content):
     """A refusal, just over the button that was refused and clear of the names on show."""
     return image(name, id=id, active=False, anchor=BOTTOM, pos=(0, 160), size=(400, 70), color=NOTICE,
-                 children=[text("Label", content, size=(400, 70), font_size=22)])
+                 portrait={"pos": (0, -338)}, children=[text("Label", content, size=(400, 70), font_size=22)])
 
 
 def main_menu():
     # Escape on the main menu asks to quit, as a phone's back key does.
-    column = [lambda pos: menu_button("PLAY", "play", pos=pos, size=(320, 86), default_focus=True),
-              lambda pos: menu_button("SETTINGS", "Setting", pos=pos, size=(320, 70)),
-              lambda pos: menu_button("QUIT", "Quit", pos=pos, size=(320, 70), cancel=True),
+    # Tall: one column under the truck, the links at its foot.
+    column = [lambda pos, tall: menu_button("PLAY", "play", pos=pos, size=(320, 86), default_focus=True,
+                                            portrait={"pos": tall}),
+              lambda pos, tall: menu_button("SETTINGS", "Setting", pos=pos, size=(320, 70), portrait={"pos": tall}),
+              lambda pos, tall: menu_button("QUIT", "Quit", pos=pos, size=(320, 70), cancel=True,
+                                            portrait={"pos": tall}),
               *MAIN_MENU_EXTRAS]
     links = [("RATE US", "RateUs"), ("MORE GAMES", "more"), ("PRIVACY POLICY", "privacypolicy")]
     return group("MainMenu", id="menu_panel", active=False, children=[
-        text("Title", "SIRENHOUND", anchor=TOP, pos=(0, -120), size=(900, 110), font_size=80),
+        text("Title", "SIRENHOUND", anchor=TOP, pos=(0, -120), size=(900, 110), font_size=80,
+             portrait={"anchor": TOP, "pos": (0, -110), "size": (700, 100)}),
         coin_text("total_coins"),
-        *[make((-380, 90 - 90 * i)) for i, make in enumerate(column)],
-        *[menu_button(label, command, anchor=BOTTOM, pos=(-300 + 300 * i, 60), size=(260, 60))
+        *[make((-380, 90 - 90 * i), (0, -30 - 90 * i)) for i, make in enumerate(column)],
+        *[menu_button(label, command, anchor=BOTTOM, pos=(-300 + 300 * i, 60), size=(260, 60),
+                      portrait={"pos": (0, -400 - 72 * i), "size": (320, 60)})
           for i, (label, command) in enumerate(links)],
     ])
 
 
 def board(name, id, item, lines):
     """A description board on the left: the item's name and a few lines about it."""
-    return image(name, id=id, active=False, anchor=LEFT, pos=(210, 40), size=(360, 300), color=PANEL, children=[
+    return image(name, id=id, active=False, anchor=LEFT, pos=(210, 40), size=(360, 300), color=PANEL,
+                 portrait={"pos": (0, -152)}, children=[
         text("Name", item["name"], pos=(0, 100), size=(340, 70), font_size=44, color=ACCENT),
         *[text(f"Line{k}", line, pos=(0, 30 - 50 * k), size=(340, 48), font_size=24) for k, line in enumerate(lines)]])
 
 
 def price_label(name, id, item):
     """The item's name and what it costs, on the right."""
-    return image(name, id=id, active=False, anchor=RIGHT, pos=(-200, 40), size=(300, 120), color=PANEL, children=[
+    return image(name, id=id, active=False, anchor=RIGHT, pos=(-200, 40), size=(300, 120), color=PANEL,
+                 portrait={"pos": (0, 62)}, children=[
         text("Name", item["name"], pos=(0, 28), size=(300, 50), font_size=30),
         text("Price", fleet.price_text(item["price"]), pos=(0, -24), size=(300, 60), font_size=36, color=ACCENT)])
 
@@ -98,12 +115,14 @@ def price_label(name, id, item):
 def browse_bar(prev, nxt, buy, select, buy_id, select_id, extra=()):
     """The row of the garage or the kennel: previous, next, buy or select, and more."""
     return [
-        menu_button("<", prev, name="Prev", pos=(-260, -200), size=(110, 80)),
-        menu_button(">", nxt, name="Next", pos=(260, -200), size=(110, 80)),
+        # Tall: the arrows either side of the price, under the model.
+        menu_button("<", prev, name="Prev", pos=(-260, -200), size=(110, 80), portrait={"pos": (-285, 62)}),
+        menu_button(">", nxt, name="Next", pos=(260, -200), size=(110, 80), portrait={"pos": (285, 62)}),
         # The menu shows one of the two: buy while an item not owned is on show, else select.
-        {**menu_button("BUY", buy, name="Buy", id=buy_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80)), "active": False},
+        {**menu_button("BUY", buy, name="Buy", id=buy_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80),
+                       portrait={"pos": (0, -425)}), "active": False},
         menu_button("SELECT", select, name="Select", id=select_id, anchor=BOTTOM, pos=(0, 60), size=(260, 80),
-                    default_focus=True),
+                    default_focus=True, portrait={"pos": (0, -425)}),
         *extra,
     ]
 
@@ -114,7 +133,7 @@ def truck_lines(t):
 
 def garage():
     paint = button("Paint", "PAINT", [call("paint_button", "PanelSwitch", "Open")], id="paint_button",
-                   anchor=BOTTOM_RIGHT, pos=(-150, 60), size=(200, 70),
+                   anchor=BOTTOM_RIGHT, pos=(-150, 60), size=(200, 70), portrait=TALL_ACTION,
                    extra=[comp("PanelSwitch", show=["color_panel"], hide=["car_selection"])])
     return group("Garage", id="car_selection", active=False, children=[
         title("GARAGE"), coin_text("cointext"),
@@ -144,17 +163,25 @@ def paint_mark(id, size):
         image(f"Bar{k}", pos=pos, size=bar, color=ACCENT, raycast=False) for k, (pos, bar) in enumerate(bars)])
 
 
+def tall_swatch(i):
+    """Paint i's place on a tall screen: three a row, the own colour last."""
+    row, column = divmod(i, 3)
+    return {"pos": (-200 + 200 * column, -150 - 160 * row)}
+
+
 def paint_panel():
     swatches = [button(f"Swatch{i}", None, [call("menu", "Menucontroller", "selectColor", i)], id=f"swatch{i}",
                        anchor=BOTTOM, pos=(-400 + 140 * i, 170), size=(110, 110), sprite="white", color=c,
-                       children=[paint_mark(f"swatch{i}_mark", (110, 110))])
+                       portrait=tall_swatch(i), children=[paint_mark(f"swatch{i}_mark", (110, 110))])
                 for i, c in enumerate(fleet.PAINTS)]
     own = button("OwnColour", "OWN", [call("menu", "Menucontroller", "selectColor", 5)], id="own_colour",
-                 anchor=BOTTOM, pos=(300, 170), size=(150, 110), children=[paint_mark("own_colour_mark", (150, 110))])
+                 anchor=BOTTOM, pos=(300, 170), size=(150, 110), portrait=tall_swatch(len(fleet.PAINTS)),
+                 children=[paint_mark("own_colour_mark", (150, 110))])
     marks = [f"swatch{i}_mark" for i in range(len(fleet.PAINTS))] + ["own_colour_mark"]
     return group("Paint", id="color_panel", active=False, extra=[comp("PaintMark", menu="menu", marks=marks)], children=[
         title("PAINT"), coin_text("color_txt"), *swatches, own,
-        menu_button("DONE", "select_Color", name="Done", anchor=BOTTOM_RIGHT, pos=(-150, 60), size=(200, 70)),
+        menu_button("DONE", "select_Color", name="Done", anchor=BOTTOM_RIGHT, pos=(-150, 60), size=(200, 70),
+                    portrait=TALL_ACTION),
         back_button(),
     ])
 
@@ -163,7 +190,8 @@ def level_button(n):
     """The button of level n: its number, and a lock drawn over it until it opens."""
     ident = f"level{n}"
     x, y = -480 + 240 * ((n - 1) % 5), 90 - 180 * ((n - 1) // 5)
-    return image(f"Level{n}", id=ident, sprite="button", pos=(x, y), size=(180, 140), extra=[
+    tall = (-150 + 300 * ((n - 1) % 2), 340 - 170 * ((n - 1) // 2))  # two a row on a tall screen
+    return image(f"Level{n}", id=ident, sprite="button", pos=(x, y), size=(180, 140), portrait={"pos": tall}, extra=[
         # The last open level shown takes the focus: the highest one.
         comp("Button", interactable=False, default_focus=True,
              on_click=[call("menu", "Menucontroller", "Level_selection", n)]),
@@ -182,8 +210,9 @@ def level_panel():
 
 
 def settings_panel():
-    rows = [make((-300, 150 - 120 * i)) for i, make in enumerate(SETTINGS_EXTRAS)]
-    rows += [make((300, 150 - 110 * i)) for i, make in enumerate(SETTINGS_DISPLAY)]
+    # Tall: the sound column, then the display column under it.
+    rows = [ui.moved_when_tall(make((-300, 150 - 120 * i)), 300, 250 - 20 * i) for i, make in enumerate(SETTINGS_EXTRAS)]
+    rows += [ui.moved_when_tall(make((300, 150 - 110 * i)), -300, -180) for i, make in enumerate(SETTINGS_DISPLAY)]
     return image("Settings", id="setting_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
                  children=[title("SETTINGS"), *rows, back_button(), controls_card.open_button(),
                            controls_card.card(title)])
@@ -191,7 +220,8 @@ def settings_panel():
 
 def quit_panel():
     return image("QuitConfirm", id="quit_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
-                 children=[text("Question", "Leave Sirenhound?", pos=(0, 100), size=(900, 90), font_size=56),
+                 children=[text("Question", "Leave Sirenhound?", pos=(0, 100), size=(900, 90), font_size=56,
+                                portrait={"pos": (0, 100), "size": (680, 90)}),
                            menu_button("YES", "yes", name="Yes", pos=(-160, -60)),
                            menu_button("NO", "No", name="No", pos=(160, -60), default_focus=True, cancel=True)])
 
@@ -200,7 +230,7 @@ def loading_panel():
     return image("Loading", id="loading_panel", active=False, stretch=True, color=[0.03, 0.04, 0.07, 1],
                  children=[text("Label", "Loading\u2026", size=(600, 90), font_size=56),
                            text("Hint", "Reach every checkpoint before the clock runs out", pos=(0, -90),
-                                size=(1000, 60), font_size=28)])
+                                size=(1000, 60), font_size=28, portrait={"pos": (0, -90), "size": (680, 60)})])
 
 
 def showroom():
@@ -246,10 +276,12 @@ def menu():
                                      "showroom_wall": {"color": [0.2, 0.3, 0.55]}}},
             "objects": [
                 obj("MenuCamera", id="menu_camera", tag="MainCamera", pos=(0, 3.2, -9.5), rot=(12, 0, 0),
-                    components=[comp("Camera", fov=50), comp("AudioListener"), comp("Animator", controller="menu_camera")]),
+                    # Tall: a wider view, the model lifted above the menus stacked under it.
+                components=[comp("Camera", fov=50, portrait_fov=78, portrait_shift=[0, 0.44]), comp("AudioListener"),
+                            comp("Animator", controller="menu_camera")]),
                 controller(),
                 showroom(),
                 ui.canvas("Canvas", [main_menu(), garage(), kennel(), paint_panel(), level_panel(),
-                                     settings_panel(), quit_panel(), loading_panel()], expand=True),
+                                     settings_panel(), quit_panel(), loading_panel()], expand=True, portrait=True),
                 *[make() for make in EXTRA_OBJECTS],
             ]}

@@ -54,9 +54,10 @@ def door(name, label, scene, *, id, **kw):
                      extra=[comp("MenuDoor", scene=scene)])
 
 
-def main_menu_button(pos):
+def main_menu_button(pos, tall_pos):
     """The main menu's way in, in its column of buttons."""
-    return door("StageMenu", "STAGE MODE", NAME, id="stage_menu_door", pos=pos, size=(320, 70))
+    return door("StageMenu", "STAGE MODE", NAME, id="stage_menu_door", pos=pos, size=(320, 70),
+                portrait={"pos": tall_pos})
 
 
 front.MAIN_MENU_EXTRAS.append(main_menu_button)
@@ -69,7 +70,8 @@ def scene():
         obj("GameManager", id="gm", components=[
             comp("AudioSource", clip="menu_music", loop=True, play_on_awake=True, music=True),
             controller()]),
-        ui.canvas("Canvas", [main_panel(), stage_panel(), play_panel(), truck_panel(), loading_panel()], expand=True),
+        ui.canvas("Canvas", [main_panel(), stage_panel(), play_panel(), truck_panel(), loading_panel()], expand=True,
+                  portrait=True),
     ]}
 
 
@@ -83,8 +85,10 @@ def assets():
 
 
 def camera():
+    # Tall: a wider view, the turntable brought to the middle and lifted above the menus.
     return obj("Main Camera", tag="MainCamera", pos=(0, 2.6, -9), rot=(10, 0, 0),
-               components=[comp("Camera", clear_color=[0.55, 0.75, 0.95]), comp("AudioListener")])
+               components=[comp("Camera", clear_color=[0.55, 0.75, 0.95], portrait_fov=70,
+                                portrait_shift=[-0.72, 0.4]), comp("AudioListener")])
 
 
 def showroom():
@@ -115,13 +119,20 @@ def controller():
     return comp("ManMenueManager", **fields)
 
 
+def tall_y(y):
+    """A main panel button's height on a tall screen, from its height under the top-left corner."""
+    return -70 + (y + 250)
+
+
 def main_panel():
     """A column on the left with the play button, the switches and the store links; the back
     key opens the quit confirmation over it."""
     col = ui.TOP_LEFT
 
     def item(name, label, op, y, *, id=None, active=None):
-        b = ui.button(name, label, [menu(op)], anchor=col, pos=(240, y), size=(320, 64), id=id)
+        # Tall: one column under the truck.
+        b = ui.button(name, label, [menu(op)], anchor=col, pos=(240, y), size=(320, 64), id=id,
+                      portrait={"pos": (0, tall_y(y))})
         if active is not None:
             b["active"] = active
         return b
@@ -135,7 +146,8 @@ def main_panel():
         item("More", "MORE GAMES", "more", -490),
         item("RateUs", "RATE US", "rateUS", -570),
         # Ours: the main menu's STAGE MODE leads here, and this leads back.
-        door("MainMenu", "MAIN MENU", front.NAME, id="main_menu_door", anchor=col, pos=(240, -650), size=(320, 64)),
+        door("MainMenu", "MAIN MENU", front.NAME, id="main_menu_door", anchor=col, pos=(240, -650), size=(320, 64),
+             portrait={"pos": (0, tall_y(-650))}),
     ])
     quit_confirm = ui.image("QuitConfirm", id="quit_confirm", active=False, color=PANEL, size=(560, 260), children=[
         ui.text("Question", "Leave the stage menu and quit?", pos=(0, 60), size=(520, 60), font_size=30),
@@ -143,11 +155,14 @@ def main_panel():
         ui.button("No", "STAY", [menu("no_quit")], pos=(120, -50), size=(200, 64)),
     ])
     return ui.group("MainPanel", id="man_panal", children=[
-        ui.image("Column", color=PANEL, anchor=col, pos=(220, -360), size=(440, 720)),
-        ui.text("Title", "STAGE MODE", anchor=col, pos=(240, -70), size=(420, 80), font_size=48, color=ACCENT),
-        ui.text("ScoreLabel", "SCORE", anchor=col, pos=(160, -150), size=(160, 50), font_size=28),
+        ui.image("Column", color=PANEL, anchor=col, pos=(220, -360), size=(440, 720),
+                 portrait={"pos": (0, -330), "size": (720, 620)}),
+        ui.text("Title", "STAGE MODE", anchor=col, pos=(240, -70), size=(420, 80), font_size=48, color=ACCENT,
+                portrait={"anchor": ui.TOP, "pos": (0, -110)}),
+        ui.text("ScoreLabel", "SCORE", anchor=col, pos=(160, -150), size=(160, 50), font_size=28,
+                portrait={"anchor": ui.TOP, "pos": (-80, -180)}),
         ui.text("Score", "0", anchor=col, pos=(320, -150), size=(160, 50), font_size=36, id="menu_score",
-                color=ACCENT),
+                color=ACCENT, portrait={"anchor": ui.TOP, "pos": (80, -180)}),
         buttons,
         quit_confirm,
     ])
@@ -160,27 +175,34 @@ def stage_panel():
     for n in range(1, STAGES + 1):
         row, column = divmod(n - 1, 10)
         pos = (-540 + 120 * column, 120 - 130 * row)
+        tall_row, tall_column = divmod(n - 1, 5)  # five a row on a tall screen
+        tall = (-240 + 120 * tall_column, 390 - 120 * tall_row)
         pieces = [ui.button("Button", str(n), [menu(f"level_{n}")], pos=pos, size=(100, 100))]
         if n >= 2:
             pieces.append(ui.image("Lock", id=f"lock{n}", color=LOCK, pos=pos, size=(100, 100),
                                    children=[ui.text("Label", "LOCKED", size=(100, 40), font_size=18)]))
-        cells.append(ui.group(f"Stage{n}", children=pieces))
+        cells.append(ui.moved_when_tall(ui.group(f"Stage{n}", children=pieces), tall[0] - pos[0], tall[1] - pos[1]))
     return ui.group("StagePanel", id="stage_panal", active=False, children=[
         ui.image("Backdrop", id="stage_bg", color=[0.08, 0.1, 0.14, 0.92], stretch=True),
         ui.text("Title", "CHOOSE A STAGE", anchor=ui.TOP, pos=(0, -60), size=(700, 80), font_size=48, color=ACCENT),
         ui.group("Stages", id="stages", children=cells),
         ui.button("Back", "BACK", [menu("back_stage")], id="stage_back", anchor=ui.BOTTOM_LEFT, pos=(140, 60),
-                  size=(200, 64)),
-        ui.button("Help", "HOW TO PLAY", [menu("click_stage_1")], anchor=ui.BOTTOM, pos=(0, 60), size=(260, 64)),
-        ui.button("Garage", "TRUCKS", [menu("newTRuck")], anchor=ui.BOTTOM_RIGHT, pos=(-140, 60), size=(200, 64)),
+                  size=(200, 64), portrait={"pos": (-190, -560)}),
+        ui.button("Help", "HOW TO PLAY", [menu("click_stage_1")], anchor=ui.BOTTOM, pos=(0, 60), size=(260, 64),
+                  portrait={"pos": (0, -440), "size": (300, 64)}),
+        ui.button("Garage", "TRUCKS", [menu("newTRuck")], anchor=ui.BOTTOM_RIGHT, pos=(-140, 60), size=(200, 64),
+                  portrait={"pos": (190, -560)}),
     ])
 
 
 def play_panel():
-    return ui.image("PlayPanel", id="play_panal", active=False, color=PANEL, size=(760, 360), children=[
+    narrow = {"size": (640, 380)}
+    return ui.image("PlayPanel", id="play_panal", active=False, color=PANEL, size=(760, 360), portrait=narrow, children=[
         ui.text("Title", "HOW TO PLAY", pos=(0, 120), size=(700, 70), font_size=44, color=ACCENT),
-        ui.text("Line1", "Pick a stage, then the truck you drive.", pos=(0, 40), size=(700, 50), font_size=28),
-        ui.text("Line2", "Buy more trucks with your score.", pos=(0, -10), size=(700, 50), font_size=28),
+        ui.text("Line1", "Pick a stage, then the truck you drive.", pos=(0, 40), size=(700, 50), font_size=28,
+                portrait={"pos": (0, 40), "size": (600, 50)}),
+        ui.text("Line2", "Buy more trucks with your score.", pos=(0, -10), size=(700, 50), font_size=28,
+                portrait={"pos": (0, -10), "size": (600, 50)}),
         ui.button("Ok", "OK", [menu("back")], pos=(0, -110), size=(200, 64)),
     ])
 
@@ -209,10 +231,13 @@ def truck_panel():
         if k <= MODELS:
             pieces.append(ui.image("Lock", id=f"truck_lock{k}", color=LOCK, pos=(x, -190), size=(196, 56),
                                    children=[ui.text("Label", "LOCKED", size=(190, 40), font_size=20)]))
-        cards.append(ui.group(f"Truck{k}", children=pieces))
+        # Tall: three cards a row, two rows at the foot.
+        tall_row, tall_column = divmod(k - 1, 3)
+        cards.append(ui.moved_when_tall(ui.group(f"Truck{k}", children=pieces), -215 + 215 * tall_column - x,
+                                        -200 - 210 * tall_row + 250))
 
     info = [ui.image(f"Info{k}", id=f"info{k}", color=PANEL, pos=(-400, 60), size=(440, 200),
-                     active=None if k == 1 else False,
+                     active=None if k == 1 else False, portrait={"pos": (0, 20)},
                      extra=[comp("ShopBalance", truck=k, line=f"info{k}_balance")], children=[
                          ui.text("Name", SHOP[k - 1][0], pos=(0, 65), size=(420, 50), font_size=32, color=ACCENT),
                          ui.text("About", SHOP[k - 1][2], pos=(0, 22), size=(420, 40), font_size=22),
@@ -222,7 +247,7 @@ def truck_panel():
                                  color=ACCENT)])
              for k in range(1, MODELS + 1)]
     previews = [ui.button(f"Preview{k}", f"MODEL {k}", [shop(f"dog_{k}")], pos=(-285 + 160 * (k - 1), 230),
-                          size=(150, 50)) for k in range(1, MODELS + 1)]
+                          size=(150, 50), portrait={"pos": (-255 + 170 * (k - 1), 440)}) for k in range(1, MODELS + 1)]
     controller = comp(
         "truck_selection", trucks=[f"model{k}" for k in range(1, MODELS + 1)],
         truckinfo=[f"info{k}" for k in range(1, MODELS + 1)],
@@ -246,13 +271,13 @@ def loading_panel():
     """A band along the bottom, so the showroom truck in its new paint stays in view while the
     bar fills. Its player_selection starts when the band first shows, after the choice."""
     return obj("LoadingPanel", id="txt_loading", active=False, components=[
-        ui.rect(ui.BOTTOM, (0, 90), (1280, 180)),
+        ui.rect(ui.BOTTOM, (0, 90), (1280, 180)), ui.tall(ui.BOTTOM, (0, 90), (720, 180)),
         comp("Image", sprite="white", color=PANEL),
         comp("player_selection", myTextures=[paint(k) for k in range(1, MODELS + 1)]),
     ], children=[
         ui.text("Label", "LOADING\u2026", pos=(0, 40), size=(600, 60), font_size=36),
         obj("LoadingBar", id="loading_bar", components=[
-            ui.rect(ui.CENTER, (0, -30), (900, 36)),
+            ui.rect(ui.CENTER, (0, -30), (900, 36)), ui.tall(ui.CENTER, (-20, -30), (560, 36)),
             comp("Image", sprite="white", color=[0.05, 0.06, 0.08, 1]),
             comp("Slider", interactable=False, fill_rect="loading_fill", min=0, max=1, value=0),
         ], children=[
@@ -260,5 +285,6 @@ def loading_panel():
                 comp("RectTransform", anchor_min=[0, 0], anchor_max=[0, 1], size=[0, 0]),
                 comp("Image", sprite="white", color=ACCENT, raycast_target=False)]),
         ]),
-        ui.text("Percent", "", id="loading_percent", pos=(480, -30), size=(100, 40), font_size=24),
+        ui.text("Percent", "", id="loading_percent", pos=(480, -30), size=(100, 40), font_size=24,
+                portrait={"pos": (310, -30), "size": (80, 40)}),
     ])

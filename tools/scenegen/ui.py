@@ -22,10 +22,39 @@ def rect(anchor=CENTER, pos=(0, 0), size=(100, 100), stretch=False):
                 anchored_position=vec(pos), size=vec(size))
 
 
-def canvas(name, children, *, id=None, sort_order=0, active=None, expand=None):
-    """A UI root; `expand` keeps the whole 1280 x 720 layout on screen on any window shape."""
+# A tall screen: the menus' canvases lay out at this resolution there, and their pieces where
+# their `portrait` placement says (a dict of tall()'s arguments); a piece without one keeps its
+# landscape placement, in the tall layout's units.
+PORTRAIT = (720, 1280)
+
+
+def tall(anchor=CENTER, pos=(0, 0), size=(100, 100), stretch=False):
+    """Where a piece stands when its canvas lays out for a tall screen."""
+    if stretch:
+        return comp("PortraitRect", anchor_min=[0, 0], anchor_max=[1, 1], anchored_position=vec(pos), size=[0, 0])
+    return comp("PortraitRect", anchor_min=vec(anchor), anchor_max=vec(anchor), anchored_position=vec(pos),
+                size=vec(size))
+
+
+def _tall(portrait, size):
+    """A piece's tall placement; its landscape size unless it says another."""
+    return tall(**{"size": size, **portrait}) if portrait else None
+
+
+def moved_when_tall(piece, dx, dy):
+    """A piece laid over its whole parent (a row, a card) moved by (dx, dy) on a tall screen, and
+    all it holds with it."""
+    piece.setdefault("components", []).append(tall(stretch=True, pos=(dx, dy)))
+    return piece
+
+
+def canvas(name, children, *, id=None, sort_order=0, active=None, expand=None, portrait=False):
+    """A UI root; `expand` keeps the whole 1280 x 720 layout on screen on any window shape, and
+    `portrait` lays it out for a tall screen there."""
     return obj(name, id=id, active=active,
-               components=[comp("RectTransform"), comp("Canvas", sort_order=sort_order, expand=expand)],
+               components=[comp("RectTransform"),
+                           comp("Canvas", sort_order=sort_order, expand=expand,
+                                portrait_resolution=vec(PORTRAIT) if portrait else None)],
                children=children)
 
 
@@ -35,31 +64,33 @@ def group(name, children, *, id=None, active=None, extra=()):
 
 
 def image(name, *, sprite="white", color=None, anchor=CENTER, pos=(0, 0), size=(100, 100),
-          stretch=False, id=None, active=None, extra=(), children=(), raycast=None):
+          stretch=False, id=None, active=None, extra=(), children=(), raycast=None, portrait=None):
     return obj(name, id=id, active=active,
-               components=[rect(anchor, pos, size, stretch),
+               components=[rect(anchor, pos, size, stretch), _tall(portrait, size),
                            comp("Image", sprite=sprite, color=color, raycast_target=raycast),
                            *extra],
                children=children)
 
 
 def text(name, content, *, anchor=CENTER, pos=(0, 0), size=(400, 60), font_size=32,
-         color=LABEL, id=None, extra=()):
+         color=LABEL, id=None, extra=(), portrait=None):
     return obj(name, id=id, components=[
-        rect(anchor, pos, size),
+        rect(anchor, pos, size), _tall(portrait, size),
         comp("Text", text=content, font_size=font_size, color=color, raycast_target=False), *extra])
 
 
 def button(name, label, bindings, *, anchor=CENTER, pos=(0, 0), size=(220, 70),
            sprite="button", color=None, id=None, extra=(), navigable=None, default_focus=None, cancel=None,
-           children=()):
+           children=(), portrait=None):
     """A clickable picture with a label that runs its bindings. For keys and pads: `default_focus`
     takes the focus when its panel shows, `cancel` is what Escape presses, and a button that is
     not `navigable` never holds the focus."""
-    return image(name, sprite=sprite, color=color, anchor=anchor, pos=pos, size=size, id=id,
+    label_tall = {"size": portrait.get("size", size)} if portrait else None
+    return image(name, sprite=sprite, color=color, anchor=anchor, pos=pos, size=size, id=id, portrait=portrait,
                  extra=[comp("Button", on_click=list(bindings), navigable=navigable, default_focus=default_focus,
                              cancel=cancel), *extra],
-                 children=[*([text("Label", label, size=size, font_size=28)] if label else []), *children])
+                 children=[*([text("Label", label, size=size, font_size=28, portrait=label_tall)] if label else []),
+                           *children])
 
 
 def command_button(label, *, command=None, **kw):
