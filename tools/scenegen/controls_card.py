@@ -46,4 +46,5 @@ def open_button():
     """The settings panel's CONTROLS button."""
     return ui.button("Controls", "CONTROLS", [call("controls_card_open", "PanelSwitch", "Open")],
                      id="controls_card_open", anchor=ui.BOTTOM, pos=(0, 60), size=(260, 70),
+                     portrait={"pos": (190, -560)},  # tall: beside BACK
                      extra=[comp("PanelSwitch", show=["controls_card"])])
