@@ -223,11 +223,13 @@ void UiRenderer::draw_overlays(const std::vector<OverlayRect>& rects, int width,
     glEnable(GL_BLEND);
     for (const OverlayRect& r : rects) {
         const engine::Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
-        use(white_, true, width, height);
-        push_quad(corners, r.color);
+        const auto texture = r.texture.empty() ? nullptr : engine::Assets::shared().find<engine::Texture>(r.texture);
+        if (texture) use(cache_.texture(texture), false, width, height);
+        else use(white_, true, width, height);
+        if (r.color.a > 0) push_quad(corners, r.color);
         if (!r.label.empty()) {
             const engine::Mat4 identity(1);
-            draw_text(r.label, identity, r.min, r.max, r.label_size, 4, engine::Color{1, 1, 1, 1}, width, height);
+            draw_text(r.label, identity, r.min, r.max, r.label_size, r.label_alignment, r.label_color, width, height);
         }
     }
     flush(width, height);

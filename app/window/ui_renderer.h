@@ -17,12 +17,16 @@ namespace app {
 
 class GpuCache;
 
-// A flat rectangle in screen pixels (origin bottom-left), for overlays that are not UI objects.
+// A rectangle in screen pixels (origin bottom-left), for overlays that are not UI objects: flat,
+// or a texture of the shared assets tinted by `color`, with a line of text over it.
 struct OverlayRect {
     engine::Vec2 min, max;
     engine::Color color;
     std::string label;
     float label_size = 20;
+    std::string texture{};  // empty: flat
+    engine::Color label_color{1, 1, 1, 1};
+    int label_alignment = 4;  // as a Text's: 0 upper left .. 4 middle centre .. 8 lower right
 };
 
 class UiRenderer {

@@ -20,6 +20,7 @@
 #include "app/run_header.h"
 #include "app/run_setup.h"
 #include "app/version.h"
+#include "app/window/ad_overlays.h"
 #include "app/window/display_mode.h"
 #include "app/window/window_place.h"
 #include "app/window/focus_ring.h"
@@ -51,33 +52,6 @@ namespace app {
 namespace {
 constexpr float kMaxFrameTime = 0.1f;  // a stall never becomes a leap through the level
 
-engine::Color placeholder_colour(services::ads::PlaceholderKind kind) {
-    using K = services::ads::PlaceholderKind;
-    switch (kind) {
-        case K::Banner: return {0.95f, 0.8f, 0.2f, 0.92f};
-        case K::Rectangle: return {0.3f, 0.7f, 0.95f, 0.92f};
-        default: return {0.08f, 0.08f, 0.12f, 0.96f};
-    }
-}
-
-// The simulated ads, in the UI's screen pixels (origin bottom-left).
-std::vector<OverlayRect> ad_overlays(int width, int height) {
-    std::vector<OverlayRect> out;
-    const services::ads::AdSimulation* sim = services::ads::simulation();
-    if (!sim) return out;
-    const float h = static_cast<float>(height);
-    auto flip = [&](const services::ads::ScreenRect& r, engine::Color c, std::string label, float size) {
-        out.push_back(OverlayRect{{r.x, h - r.y - r.h}, {r.x + r.w, h - r.y}, c, std::move(label), size});
-    };
-    for (const auto& p : sim->placeholders(static_cast<float>(width), h)) {
-        const bool full = p.close_button.has_value();
-        std::string label = p.label;
-        if (full && p.seconds_left > 0) label += "  " + std::to_string(static_cast<int>(p.seconds_left + 0.99f)) + " s";
-        flip(p.rect, placeholder_colour(p.kind), label, full ? 40.f : 18.f);
-        if (p.close_button) flip(*p.close_button, {0.8f, 0.2f, 0.2f, 1}, "X", 28.f);
-    }
-    return out;
-}
 void log_peak_memory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/platform/run_state.h"
 
 namespace engine {
 
@@ -33,7 +34,21 @@ std::optional<T> value_in(const std::pair<T, std::string_view> (&names)[N], std:
         if (n == name) return v;
     return std::nullopt;
 }
+
+std::function<bool()>& taken_check() {
+    static std::function<bool()> check;
+    return check;
+}
+[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, [] { Input::set_keys_taken(nullptr); }};
+
+bool is_key_or_pad(const Input::Event& e) {
+    return std::holds_alternative<Input::KeyEvent>(e) || std::holds_alternative<Input::PadAxis>(e) ||
+           std::holds_alternative<Input::PadButton>(e);
+}
 }  // namespace
+
+void Input::set_keys_taken(std::function<bool()> taken) { taken_check() = std::move(taken); }
+bool Input::keys_taken() { return taken_check() && taken_check()(); }
 
 std::string_view gamepad_axis_name(GamepadAxis axis) { return name_in(kAxisNames, axis); }
 std::optional<GamepadAxis> gamepad_axis_from_name(std::string_view name) { return value_in(kAxisNames, name); }
@@ -66,6 +81,12 @@ void Input::begin_frame() {
     std::vector<Event> queue;
     queue.swap(queue_);
     if (gate_) gate_(queue);
+    if (keys_taken()) {
+        std::erase_if(queue, is_key_or_pad);
+        held_.clear();
+        gamepad_.axes = {};
+        gamepad_.buttons = {};
+    }
     for (const Event& e : queue) std::visit([this](const auto& ev) { apply(ev); }, e);
 }
 

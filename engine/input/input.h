@@ -77,6 +77,12 @@ public:
     using FrameGate = std::function<void(std::vector<Event>& arrived)>;
     void set_frame_gate(FrameGate gate) { gate_ = std::move(gate); }
 
+    // While this says so (a full-screen ad), every key and pad press is taken before it reaches
+    // the game: nothing held before counts, and nothing pressed meanwhile arrives. Pointers and
+    // the window's own changes still come (the UI drops the touches itself).
+    static void set_keys_taken(std::function<bool()> taken);
+    static bool keys_taken();
+
     void input(Engine& engine) override;
     // Applies what was injected since the last frame; input() calls it.
     void begin_frame();

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/run_state.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -15,11 +14,6 @@
 namespace engine {
 
 namespace {
-std::function<bool()>& taken_check() {
-    static std::function<bool()> check;
-    return check;
-}
-
 // A stick pushed this far counts as a press that way.
 constexpr float kStickPress = 0.5f;
 
@@ -46,12 +40,10 @@ bool reads_before(const Button* a, const Button* b) {
 }
 
 bool contains(const std::vector<Button*>& v, const Button* b) { return std::find(v.begin(), v.end(), b) != v.end(); }
-
-[[maybe_unused]] const RunState::Piece run_piece{RunState::kModules, [] { KeyFocus::set_keys_taken(nullptr); }};
 }  // namespace
 
-void KeyFocus::set_keys_taken(std::function<bool()> taken) { taken_check() = std::move(taken); }
-bool KeyFocus::keys_taken() { return taken_check() && taken_check()(); }
+void KeyFocus::set_keys_taken(std::function<bool()> taken) { Input::set_keys_taken(std::move(taken)); }
+bool KeyFocus::keys_taken() { return Input::keys_taken(); }
 
 std::vector<Button*> KeyFocus::reachable(SceneManager& scenes, bool all) {
     const std::vector<Graphic*> drawn = UiModule::draw_list(scenes);

@@ -46,6 +46,18 @@ bool AdSimulation::skip_video() { return ctx_->screen.end(Outcome::Skipped); }
 bool AdSimulation::close_video() { return ctx_->screen.end(Outcome::ClosedNoReward); }
 bool AdSimulation::click_video() { return ctx_->screen.click(); }
 
+ScreenRect close_button_rect(float w, float h) {
+    const float button = std::min(w, h) / 10.f;
+    return {w - button, 0, button, button};
+}
+
+bool AdSimulation::press(float x, float y, float w, float h) {
+    if (!ctx_->screen.closable()) return false;
+    const ScreenRect r = close_button_rect(w, h);
+    if (x < r.x || x > r.x + r.w || y < r.y || y > r.y + r.h) return false;
+    return ctx_->screen.close();
+}
+
 nlohmann::json AdSimulation::state() const {
     nlohmann::json screen = nullptr;
     if (const Card* c = ctx_->screen.card())
@@ -61,10 +73,17 @@ std::vector<Placeholder> AdSimulation::placeholders(float w, float h) const {
     std::vector<Placeholder> out;
     a_->banner_placeholders(w, h, out);
     if (const Card* c = ctx_->screen.card()) {
-        const float button = std::min(w, h) / 10.f;
-        out.push_back(Placeholder{placeholder_kind(c->kind), {0, 0, w, h}, c->label,
-                                  static_cast<float>(std::max(0.0, c->seconds_left)),
-                                  ScreenRect{w - button, 0, button, button}});
+        const double shown = ctx_->screen.seconds_shown();
+        Placeholder p;
+        p.kind = placeholder_kind(c->kind);
+        p.rect = {0, 0, w, h};
+        p.label = c->label;
+        p.seconds_left = static_cast<float>(std::max(0.0, c->seconds_left));
+        p.seconds_shown = static_cast<float>(shown);
+        p.rewarded = c->rewarded();
+        if (const auto delay = c->close_delay()) p.close_in = static_cast<float>(std::max(0.0, *delay - shown));
+        if (ctx_->screen.closable()) p.close_button = close_button_rect(w, h);
+        out.push_back(std::move(p));
     }
     return out;
 }

@@ -33,6 +33,9 @@ public:
     bool skip_video();
     bool close_video();
     bool click_video();  // the player taps the ad and leaves the game
+    // A press released at (x, y), screen pixels from the top-left: on the close button of the
+    // card on screen, once it shows, it ends the card as its countdown would.
+    bool press(float x, float y, float screen_w, float screen_h);
 
     // A full-screen card is on screen: it takes every key while it shows.
     bool full_screen_shown() const { return ctx_->screen.busy(); }

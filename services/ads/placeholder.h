@@ -16,7 +16,13 @@ struct Placeholder {
     ScreenRect rect;
     std::string label;
     float seconds_left = 0;                 // full-screen cards only
-    std::optional<ScreenRect> close_button;  // full-screen cards only
+    float seconds_shown = 0;                // full-screen cards only: what its animation has played
+    bool rewarded = false;                  // a video that pays for being watched to its end
+    float close_in = 0;                     // seconds until its close button shows, if it has one
+    std::optional<ScreenRect> close_button;  // full-screen cards whose close button shows by now
 };
+
+// Where a full-screen card's close button stands: the top-right corner.
+ScreenRect close_button_rect(float screen_w, float screen_h);
 
 }  // namespace services::ads

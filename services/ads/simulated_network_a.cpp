@@ -212,9 +212,11 @@ void SimulatedNetworkA::banner_placeholders(float w, float h, std::vector<Placeh
     for (const auto& b : banners_) {
         if (!b->visible()) continue;
         const bool small = b->size == BannerSize::Banner;
-        out.push_back(Placeholder{small ? PlaceholderKind::Banner : PlaceholderKind::Rectangle,
-                                  banner_rect(b->size, b->position, w, h),
-                                  small ? "Network A test banner" : "Network A test rectangle", 0, std::nullopt});
+        Placeholder p;
+        p.kind = small ? PlaceholderKind::Banner : PlaceholderKind::Rectangle;
+        p.rect = banner_rect(b->size, b->position, w, h);
+        p.label = small ? "Network A test banner" : "Network A test rectangle";
+        out.push_back(std::move(p));
     }
 }
 

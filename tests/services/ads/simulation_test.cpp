@@ -283,6 +283,74 @@ TEST(AdSimulation, PlaceholdersShowBannersAtTheirCornersAndTheCardWithCountdown)
     EXPECT_EQ(sim.placeholders(1280, 720).size(), 3u) << "a destroyed banner stays gone";
 }
 
+// The close button shows after its delay where the real kind has one (an interstitial, a plain
+// video), never on a rewarded video; a press on it ends the card as its countdown would, a press
+// beside it or before it shows does nothing.
+TEST(AdSimulation, TheCloseButtonShowsAfterItsDelayAndAPressOnItEndsTheCard) {
+    const struct {
+        const char* kind;
+        std::function<void(AdSimulation&, std::vector<ShowResult>&)> show;
+        std::optional<double> delay;
+    } cases[] = {
+        {"interstitial",
+         [](AdSimulation& sim, std::vector<ShowResult>&) {
+             auto ad = sim.network_a()->create_interstitial("i");
+             ad->load(AdRequest{});
+             sim.tick(0.6);
+             ad->show();
+         },
+         1.0},
+        {"network B video",
+         [](AdSimulation& sim, std::vector<ShowResult>& results) {
+             sim.network_b()->initialize("game", false);
+             sim.tick(0.6);
+             sim.network_b()->show(sim.network_b()->content("video"), [&](ShowResult r) { results.push_back(r); });
+         },
+         2.0},
+        {"network B rewarded video",
+         [](AdSimulation& sim, std::vector<ShowResult>&) {
+             sim.network_b()->initialize("game", false);
+             sim.tick(0.6);
+             sim.network_b()->show(sim.network_b()->content("rewardedVideo"), {});
+         },
+         std::nullopt},
+        {"network A rewarded video",
+         [](AdSimulation& sim, std::vector<ShowResult>&) {
+             auto video = sim.network_a()->rewarded_video();
+             video->load(AdRequest{}, "v");
+             sim.tick(0.6);
+             video->show();
+         },
+         std::nullopt},
+    };
+    const float w = 1280, h = 720;
+    const ScreenRect button = close_button_rect(w, h);
+    const float x = button.x + button.w / 2, y = button.y + button.h / 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SimConfig cfg = quick();
+        cfg.interstitial_seconds = 3;
+        AdSimulation sim(cfg);
+        std::vector<ShowResult> results;
+        c.show(sim, results);
+        ASSERT_TRUE(sim.full_screen_shown());
+        sim.tick(c.delay ? *c.delay - 0.1 : 2.5);
+        EXPECT_FALSE(sim.placeholders(w, h).back().close_button);
+        EXPECT_FALSE(sim.press(x, y, w, h)) << "not yet, or never";
+        if (!c.delay) continue;
+        EXPECT_GT(sim.placeholders(w, h).back().close_in, 0.f);
+        sim.tick(0.2);
+        ASSERT_TRUE(sim.placeholders(w, h).back().close_button);
+        EXPECT_FALSE(sim.press(x - button.w, y + button.h, w, h)) << "beside it";
+        EXPECT_TRUE(sim.press(x, y, w, h));
+        EXPECT_FALSE(sim.full_screen_shown());
+        sim.tick(0.1);
+        if (std::string(c.kind) == "network B video") {
+            EXPECT_EQ(results, std::vector{ShowResult::Finished}) << "as if watched to its end";
+        }
+    }
+}
+
 TEST(AdSimulation, ConfigComesFromTheSettingsFileAndBadValuesKeepDefaults) {
     ASSERT_TRUE(engine::settings::load(SIRENHOUND_ASSETS_DIR "/settings.json"));
     EXPECT_EQ(services::ads::settings::network_a_app_id(), "test-app-id-000");
