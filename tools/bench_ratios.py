@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-GOALS = {"physics": 1.15, "dispatch": 1.2, "window start": 1.3}
+GOALS = {"physics": 1.15, "dispatch": 1.2, "window start": 1.2, "window quit": 2.0}
 MEMORY_HEADROOM_MB = 30
 STEADY_FPS_GOAL = 60
 
@@ -42,7 +42,8 @@ def ratio_line(name, ours, twin, unit):
 
 
 def game_run(build, args, prefs):
-    """Starts the game's window; returns (seconds to the first frame, its stderr lines)."""
+    """Starts the game's window; returns (seconds to the first frame, its stderr lines, seconds
+    from the last frame to the process's end)."""
     cmd = [f"{build}/app/sirenhound", "--prefs", prefs] + args
     return timed_window(cmd)
 
@@ -50,14 +51,16 @@ def game_run(build, args, prefs):
 def timed_window(cmd):
     start = time.monotonic()
     proc = subprocess.Popen(cmd, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
-    first = None
+    first = last = None
     lines = []
     for line in proc.stderr:
         lines.append(line.rstrip())
         if first is None and "Window: first frame on screen" in line:
             first = time.monotonic() - start
+        if "Window: last frame drawn" in line:
+            last = time.monotonic()
     proc.wait()
-    return first, lines
+    return first, lines, (time.monotonic() - last) if last else None
 
 
 def find(lines, pattern):
@@ -98,22 +101,25 @@ def main():
         # The first run of a store compiles the shaders and keeps them beside it; every later run
         # loads them. Measured once cold, then warmed for the rest.
         os.makedirs(os.path.join(tmp, "cold"))
-        _, lines = game_run(build, ["--scene", "newsp", "--frames", "300"], os.path.join(tmp, "cold", "prefs.db"))
+        _, lines, _ = game_run(build, ["--scene", "newsp", "--frames", "300"], os.path.join(tmp, "cold", "prefs.db"))
         cold_mb = find(lines, r"peak memory ([0-9.]+) MB")
         for warm in (["--scene", "newsp"], ["--scene", "GamePlay", "--level", "4"]):
             game_run(build, warm + ["--frames", "30"], prefs)
-        ours_start = statistics.median(game_run(build, ["--frames", "1"], prefs)[0] for _ in range(reps))
-        blank = [timed_window([f"{build}/bench/twin_blank_window", "1"]) for _ in range(reps)]
-        twin_start = statistics.median(b[0] for b in blank)
-        ratio_line("window start", ours_start, twin_start, "s")
+        # Ours and the blank window take turns, so a busy spell of the machine falls on both.
+        ours, blank = [], []
+        for _ in range(2 * reps + 1):
+            ours.append(game_run(build, ["--frames", "1"], prefs))
+            blank.append(timed_window([f"{build}/bench/twin_blank_window", "1"]))
+        ratio_line("window start", statistics.median(r[0] for r in ours), statistics.median(b[0] for b in blank), "s")
+        ratio_line("window quit", statistics.median(r[2] for r in ours), statistics.median(b[2] for b in blank), "s")
 
-        _, lines = timed_window([f"{build}/bench/twin_blank_window", "300"])
+        _, lines, _ = timed_window([f"{build}/bench/twin_blank_window", "300"])
         blank_mb = find(lines, r"peak memory ([0-9.]+) MB")
         blank_cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
         print(f"window memory  blank window {blank_mb:.1f} MB; goal: every scene at most {blank_mb + MEMORY_HEADROOM_MB:.1f} MB")
         print(f"window memory  menu on a first run, shaders compiled: {cold_mb or 0:.1f} MB (+{(cold_mb or 0) - blank_mb:.1f} MB)")
         # What the GL driver takes from a window that draws anything: two triangles, two programs.
-        _, lines = timed_window([f"{build}/bench/twin_blank_window", "300", "shaded"])
+        _, lines, _ = timed_window([f"{build}/bench/twin_blank_window", "300", "shaded"])
         shaded_mb = find(lines, r"peak memory ([0-9.]+) MB")
         print(f"window memory  blank window drawing a lit and a textured triangle {shaded_mb or 0:.1f} MB"
               f" (+{(shaded_mb or 0) - blank_mb:.1f} MB)")
@@ -134,7 +140,7 @@ def main():
         runs = menus[:1] + levels[2:3] if quick else menus + levels
         frames = "300" if quick else "900"
         for name, args in runs:
-            _, lines = game_run(build, args + ["--frames", frames, "--uncapped"], prefs)
+            _, lines, _ = game_run(build, args + ["--frames", frames, "--uncapped"], prefs)
             mb = find(lines, r"peak memory ([0-9.]+) MB")
             steady = find(lines, r"steady ([0-9.]+) fps")
             low = find(lines, r"5th percentile ([0-9.]+) fps")

@@ -25,8 +25,10 @@ void FrameStats::frame(float seconds) {
     if (times_.size() == kWarmUp) warm_ = now();
 }
 
-void FrameStats::drew(int meshes) {
-    if (times_.size() > kWarmUp) meshes_ += meshes;
+void FrameStats::drew(int meshes, engine::ViewSize view) {
+    if (times_.size() <= kWarmUp) return;
+    meshes_ += meshes;
+    ++views_[{view.width, view.height}];
 }
 
 double steady_fps(std::vector<float> times) {
@@ -59,14 +61,22 @@ std::string FrameStats::summary(double run_seconds) const {
     const CpuClock end = now();
     // The clocks were read as frame kWarmUp began; every frame after it has ended by now.
     const double frames = static_cast<double>(kept.size() + 1);
-    char line[320];
+    std::pair<int, int> view{0, 0};
+    long most = 0;
+    for (const auto& [size, count] : views_)
+        if (count > most) {
+            most = count;
+            view = size;
+        }
+    char line[400];
     std::snprintf(line, sizeof line,
                   "Window: %zu frames in %.2f s; after the first %zu, %.1f fps on average, steady %.0f fps, "
                   "5th percentile %.0f fps; "
-                  "CPU %.2f ms a frame (game thread %.2f ms), %.0f ms a second; %.0f meshes drawn a frame",
+                  "CPU %.2f ms a frame (game thread %.2f ms), %.0f ms a second; %.0f meshes drawn a frame; 3D view at %dx%d",
                   times_.size(), run_seconds, kWarmUp, static_cast<double>(kept.size()) / total, steady_fps(kept), low_fps(kept),
                   (end.process - warm_.process) * 1000 / frames, (end.thread - warm_.thread) * 1000 / frames,
-                  (end.process - warm_.process) * 1000 / total, static_cast<double>(meshes_) / static_cast<double>(kept.size()));
+                  (end.process - warm_.process) * 1000 / total, static_cast<double>(meshes_) / static_cast<double>(kept.size()),
+                  view.first, view.second);
     return line;
 }
 

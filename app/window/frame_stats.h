@@ -4,8 +4,12 @@
 // takes, in the whole process (the software rasteriser's threads included) and on the game's
 // own thread. CPU time hardly moves when other programs share the machine; the frame rate does.
 #include <cstddef>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/render/resolution_scale.h"
 
 namespace app {
 
@@ -15,10 +19,11 @@ public:
 
     // Once a frame, with the real time since the last one.
     void frame(float seconds);
-    // The meshes the frame's 3D view drew.
-    void drew(int meshes);
+    // The meshes the frame's 3D view drew, and the pixels it drew them at.
+    void drew(int meshes, engine::ViewSize view);
     // "Window: N frames in S s; after the first 60, A fps on average, steady F fps, 5th percentile L fps; CPU P ms a
-    // frame (game thread G ms), C ms a second; M meshes drawn a frame", or empty when the run was too short to tell.
+    // frame (game thread G ms), C ms a second; M meshes drawn a frame; 3D view at WxH", or empty when the run was
+    // too short to tell. The view's size is the one most of those frames were drawn at.
     std::string summary(double run_seconds) const;
 
 private:
@@ -30,6 +35,7 @@ private:
     std::vector<float> times_;
     CpuClock warm_{};
     long long meshes_ = 0;  // after the warm-up
+    std::map<std::pair<int, int>, long> views_;  // frames after the warm-up by the view's size
 };
 
 // Steady N: frames slower than 1/N s took under 1 % of the time (times in seconds, any order).

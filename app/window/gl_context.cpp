@@ -91,15 +91,17 @@ void GlWindow::close() {
     // The video subsystem stays up until the process ends: quitting it closes the display and
     // unloads the GL driver, whose own allocations for the whole process are then left behind.
     gamepads_ = false;
+    swaps_ = 0;
     context_ = nullptr;
     window_ = nullptr;
 }
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window_);
-    // Gamepads are looked for once the first frame is on screen: the search walks the system's
-    // input devices, and a pad found later arrives as an event like one plugged in.
-    if (!gamepads_) {
+    // Gamepads are looked for once the first frame is on screen (at the second frame's end, so
+    // the first is shown the moment it is drawn): the search walks the system's input devices,
+    // and a pad found later arrives as an event like one plugged in.
+    if (!gamepads_ && ++swaps_ > 1) {
         gamepads_ = true;
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     }

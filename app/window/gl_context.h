@@ -41,6 +41,7 @@ private:
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool gamepads_ = false;  // the game controller subsystem is up
+    int swaps_ = 0;
 };
 
 // Whether a renderer's name is one that draws on the processor (Mesa's llvmpipe, softpipe and

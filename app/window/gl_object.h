@@ -9,6 +9,9 @@ namespace app::gl {
 void free_program(unsigned id);
 void free_buffer(unsigned id);
 void free_vertex_array(unsigned id);
+void free_texture(unsigned id);
+void free_framebuffer(unsigned id);
+void free_renderbuffer(unsigned id);
 
 template <void (*Free)(unsigned)>
 class Object {
@@ -41,9 +44,15 @@ private:
 using Program = Object<free_program>;
 using Buffer = Object<free_buffer>;
 using VertexArray = Object<free_vertex_array>;
+using Texture = Object<free_texture>;
+using Framebuffer = Object<free_framebuffer>;
+using Renderbuffer = Object<free_renderbuffer>;
 
-// Makes one buffer or vertex array (glGen*).
+// Makes one of each (glGen*).
 Buffer make_buffer();
 VertexArray make_vertex_array();
+Texture make_texture();
+Framebuffer make_framebuffer();
+Renderbuffer make_renderbuffer();
 
 }  // namespace app::gl

@@ -1,20 +1,18 @@
 #pragma once
 // Draws the live scenes from the active camera: every visible renderer's mesh with its
 // material, lit by the sun and the sky, hazed with distance, under the sky dome, with a soft
-// blob shadow on the ground under each dynamic body.
-#include <memory>
-#include <unordered_map>
+// blob shadow on the ground under each dynamic body. What is drawn, and in which order, comes
+// from engine::collect (engine/render/draw_lists.h); this only issues the GL calls.
 #include <vector>
 
 #include "app/window/mesh_program.h"
 #include "app/window/sky_renderer.h"
 #include "app/window/water_renderer.h"
 #include "engine/core/math.h"
+#include "engine/render/draw_lists.h"
 
 namespace engine {
 class SceneManager;
-struct Mesh;
-class Texture;
 }  // namespace engine
 
 namespace app {
@@ -24,19 +22,17 @@ class GpuCache;
 class SceneRenderer {
 public:
     explicit SceneRenderer(GpuCache& cache) : cache_(cache), sky_(cache) {}
+    // The live scenes into the bound target of `width` x `height` pixels: collected, then submitted.
     void draw(engine::SceneManager& scenes, int width, int height);
+    // Issues the GL calls for lists collected for a target of that size.
+    void submit(const engine::DrawLists& lists, int width, int height);
     // Meshes the last frame drew (the sky and the shadows included).
     int draws() const { return draws_; }
-
-    struct Shadow {
-        engine::Mat4 placement;
-        float alpha;
-    };
 
 private:
     // Builds the programs the first time; false (and logged once) when they cannot be built.
     bool programs_ready();
-    void draw_shadows(const std::vector<Shadow>& shadows, const engine::Mat4& view_proj);
+    void draw_shadows(const std::vector<engine::BlobShadow>& shadows, const engine::Mat4& view_proj);
 
     GpuCache& cache_;
     SkyRenderer sky_;

@@ -5,6 +5,7 @@
 
 #include "app/automation/console.h"
 #include "app/exit_codes.h"
+#include "app/run_end.h"
 #include "app/window/window_loop.h"
 
 namespace app {
@@ -36,7 +37,9 @@ int run_window(const HeadlessOptions& options, const StartOptions& start, const 
     else
         while (loop.step()) {
         }
-    return loop.finish();
+    const int code = loop.finish();
+    end_process_early(code);
+    return code;
 }
 
 }  // namespace app

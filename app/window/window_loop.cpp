@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/automation/console.h"
 #include "app/automation/start_options.h"
@@ -28,6 +29,7 @@
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
 #include "app/window/program_cache.h"
+#include "app/window/scaled_view.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/screenshot.h"
 #include "app/window/sdl_input.h"
@@ -51,6 +53,12 @@ namespace app {
 
 namespace {
 constexpr float kMaxFrameTime = 0.1f;  // a stall never becomes a leap through the level
+
+// The player's fixed scale from the settings, else the automatic one.
+engine::ResolutionScale resolution_scale_setting() {
+    const double chosen = engine::settings::render_scale();
+    return engine::ResolutionScale(chosen > 0 ? std::optional<float>(static_cast<float>(chosen)) : std::nullopt);
+}
 
 void log_peak_memory() {
     rusage usage{};
@@ -156,6 +164,8 @@ struct WindowLoop::Parts {
     std::unique_ptr<GpuCache> cache;
     std::unique_ptr<SceneRenderer> scene_renderer;
     std::unique_ptr<UiRenderer> ui_renderer;
+    std::unique_ptr<ScaledView> view;
+    engine::ResolutionScale resolution;
     std::unique_ptr<SdlInput> input;
     std::unique_ptr<WindowSteps> steps;
     std::unique_ptr<automation::Console> console;
@@ -175,7 +185,9 @@ struct WindowLoop::Parts {
 
     void draw() {
         const int w = window.width(), h = window.height();
-        scene_renderer->draw(engine->scenes(), w, h);
+        view->begin(w, h, resolution.scale(w, h));
+        scene_renderer->draw(engine->scenes(), view->size().width, view->size().height);
+        view->end();
         ui_renderer->draw(engine->scenes(), w, h);
         std::vector<OverlayRect> overlays;
         add_focus_ring(*engine, overlays);
@@ -200,6 +212,7 @@ WindowLoop::~WindowLoop() {
     p_->console.reset();
     p_->steps.reset();
     p_->input.reset();
+    p_->view.reset();
     p_->ui_renderer.reset();
     p_->scene_renderer.reset();
     p_->cache.reset();
@@ -254,6 +267,10 @@ std::optional<int> WindowLoop::start() {
         engine::log::error("The renderer cannot start: " + error);
         return kExitNoWindow;
     }
+    p.view = std::make_unique<ScaledView>();
+    p.resolution = resolution_scale_setting();
+    if (SDL_GL_GetSwapInterval() != 0)
+        p.resolution.set_budget(engine::ResolutionScale::kBudget * engine::ResolutionScale::kRefreshAllowance);
     p.input = std::make_unique<SdlInput>(*p.engine->module<engine::Input>(), p.window);
     p.clicks = parse_clicks(p.wopt.clicks);
     p.header_written = driven() || !p.wopt.screenshot.empty();
@@ -296,11 +313,12 @@ bool WindowLoop::step() {
     float dt = std::chrono::duration<float>(now - p.last).count();
     p.last = now;
     p.stats.frame(dt);
+    const auto frame_start = now;
     if (p.fixed_frames()) dt = static_cast<float>(p.opt.fixed_dt);
     p.engine->run_frame(std::min(dt, kMaxFrameTime));
 
     p.draw();
-    p.stats.drew(p.scene_renderer->draws());
+    p.stats.drew(p.scene_renderer->draws(), p.view->size());
     if (!p.wopt.screenshot.empty() && frame >= std::max(p.wopt.frames, 1)) {
         glFinish();
         if (!write_screenshot(p.wopt.screenshot, w, h)) {
@@ -309,8 +327,13 @@ bool WindowLoop::step() {
         }
         return false;
     }
+    // What the frame took to make and show, without the pacer's wait: what the scale follows.
+    const auto drawn = std::chrono::steady_clock::now();
     p.display.wait();
+    const auto shown_from = std::chrono::steady_clock::now();
     p.window.swap();
+    const auto made = (drawn - frame_start) + (std::chrono::steady_clock::now() - shown_from);
+    p.resolution.frame(std::chrono::duration<float>(made).count(), w, h);
     if (frame == 1) engine::log::info("Window: first frame on screen");
     // A page shows its frame only once the animation-frame callback returns: there the card opens
     // (a browser's audio context takes a while to make) in the next one.
@@ -327,6 +350,7 @@ bool WindowLoop::step() {
 
 int WindowLoop::finish() {
     Parts& p = *p_;
+    engine::log::info("Window: last frame drawn");
     p.tape.end(*p.engine);
     // A fullscreen window keeps the place it had in a window.
     if (!p.place_file.empty() && !p.window.fullscreen()) {

@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
             std::fflush(stderr);
         }
     }
+    std::fprintf(stderr, "Window: last frame drawn\n");
+    std::fflush(stderr);
     // The floor under the game's own CPU time a frame: clearing and showing 1280x720.
     if (frames > kWarmUp)
         std::fprintf(stderr, "Window: CPU %.2f ms a frame\n", (cpu_seconds() - warm) * 1000 / (frames - kWarmUp + 1));

@@ -1,5 +1,5 @@
 #pragma once
-// How a test starts the game in a window: under a virtual X server at 1280x720, with the leak
+// How a test starts the game in a window: under a virtual X server (1280x720 unless asked), with the leak
 // checker on and told only of a system library's own leak (tests/support/leaks.supp), so a leak
 // of ours still fails the run. PulseAudio's client keeps its runtime folder in `dir`, not in the
 // temporary folder.
@@ -8,9 +8,9 @@
 
 namespace testsupport {
 
-inline std::string in_window(const std::filesystem::path& dir) {
+inline std::string in_window(const std::filesystem::path& dir, const std::string& screen = "1280x720") {
     return "PULSE_RUNTIME_PATH=" + (dir / "pulse").string() + " LSAN_OPTIONS=suppressions=" +
-           SIRENHOUND_LEAK_SUPPRESSIONS + " xvfb-run -a -s '-screen 0 1280x720x24' ";
+           SIRENHOUND_LEAK_SUPPRESSIONS + " xvfb-run -a -s '-screen 0 " + screen + "x24' ";
 }
 
 }  // namespace testsupport

@@ -75,10 +75,11 @@ class WindowRun : public ::testing::Test {
 protected:
     testsupport::TempDir dir{"sirenhound-window"};
 
-    // Runs the game in a 1280x720 window and returns its last frame.
-    Picture run(const std::string& args) {
+    // Runs the game in a window (1280x720 unless its settings say otherwise) and returns its
+    // last frame.
+    Picture run(const std::string& args, const std::string& env = "", const std::string& screen = "1280x720") {
         const std::string shot = (dir.path() / "shot.png").string();
-        const std::string cmd = testsupport::in_window(dir.path()) +
+        const std::string cmd = env + " " + testsupport::in_window(dir.path(), screen) +
                                 std::string(SIRENHOUND_BINARY) +
                                 " --prefs " + (dir.path() / "prefs.db").string() + " --screenshot " + shot + " " +
                                 args + " > " + (dir.path() / "out.txt").string() + " 2>&1";
@@ -128,6 +129,54 @@ TEST_F(WindowRun, LevelThreeShowsTheRoadAndTheCountdown) {
 
     EXPECT_GT(colour_count(p), 40u);
     expect_countdown_text(p, "level 3");
+}
+
+// How sharp a region is: the pixels whose right-hand neighbour is brighter or darker by over a
+// third of the whole range. A view scaled up spreads each such edge over a ramp of pixels.
+long sharp_edges(const Picture& p, int x0, int y0, int x1, int y1) {
+    auto luma = [&](int x, int y) {
+        const unsigned char* c = p.at(x, y);
+        return 3 * c[0] + 6 * c[1] + c[2];  // 0 to 2550
+    };
+    long n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += std::abs(luma(x + 1, y) - luma(x, y)) > 850;
+    return n;
+}
+
+// A 1920x1080 window with its 3D view drawn at 1280x720 and scaled up: the HUD is still drawn at
+// the window's own resolution, as sharp as in a view drawn whole, while the scene has lost its
+// finest detail to the scaling.
+TEST_F(WindowRun, AScaledViewKeepsTheHudAtTheWindowsResolution) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    auto at_scale = [&](const std::string& name, double scale, const std::string& view) {
+        std::filesystem::create_directories(dir.path() / name / "sirenhound");
+        std::ofstream(dir.path() / name / "sirenhound" / "settings.json")
+            << R"({"window": {"width": 1920, "height": 1080, "render_scale": )" << scale << "}}";
+        // "Skip" at the bottom right of the intro, as in a 1280x720 window.
+        const Picture p = run("--scene GamePlay --level 3 --frames 90 --click 20:1695:945",
+                              "XDG_CONFIG_HOME=" + (dir.path() / name).string(), "1920x1080");
+        std::ifstream said(dir.path() / "out.txt");
+        const std::string log{std::istreambuf_iterator<char>(said), {}};
+        EXPECT_NE(log.find("3D view at " + view), std::string::npos) << log;
+        return p;
+    };
+    const Picture whole = at_scale("whole", 1, "1920x1080");
+    const Picture scaled = at_scale("scaled", 0.5, "1280x720");  // kept to the floor
+    ASSERT_EQ(whole.width, 1920);
+    ASSERT_EQ(scaled.width, 1920);
+    ASSERT_EQ(scaled.height, 1080);
+
+    // The countdown's digits, drawn over the view.
+    const long hud_whole = sharp_edges(whole, 860, 185, 1060, 260), hud_scaled = sharp_edges(scaled, 860, 185, 1060, 260);
+    EXPECT_GT(hud_whole, 100);
+    EXPECT_NEAR(static_cast<double>(hud_scaled), static_cast<double>(hud_whole), 0.03 * static_cast<double>(hud_whole))
+        << "the HUD's text is not as sharp in the scaled window";
+    // The road, its kerbs and cones and the truck, between the HUD's buttons.
+    const long scene_whole = sharp_edges(whole, 450, 450, 1000, 700), scene_scaled = sharp_edges(scaled, 450, 450, 1000, 700);
+    EXPECT_GT(scene_whole, 200);
+    EXPECT_LT(static_cast<double>(scene_scaled), 0.7 * static_cast<double>(scene_whole)) << "the 3D view was not scaled";
+    EXPECT_GT(colour_count(scaled), 40u) << "the scaled view lost its picture";
 }
 
 // Every level half a second into its drive, each loaded in turn in one window: the scene
