@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <type_traits>
 
 #include "app/window/utf8.h"
 
@@ -46,6 +49,16 @@ int glyph_index(char32_t code_point) {
 }
 }  // namespace
 
+namespace {
+// A file that is no font (a damaged one) has no offset for its first face: stb_truetype would
+// read wherever -1 points.
+bool init_font(stbtt_fontinfo& info, const std::vector<unsigned char>& ttf) {
+    if (ttf.size() < 12) return false;
+    const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+    return offset >= 0 && stbtt_InitFont(&info, ttf.data(), offset) != 0;
+}
+}  // namespace
+
 bool Font::draws(char32_t code_point) { return glyph_index(code_point) >= 0; }
 
 const Font::Glyph& Font::glyph(char32_t code_point) const {
@@ -60,7 +73,7 @@ std::vector<unsigned char> Font::read(const std::string& path) {
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(ttf.data()), static_cast<std::streamsize>(ttf.size()))) return {};
     stbtt_fontinfo info;
-    if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return {};
+    if (!init_font(info, ttf)) return {};
     return ttf;
 }
 
@@ -83,7 +96,7 @@ long glyph_area(const stbtt_fontinfo& info, float scale) {
 
 bool Font::load(const std::vector<unsigned char>& ttf, float pixel_height, std::vector<unsigned char>& atlas) {
     stbtt_fontinfo info;
-    if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return false;
+    if (!init_font(info, ttf)) return false;
     const float scale = stbtt_ScaleForPixelHeight(&info, pixel_height);
 
     constexpr int kCount = glyph_count();
@@ -129,6 +142,51 @@ bool Font::load(const std::vector<unsigned char>& ttf, float pixel_height, std::
     ascent_ = asc * scale;
     descent_ = desc * scale;
     pixel_height_ = pixel_height;
+    return true;
+}
+
+namespace {
+struct StoredBake {
+    float pixel_height, ascent, descent;
+    std::int32_t width, height;
+    std::uint32_t glyphs;
+};
+}  // namespace
+
+std::vector<char> Font::save(const std::vector<unsigned char>& atlas) const {
+    static_assert(std::is_trivially_copyable_v<Glyph>);
+    if (!loaded() || atlas.size() != static_cast<size_t>(atlas_width_) * atlas_height_) return {};
+    const StoredBake head{pixel_height_, ascent_, descent_, atlas_width_, atlas_height_,
+                          static_cast<std::uint32_t>(glyphs_.size())};
+    std::vector<char> out(sizeof head + glyphs_.size() * sizeof(Glyph) + atlas.size());
+    char* at = out.data();
+    std::memcpy(at, &head, sizeof head);
+    std::memcpy(at += sizeof head, glyphs_.data(), glyphs_.size() * sizeof(Glyph));
+    std::memcpy(at + glyphs_.size() * sizeof(Glyph), atlas.data(), atlas.size());
+    return out;
+}
+
+bool Font::restore(const std::vector<char>& bytes, std::vector<unsigned char>& atlas) {
+    StoredBake head{};
+    if (bytes.size() < sizeof head) return false;
+    std::memcpy(&head, bytes.data(), sizeof head);
+    if (head.glyphs != static_cast<std::uint32_t>(glyph_count()) || head.width <= 0 || head.height <= 0 ||
+        head.width > kMaxSide || head.height > kMaxSide || !(head.pixel_height > 0))
+        return false;
+    const size_t pixels = static_cast<size_t>(head.width) * static_cast<size_t>(head.height);
+    if (bytes.size() != sizeof head + head.glyphs * sizeof(Glyph) + pixels) return false;
+    std::vector<Glyph> glyphs(head.glyphs);
+    std::memcpy(glyphs.data(), bytes.data() + sizeof head, glyphs.size() * sizeof(Glyph));
+    for (const Glyph& g : glyphs)
+        if (g.x0 > g.x1 || g.y0 > g.y1 || g.x1 > head.width || g.y1 > head.height) return false;
+    const char* pixels_at = bytes.data() + sizeof head + glyphs.size() * sizeof(Glyph);
+    atlas.assign(pixels_at, pixels_at + pixels);
+    glyphs_ = std::move(glyphs);
+    atlas_width_ = head.width;
+    atlas_height_ = head.height;
+    pixel_height_ = head.pixel_height;
+    ascent_ = head.ascent;
+    descent_ = head.descent;
     return true;
 }
 

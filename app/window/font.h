@@ -22,6 +22,10 @@ public:
     // go: the font keeps only where each glyph sits. False when the font cannot be baked.
     bool load(const std::vector<unsigned char>& ttf, float pixel_height, std::vector<unsigned char>& atlas);
     bool loaded() const { return !glyphs_.empty(); }
+    // The bake as bytes (where each glyph sits, the metrics and the atlas) to keep for a later
+    // run, and back: false, and nothing changed, for bytes that are not a whole bake.
+    std::vector<char> save(const std::vector<unsigned char>& atlas) const;
+    bool restore(const std::vector<char>& bytes, std::vector<unsigned char>& atlas);
 
     // Quads of `text` drawn with its baseline at y, scaled from the baked size to `size`.
     std::vector<GlyphQuad> layout(std::string_view text, float x, float baseline_y, float size) const;

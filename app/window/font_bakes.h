@@ -3,8 +3,10 @@
 // HUD and menu text) bake in steps of two pixels, so they stay as crisp as drawn at their own
 // size; larger ones in coarser steps, drawn scaled a few per cent. Only so many bakes stay: the
 // one used longest ago goes first, never one drawn this frame. The font file is read again for
-// each bake and let go after it: baking is rare, and the file is most of a megabyte.
+// each bake and let go after it: baking is rare, and the file is most of a megabyte. Bakes are
+// kept on disk (keep_bakes_in), so a later run's text costs no baking at its start.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,6 +42,10 @@ public:
     void next_frame() { ++frame_; }
 
     static int bake_size(float pixels);
+    // Where bakes are kept from now on, so a later run reads a bake back instead of making it
+    // again (each is named after the font file, its size and time, and the bake's size); an
+    // empty path keeps none.
+    static void keep_bakes_in(const std::filesystem::path& folder);
     std::size_t count() const { return bakes_.size(); }
 
 private:
@@ -49,6 +55,8 @@ private:
         std::uint64_t used = 0;
     };
     void evict_one();
+    // Read back from the kept bakes, else made (and kept); false when the font does not bake.
+    bool bake(int size, Font& font, std::vector<unsigned char>& atlas) const;
 
     std::string ttf_path_;
     Gpu gpu_;

@@ -25,6 +25,7 @@
 #include "app/window/display_mode.h"
 #include "app/window/window_place.h"
 #include "app/window/focus_ring.h"
+#include "app/window/font_bakes.h"
 #include "app/window/frame_stats.h"
 #include "app/window/gl_context.h"
 #include "app/window/gpu_cache.h"
@@ -242,10 +243,14 @@ std::optional<int> WindowLoop::start() {
     // come from the browser's animation frames, already at the display's rate, and its
     // fullscreen from the page's first tap: the browser's window has no display mode to set.
     if constexpr (!engine::platform::kBrowser) p.display.start(p.window);
-    // Beside the preference store, so a run with a store of its own (a test) keeps its own.
-    if (!p.opt.prefs_in_memory)
-        gl::keep_programs_in(p.opt.prefs_path.empty() ? std::filesystem::path(engine::paths::cache_dir()) / "shader-cache"
-                                                      : std::filesystem::path(p.opt.prefs_path).parent_path() / "shader-cache");
+    // Linked programs and font bakes are kept beside the preference store, so a run with a store
+    // of its own (a test) keeps its own.
+    if (!p.opt.prefs_in_memory) {
+        const std::filesystem::path kept = p.opt.prefs_path.empty() ? std::filesystem::path(engine::paths::cache_dir())
+                                                                    : std::filesystem::path(p.opt.prefs_path).parent_path();
+        gl::keep_programs_in(kept / "shader-cache");
+        FontBakes::keep_bakes_in(kept / "font-cache");
+    }
     p.engine = std::make_unique<engine::Engine>();
     // A screenshot run stays silent; otherwise the speakers, falling back to none. The clips
     // render on a worker thread and the card opens once the first frame is on screen, so that

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -13,10 +17,12 @@ struct FakeGpu {
     unsigned next = 1;
     std::set<unsigned> live;
     std::vector<size_t> uploaded_bytes;
+    std::vector<unsigned char> last_atlas;
     app::FontBakes::Gpu gpu() {
         return {[this](const std::vector<unsigned char>& pixels, int w, int h) {
                     EXPECT_EQ(pixels.size(), static_cast<size_t>(w) * h);
                     uploaded_bytes.push_back(pixels.size());
+                    last_atlas = pixels;
                     live.insert(next);
                     return next++;
                 },
@@ -61,6 +67,53 @@ TEST(FontBakesTest, KeepsTheRecentBakesAndFreesTheOldest) {
         for (const auto* b : seen) EXPECT_TRUE(gpu.live.count(b->texture));
     }
     EXPECT_TRUE(gpu.live.empty()) << "every atlas is freed with its bakes";
+}
+
+// A bake kept on disk comes back on a later run as it was made, without the font being baked
+// again; a font file changed since is baked afresh instead.
+TEST(FontBakesTest, AKeptBakeIsReadBackUntilTheFontFileChanges) {
+    testsupport::TempDir dir{"font-bakes"};
+    const std::filesystem::path font = dir.path() / "font.ttf", kept = dir.path() / "kept";
+    std::filesystem::copy_file(app::Font::default_path(), font);
+    app::FontBakes::keep_bakes_in(kept);
+    auto count_kept = [&] {
+        return std::distance(std::filesystem::directory_iterator(kept), std::filesystem::directory_iterator());
+    };
+    auto quads = [](const app::Font& f) {
+        std::vector<float> out;
+        for (const app::GlyphQuad& q : f.layout("Level 3: 01:43", 5, 40, 20)) out.insert(out.end(), {q.x0, q.y0, q.x1, q.v1});
+        return out;
+    };
+
+    FakeGpu made;
+    std::vector<float> made_quads;
+    {
+        app::FontBakes bakes(font.string(), made.gpu());
+        ASSERT_TRUE(bakes.at(20).font.loaded());
+        made_quads = quads(bakes.at(20).font);
+    }
+    EXPECT_EQ(count_kept(), 1);
+
+    // The font's bytes gone, its size and time as they were: only the kept bake can draw now.
+    const auto time = std::filesystem::last_write_time(font);
+    std::ofstream(font, std::ios::binary | std::ios::trunc) << std::string(std::filesystem::file_size(app::Font::default_path()), '\0');
+    std::filesystem::last_write_time(font, time);
+    FakeGpu read;
+    {
+        app::FontBakes bakes(font.string(), read.gpu());
+        ASSERT_TRUE(bakes.at(20).font.loaded()) << "the kept bake was not read";
+        EXPECT_EQ(quads(bakes.at(20).font), made_quads);
+        EXPECT_EQ(read.last_atlas, made.last_atlas);
+    }
+
+    std::filesystem::last_write_time(font, time + std::chrono::seconds(5));
+    FakeGpu changed;
+    {
+        app::FontBakes bakes(font.string(), changed.gpu());
+        // Baked afresh from its bytes, which are no font now: nothing drawn, nothing read astray.
+        EXPECT_FALSE(bakes.at(20).font.loaded()) << "an old bake stood for a changed font";
+    }
+    app::FontBakes::keep_bakes_in({});
 }
 
 TEST(FontBakesTest, AFontThatDoesNotBakeDrawsNothing) {
