@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Runs our benchmarks and their twins and prints each ratio against its goal.
 
-    bench_ratios.py BUILD_DIR [--quick]
+    bench_ratios.py BUILD_DIR [--quick] [--windows] [--frames=N]
 
-Run it through tools/bench.sh, which builds the targets and gives it a virtual X server.
+--quick measures the menu and one level only; --windows leaves out the benchmarks; --frames=N
+runs each scene N frames (900, or 300 with --quick).
+
+Run it through tools/bench.sh, which builds the targets and gives it a virtual X server. The
+windows run on two cores (BENCH_CORES, "0,1" unless set); the machine's load average is printed
+beside every frame rate, which it moves.
 """
 import json
 import os
@@ -17,6 +22,8 @@ import time
 GOALS = {"physics": 1.15, "dispatch": 1.2, "window start": 1.2, "window quit": 2.0}
 MEMORY_HEADROOM_MB = 30
 STEADY_FPS_GOAL = 60
+WINDOW_SIZES = [(1280, 720), (1920, 1080)]
+CORES = os.environ.get("BENCH_CORES", "0,1")  # the two cores of the frame-rate goal
 
 
 # Benchmarks compare CPU time: both sides are single-threaded, and CPU time does not count the
@@ -41,16 +48,19 @@ def ratio_line(name, ours, twin, unit):
           f"  {'ok' if r <= goal else 'OVER'}")
 
 
-def game_run(build, args, prefs):
-    """Starts the game's window; returns (seconds to the first frame, its stderr lines, seconds
-    from the last frame to the process's end)."""
+def game_run(build, args, prefs, config=None):
+    """Starts the game's window (with the user settings of `config`); returns (seconds to the
+    first frame, its stderr lines, seconds from the last frame to the process's end)."""
     cmd = [f"{build}/app/sirenhound", "--prefs", prefs] + args
-    return timed_window(cmd)
+    env = dict(os.environ, XDG_CONFIG_HOME=config) if config else None
+    return timed_window(cmd, env)
 
 
-def timed_window(cmd):
+def timed_window(cmd, env=None):
+    """Every window, ours and the twin, runs on the same two cores."""
     start = time.monotonic()
-    proc = subprocess.Popen(cmd, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    proc = subprocess.Popen(["taskset", "-c", CORES] + cmd, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                            text=True, env=env)
     first = last = None
     lines = []
     for line in proc.stderr:
@@ -75,6 +85,13 @@ def main():
     build = sys.argv[1]
     quick = "--quick" in sys.argv
     reps = 3
+    if "--windows" not in sys.argv:
+        benchmarks(build, reps)
+    frames = next((int(a.split("=", 1)[1]) for a in sys.argv if a.startswith("--frames=")), 300 if quick else 900)
+    windows(build, quick, reps, frames)
+
+
+def benchmarks(build, reps):
 
     phys = benchmark(f"{build}/bench/bench_physics_step", "PhysicsStep|BareBulletStep", 2 * reps + 1)
     ours = next(v for k, v in phys.items() if k.startswith("BM_PhysicsStep"))
@@ -96,6 +113,9 @@ def main():
         elif b.get("aggregate_name") == "RMS":
             print(f"delayed calls  fit RMS {100 * b.get('rms', 0):.0f} %")
 
+
+
+def windows(build, quick, reps, frames):
     with tempfile.TemporaryDirectory() as tmp:
         prefs = os.path.join(tmp, "prefs.db")
         # The first run of a store compiles the shaders and keeps them beside it; every later run
@@ -128,33 +148,56 @@ def main():
         print(f"frame cost     blank window CPU {blank_cpu or 0:.2f} ms a frame; load average {os.getloadavg()[0]:.1f}")
         # The menu as a player leaves it open: held to the frame cap (the display's rate), what
         # it costs the processor a second is what the cap saves.
-        _, lines = game_run(build, ["--scene", "newsp", "--seconds", "6" if quick else "12"], prefs)
+        _, lines, _ = game_run(build, ["--scene", "newsp", "--seconds", "6" if quick else "12"], prefs)
         print(f"menu capped    {find(lines, r'([0-9.]+) fps on average') or 0:5.1f} fps on average,"
               f" CPU {find(lines, r'([0-9.]+) ms a second') or 0:4.0f} ms a second"
               f" ({find(lines, r'CPU ([0-9.]+) ms a frame') or 0:5.2f} ms a frame); load {os.getloadavg()[0]:.1f}")
-        # The garage and the kennel are reached as a player does: PLAY, then SELECT (1280x720 pixels).
-        play, select = ["--click", "60:260:270"], ["--click", "120:640:660"]
-        menus = [("menu", ["--scene", "newsp"]), ("garage", ["--scene", "newsp"] + play),
-                 ("kennel", ["--scene", "newsp"] + play + select), ("stage menu", ["--scene", "StageMenu"])]
-        levels = [(f"level {n}", ["--scene", "GamePlay", "--level", str(n)]) for n in range(1, 11)]
-        runs = menus[:1] + levels[2:3] if quick else menus + levels
-        frames = "300" if quick else "900"
-        for name, args in runs:
-            _, lines, _ = game_run(build, args + ["--frames", frames, "--uncapped"], prefs)
-            mb = find(lines, r"peak memory ([0-9.]+) MB")
-            steady = find(lines, r"steady ([0-9.]+) fps")
-            low = find(lines, r"5th percentile ([0-9.]+) fps")
-            meshes = find(lines, r"([0-9.]+) meshes drawn a frame")
-            average = find(lines, r"([0-9.]+) fps on average")
-            cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
-            game_cpu = find(lines, r"game thread ([0-9.]+) ms")
-            mem_ok = mb is not None and mb <= blank_mb + MEMORY_HEADROOM_MB
-            fps_ok = steady is not None and steady >= STEADY_FPS_GOAL
-            print(f"{name:10} memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
-                  f"  frame rate {average or 0:5.0f} average, 5th percentile {low or 0:4.0f}, steady {steady or 0:4.0f}"
-                  f" ({'ok' if fps_ok else 'UNDER'})  CPU {cpu or 0:5.2f} ms a frame (game thread {game_cpu or 0:4.2f});"
-                  f" {meshes or 0:4.0f} meshes drawn; load {os.getloadavg()[0]:.1f}")
+        # Every scene at both window sizes, uncapped: its steady frame rate and 5th percentile, and
+        # the size its 3D view settled at (the automatic resolution scale).
+        for size in WINDOW_SIZES:
+            config = window_config(tmp, size)
+            for name, args in scene_runs(quick, size):
+                _, lines, _ = game_run(build, args + ["--uncapped", "--frames", str(frames)], prefs, config)
+                scene_line(name, size, lines, blank_mb)
 
+
+# The garage and the kennel are reached as a player does: PLAY, then SELECT (at 1280x720, in
+# proportion at other sizes).
+def scene_runs(quick, size):
+    def click(frame, x, y):
+        return ["--click", f"{frame}:{x * size[0] // 1280}:{y * size[1] // 720}"]
+    play, select = click(60, 260, 270), click(120, 640, 660)
+    menus = [("menu", ["--scene", "newsp"]), ("garage", ["--scene", "newsp"] + play),
+             ("kennel", ["--scene", "newsp"] + play + select), ("stage menu", ["--scene", "StageMenu"])]
+    levels = [(f"level {n}", ["--scene", "GamePlay", "--level", str(n)]) for n in range(1, 11)]
+    return menus[:1] + levels[2:3] if quick else menus + levels
+
+
+# A settings folder (XDG_CONFIG_HOME) whose user settings open the window at `size`.
+def window_config(tmp, size):
+    folder = os.path.join(tmp, f"config-{size[0]}x{size[1]}")
+    os.makedirs(os.path.join(folder, "sirenhound"), exist_ok=True)
+    with open(os.path.join(folder, "sirenhound", "settings.json"), "w") as f:
+        json.dump({"window": {"width": size[0], "height": size[1]}}, f)
+    return folder
+
+
+def scene_line(name, size, lines, blank_mb):
+    mb = find(lines, r"peak memory ([0-9.]+) MB")
+    steady = find(lines, r"steady ([0-9.]+) fps")
+    low = find(lines, r"5th percentile ([0-9.]+) fps")
+    meshes = find(lines, r"([0-9.]+) meshes drawn a frame")
+    average = find(lines, r"([0-9.]+) fps on average")
+    cpu = find(lines, r"CPU ([0-9.]+) ms a frame")
+    game_cpu = find(lines, r"game thread ([0-9.]+) ms")
+    view = next((m.group(1) for m in map(lambda l: re.search(r"3D view at ([0-9]+x[0-9]+)", l), lines) if m), "?")
+    mem_ok = mb is not None and mb <= blank_mb + MEMORY_HEADROOM_MB
+    fps_ok = steady is not None and steady >= STEADY_FPS_GOAL and low is not None and low >= STEADY_FPS_GOAL
+    print(f"{name:10} {size[0]}x{size[1]}  steady {steady or 0:4.0f}, 5th percentile {low or 0:4.0f}"
+          f" ({'ok' if fps_ok else 'UNDER'}), {average or 0:4.0f} average; 3D view {view:>9}"
+          f"  memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
+          f"  CPU {cpu or 0:5.2f} ms a frame (game thread {game_cpu or 0:4.2f}); {meshes or 0:4.0f} meshes;"
+          f" load {os.getloadavg()[0]:.1f}")
 
 if __name__ == "__main__":
     main()

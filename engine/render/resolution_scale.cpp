@@ -9,14 +9,8 @@ namespace {
 constexpr int kFloorWidth = 1280, kFloorHeight = 720;
 constexpr float kStep = 0.9f;        // each step has 0.81 of the pixels of the one above
 constexpr float kHeadroom = 0.85f;   // a step up must keep this far within the budget
-
-// The steps from 1 down to the floor; one that would sit just above the floor is left out.
-std::vector<float> steps_to(float floor) {
-    std::vector<float> steps;
-    for (float t = 1; t > floor * 1.02f; t *= kStep) steps.push_back(t);
-    if (steps.empty() || floor < steps.back()) steps.push_back(floor);
-    return steps;
-}
+constexpr float kNoGain = 1.05f;     // a lower step less than this much faster gains nothing
+constexpr float kSceneChange = 0.25f;  // a step's time moving by this share: what was known goes
 
 float slow_frames(std::span<const float> times) {
     std::vector<float> sorted(times.begin(), times.end());
@@ -25,6 +19,14 @@ float slow_frames(std::span<const float> times) {
     return sorted[at];
 }
 }  // namespace
+
+// One that would sit just above the floor is left out.
+std::vector<float> scale_steps(float floor) {
+    std::vector<float> steps;
+    for (float t = 1; t > floor * 1.02f; t *= kStep) steps.push_back(t);
+    if (steps.empty() || floor < steps.back()) steps.push_back(floor);
+    return steps;
+}
 
 float scale_floor(int width, int height) {
     if (width <= 0 || height <= 0) return 1;
@@ -37,29 +39,51 @@ ViewSize scaled_size(int width, int height, float scale) {
             std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)))};
 }
 
-float choose_scale(float current, std::span<const float> frame_seconds, float floor, float budget_seconds) {
-    const std::vector<float> steps = steps_to(floor);
+float choose_scale(float current, std::span<const float> frame_seconds, float floor, float budget_seconds,
+                   std::span<const float> known) {
+    const std::vector<float> steps = scale_steps(floor);
     // The step the scale is at: the highest not above it.
     size_t at = 0;
     while (at + 1 < steps.size() && steps[at] > current + 1e-4f) ++at;
     if (frame_seconds.empty()) return steps[at];
+    auto known_at = [&](size_t i) { return i < known.size() ? known[i] : 0.f; };
     const float slow = slow_frames(frame_seconds);
-    if (slow > budget_seconds) return steps[std::min(at + 1, steps.size() - 1)];
-    const float up = steps[at > 0 ? at - 1 : 0], now = steps[at];
-    if (up > now && slow * (up * up) / (now * now) < budget_seconds * kHeadroom) return up;
+    const size_t up = at > 0 ? at - 1 : 0, down = std::min(at + 1, steps.size() - 1);
+    // Fewer pixels that made nothing faster: back to the sharper view.
+    if (up < at && known_at(up) > 0 && known_at(up) <= slow * kNoGain) return steps[up];
+    if (slow > budget_seconds) {
+        const bool no_faster = known_at(down) > 0 && known_at(down) >= slow / kNoGain;
+        return no_faster ? steps[at] : steps[down];
+    }
+    const float now = steps[at];
+    if (up < at && slow * (steps[up] * steps[up]) / (now * now) < budget_seconds * kHeadroom) return steps[up];
     return now;
 }
 
 float ResolutionScale::frame(float seconds, int width, int height) {
     const float floor = scale_floor(width, height);
     if (fixed_ || floor >= 1) return scale(width, height);
-    // A window made larger or smaller moves the floor: the scale keeps to the new one.
-    if (current_ < floor) current_ = floor;
-    times_.push_back(seconds);
-    if (times_.size() >= kFramesPerChoice) {
-        current_ = choose_scale(current_, times_, floor, budget_);
-        times_.clear();
+    // A window made larger or smaller moves the floor and the steps: what was known goes.
+    if (floor != floor_ || known_.empty()) {
+        floor_ = floor;
+        known_.assign(scale_steps(floor).size(), 0);
+        current_ = std::max(current_, floor);
     }
+    times_.push_back(seconds);
+    if (times_.size() < kFramesPerChoice) return current_;
+    const float chosen = choose_scale(current_, times_, floor, budget_, known_);
+    const std::vector<float> steps = scale_steps(floor);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (std::abs(steps[i] - current_) > 1e-4f) continue;
+        const float slow = slow_frames(times_);
+        // The same step costing quite otherwise than before: another scene, whose other steps
+        // are not known yet.
+        if (known_[i] > 0 && std::abs(slow - known_[i]) > kSceneChange * known_[i])
+            std::fill(known_.begin(), known_.end(), 0.f);
+        known_[i] = slow;
+    }
+    current_ = chosen;
+    times_.clear();
     return current_;
 }
 

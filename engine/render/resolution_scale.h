@@ -20,13 +20,20 @@ float scale_floor(int width, int height);
 // The view's pixels at `scale` (at least one each way).
 ViewSize scaled_size(int width, int height, float scale);
 
+// The steps from 1 down to the floor, each 0.9 of the one above (the floor the last).
+std::vector<float> scale_steps(float floor);
+
 // The automatic choice, made from the frames since the last change: one step down when the slow
 // frames (the 90th percentile) overrun the budget, one step up only when they would still keep
 // well within it with the higher step's pixels all costing as much as the present ones do. The
 // margin between the two rules is what keeps the scale from going back and forth.
-// `current` is one of the steps from 1 down to `floor` (each 0.9 of the one above; the floor the
-// last); the result is one too.
-float choose_scale(float current, std::span<const float> frame_seconds, float floor, float budget_seconds);
+// `known` holds what the slow frames lately took at each step (by its place in scale_steps; 0
+// for none): a lower step known to be no faster is not tried, and from a step no faster than
+// the one above the choice goes back up. Scaling the view up costs something too: on a software
+// renderer it can cost more than the pixels it saves.
+// `current` is one of the steps; the result is one too.
+float choose_scale(float current, std::span<const float> frame_seconds, float floor, float budget_seconds,
+                   std::span<const float> known = {});
 
 // Follows a window's frames and keeps its scale.
 class ResolutionScale {
@@ -51,6 +58,9 @@ private:
     float budget_ = kBudget;
     float current_ = 1;
     std::vector<float> times_;
+    // By step: the slow frames' time there when last drawn at it.
+    float floor_ = 1;
+    std::vector<float> known_;
 };
 
 }  // namespace engine

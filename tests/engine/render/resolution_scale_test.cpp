@@ -29,6 +29,7 @@ TEST(ResolutionScale, TheChoiceStepsDownWhenSlowAndUpOnlyWithRoomToSpare) {
         std::vector<float> times;
         float floor;
         float expected;
+        std::vector<float> known = {};  // seconds by step: 1, 0.9, 0.81 ...
     };
     const Case cases[] = {
         {"fast at the top stays", 1, frames(60, 10), kFullHdFloor, 1},
@@ -45,9 +46,13 @@ TEST(ResolutionScale, TheChoiceStepsDownWhenSlowAndUpOnlyWithRoomToSpare) {
         {"a small window never scales", 1, frames(60, 40), 1, 1},
         {"a scale between steps keeps to the step below it", 0.95f, frames(60, 13), kFullHdFloor, 0.9f},
         {"no frames yet", 0.9f, {}, kFullHdFloor, 0.9f},
+        {"a lower step known to be faster is taken", 1, frames(60, 37), kFullHdFloor, 0.9f, {0, 0.030f}},
+        {"a lower step known to be no faster is not", 1, frames(60, 37), kFullHdFloor, 1, {0, 0.036f}},
+        {"from a step no faster than the one above, back up", 0.9f, frames(60, 36), kFullHdFloor, 1, {0.037f, 0}},
+        {"from a step that is faster, on down", 0.9f, frames(60, 30), kFullHdFloor, 0.81f, {0.037f, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(choose_scale(c.current, c.times, c.floor, kBudget), c.expected, 1e-3f) << c.what;
+        EXPECT_NEAR(choose_scale(c.current, c.times, c.floor, kBudget, c.known), c.expected, 1e-3f) << c.what;
 }
 
 TEST(ResolutionScale, TheFloorKeepsTheViewAtLeast1280x720) {
@@ -65,19 +70,22 @@ TEST(ResolutionScale, TheFloorKeepsTheViewAtLeast1280x720) {
     EXPECT_EQ(ResolutionScale(1.5f).scale(1920, 1080), 1.f);
 }
 
-// A frame whose cost is part fixed and part by the pixels filled, as on a software renderer:
-// the automatic scale finds a step that holds the budget and stays on it.
+// A frame whose cost is part fixed and part by the pixels filled, with a cost of its own for
+// scaling the view up (on a software renderer it can outweigh the pixels saved): the automatic
+// scale finds the step that holds the budget, or the sharpest that comes nearest, and stays.
 TEST(ResolutionScale, TheAutomaticScaleSettlesWithoutGoingBackAndForth) {
     struct Case {
         float fixed_ms, pixels_ms;  // the cost at scale 1
         float settled;
+        float scaling_ms = 0;  // added below scale 1
     };
-    for (const Case& c : {Case{4, 20, 0.729f}, Case{3, 10, 1}, Case{9, 12, 0.729f}, Case{14, 30, kFullHdFloor}}) {
+    for (const Case& c : {Case{4, 20, 0.729f}, Case{3, 10, 1}, Case{9, 12, 0.729f}, Case{14, 30, kFullHdFloor},
+                          Case{10, 27, 1, 13}, Case{4, 20, 0.729f, 2}}) {
         ResolutionScale scale;
         float s = scale.scale(1920, 1080);
         int changes = 0;
         for (int frame = 0; frame < 3000; ++frame) {
-            const float cost = (c.fixed_ms + c.pixels_ms * s * s) / 1000;
+            const float cost = (c.fixed_ms + c.pixels_ms * s * s + (s < 1 ? c.scaling_ms : 0)) / 1000;
             const float next = scale.frame(cost, 1920, 1080);
             changes += next != s;
             s = next;
@@ -85,7 +93,7 @@ TEST(ResolutionScale, TheAutomaticScaleSettlesWithoutGoingBackAndForth) {
         const std::string what = std::to_string(c.fixed_ms) + " + " + std::to_string(c.pixels_ms) + " ms";
         EXPECT_NEAR(s, c.settled, 1e-3f) << what;
         EXPECT_LE(changes, 4) << what;
-        if (s > kFullHdFloor) {
+        if (s > kFullHdFloor && c.scaling_ms == 0) {
             EXPECT_LE(c.fixed_ms + c.pixels_ms * s * s, 1000 * kBudget) << what;
         }
     }
