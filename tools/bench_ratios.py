@@ -156,8 +156,11 @@ def windows(build, quick, reps, frames):
         # the size its 3D view settled at (the automatic resolution scale).
         for size in WINDOW_SIZES:
             config = window_config(tmp, size)
+            # A store of its own for each size: the window's last place is kept beside the store
+            # and would open it at the size before. The programs and bakes kept are shared.
+            sized_prefs = os.path.join(tmp, f"prefs-{size[0]}x{size[1]}.db")
             for name, args in scene_runs(quick, size):
-                _, lines, _ = game_run(build, args + ["--uncapped", "--frames", str(frames)], prefs, config)
+                _, lines, _ = game_run(build, args + ["--uncapped", "--frames", str(frames)], sized_prefs, config)
                 scene_line(name, size, lines, blank_mb)
 
 
