@@ -102,29 +102,22 @@ void danger(VectorCanvas& v) {
     v.line({0.5f, 0.62f}, {0.5f, 0.38f}, 0.07f, kInk);
     v.circle({0.5f, 0.28f}, 0.045f, kInk);
 }
+
+// A label drawn on first use: a square picture of `size` pixels.
+void add_drawn(Assets& assets, const char* name, int size, void (*draw)(VectorCanvas&)) {
+    assets.add_made_on_use<Texture>(name, [name, size, draw] {
+        VectorCanvas v(size);
+        draw(v);
+        return v.texture(name);
+    });
+}
 }  // namespace
 
 void add_prop_label_textures(Assets& assets) {
-    assets.add_made_on_use<Texture>("toxic_label", [] {
-        VectorCanvas v(kLabel);
-        toxic(v);
-        return v.texture("toxic_label");
-    });
-    assets.add_made_on_use<Texture>("drift_floor", [] {
-        VectorCanvas v(kFloor);
-        drift_floor(v);
-        return v.texture("drift_floor");
-    });
-    assets.add_made_on_use<Texture>("drift_sign", [] {
-        VectorCanvas v(kLabel);
-        drift_sign(v);
-        return v.texture("drift_sign");
-    });
-    assets.add_made_on_use<Texture>("danger_label", [] {
-        VectorCanvas v(kLabel);
-        danger(v);
-        return v.texture("danger_label");
-    });
+    add_drawn(assets, "toxic_label", kLabel, toxic);
+    add_drawn(assets, "drift_floor", kFloor, drift_floor);
+    add_drawn(assets, "drift_sign", kLabel, drift_sign);
+    add_drawn(assets, "danger_label", kLabel, danger);
 }
 
 }  // namespace engine
