@@ -5,39 +5,16 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh.h"
+#include "engine/render/place_models.h"
+#include "engine/render/prop_parts.h"
 
 namespace engine {
 
 namespace {
-Color shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
-// 0..1 from a variant and a salt, the same each run.
-float hash01(unsigned v, unsigned salt) {
-    unsigned h = v * 2654435761u ^ salt * 40503u;
-    h = (h ^ (h >> 15)) * 2246822519u;
-    h ^= h >> 13;
-    return static_cast<float>(h & 0xffff) / 65535.f;
-}
-
-Mat4 at(const Vec3& p, const Vec3& s = Vec3(1)) { return glm::scale(glm::translate(Mat4(1), p), s); }
-
-// A cone along y from its base at y = 0, with flat facets.
-std::shared_ptr<Mesh> cone(float radius, float height, int segments) {
-    auto m = std::make_shared<Mesh>();
-    const float step = 6.2831853f / static_cast<float>(segments);
-    for (int i = 0; i < segments; ++i) {
-        const Vec3 a(std::sin(step * i) * radius, 0, std::cos(step * i) * radius);
-        const Vec3 b(std::sin(step * (i + 1)) * radius, 0, std::cos(step * (i + 1)) * radius);
-        const Vec3 top(0, height, 0);
-        const Vec3 n = glm::normalize(glm::cross(b - a, top - a));
-        const auto base = static_cast<std::uint32_t>(m->vertices.size());
-        m->vertices.push_back({a, n, {0, 0}, {}});
-        m->vertices.push_back({b, n, {1, 0}, {}});
-        m->vertices.push_back({top, n, {0.5f, 1}, {}});
-        m->indices.insert(m->indices.end(), {base, base + 1, base + 2});
-    }
-    return m;
-}
+using parts::at;
+using parts::cone;
+using parts::hash01;
+using parts::shade;
 
 const Color kBark{0.45f, 0.3f, 0.18f, 1};
 const Color kLeaf{0.36f, 0.62f, 0.27f, 1};
@@ -187,7 +164,7 @@ std::shared_ptr<Mesh> make_prop(const std::string& kind, const Vec3& size, unsig
     else if (kind == "fence") fence(b, size);
     else if (kind == "gate") gate(b, size);
     else if (kind == "station") station(b, size, variant);
-    else return nullptr;
+    else if (!build_place_prop(b, kind, size, variant)) return nullptr;
     return b.build();
 }
 

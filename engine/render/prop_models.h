@@ -3,7 +3,8 @@
 // "tree" (round crown), "pine", "rock", "lamp", "block" (a building with rows of windows,
 // sized by its scale), "car", and for the police yard and the bridges "patrol_car", "cone",
 // "station" (sized like a block), "fence" and "railing" (along z, size.z long) and "gate"
-// (across x, size.x wide). `variant` shifts sizes and shades, so rows of them differ.
+// (across x, size.x wide), and the places' landmarks (place_models.h). `variant` shifts sizes
+// and shades, so rows of them differ.
 #include <memory>
 #include <string>
 

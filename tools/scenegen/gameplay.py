@@ -3,19 +3,20 @@ the environments, the cameras and the whole UI."""
 import briefings
 import dogwalk
 import props
-import scenery
 import sound
 import keys_hint
 import ui
 import fleet
+from places import yard
+from places.city import city
 from actors import TRUCKS, dog, monster_dog_entries, truck_template, trucks
 from dogwalk import BREEDS
 from intros import intro
-from levels import CITY_X, HELI_SPOT, build_route, countdown, level, level_table
+from levels import HELI_SPOT, build_route, countdown, level, level_table
 from scenelib import call, comp, game_command, obj
 from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CARD_POS, CARD_SPRITE, CARD_WIDTH, TOP, TOP_LEFT, TOP_RIGHT,
                 button, command_button, group, image, panel, text)
-from world import box, far_ground, ground
+from world import ground
 
 LEVELS = 10
 GAME_TIMING = 105  # seconds on the clock for level 3; a clean drive takes about 70
@@ -30,6 +31,10 @@ ASSETS = {
         "water": {"color": [0.18, 0.5, 0.71], "surface": "water"},
         "fields": {"color": [0.58, 0.77, 0.49]},
         "sand": {"color": [0.79, 0.65, 0.42]},
+        "dirt": {"color": [0.6, 0.5, 0.36]},
+        "canyon_floor": {"color": [0.8, 0.55, 0.36]},
+        "valley_grass": {"color": [0.45, 0.6, 0.38]},
+        "yard_concrete": {"color": [0.62, 0.62, 0.6]},
         "foam": {"color": [0.91, 0.96, 0.98], "surface": "foam"},
         "brick": {"color": [0.72, 0.3, 0.18]},
         "rail": {"color": [0.8, 0.82, 0.85]},
@@ -83,7 +88,7 @@ def police_yard(routes):
     x, _, z = YARD
     return obj("PoliceEnvironment", id="police_env", children=[
         ground("Yard", (160, 160), -0.05, "yard", centre=(x, z)),
-        *yard_buildings(x, z),
+        *yard.buildings(x, z),
         # The opening of level 1 round the yard, with the truck model waiting at its end.
         dogwalk.level1_opening(YARD),
         dog("WaitingDog", id="monster_dog0", pos=(x + 3, 0, z + 6), yaw=200),
@@ -91,66 +96,6 @@ def police_yard(routes):
             components=[comp("Camera"), comp("camera_look", target="monster_dog0")]),
         obj("Intros", id="intros", children=[intro(n, route) for n, route in enumerate(routes, 1)]),
     ])
-
-
-YARD_HALF = 79  # the fence stands just inside the yard's ground
-GATE_WIDTH = 14
-STATION = ((0, 40), (40, 12, 16))
-GARAGE = ((-35, 10), (20, 7, 14))
-# Parked in front of the station, clear of the dog's walk (yard coordinates, yaw).
-YARD_CARS = [((14 + 4.5 * k, 26), 180) for k in range(4)] + [((-50, -6), 90), ((-50, -12), 90)]
-YARD_CONES = [((-GATE_WIDTH / 2 + 2 + 2.5 * k, -73), 0) for k in range(5)] + \
-             [((-20, -20 + 3 * k), 0) for k in range(3)] + [((30, 18 + 3 * k), 0) for k in range(3)]
-
-
-def yard_buildings(x, z):
-    """The station, its garage, the fence round the yard with the gate on its south side, the
-    patrol cars parked in front and cones: drawn as one mesh, each with a collider of its own."""
-    props, solid = [], []
-    (sx, sz), size = STATION
-    props.append(("station", (x + sx, 0, z + sz), 0, size))
-    solid.append(("Station", size, (sx, sz)))
-    (gx, gz), gsize = GARAGE
-    props.append(("block", (x + gx, 0, z + gz), 0, gsize))
-    solid.append(("Garage", gsize, (gx, gz)))
-    h, section = YARD_HALF, 19.75
-    for k in range(8):
-        along = -h + section * (k + 0.5)
-        props.append(("fence", (x - h, 0, z + along), 0, (1, 1, section)))
-        props.append(("fence", (x + h, 0, z + along), 0, (1, 1, section)))
-        props.append(("fence", (x + along, 0, z + h), 90, (1, 1, section)))
-        if abs(along) > section:  # the middle two sections are the gate's
-            props.append(("fence", (x + along, 0, z - h), 90, (1, 1, section)))
-    # Either side of the gate, up to the whole sections.
-    stub = section * 1 - GATE_WIDTH / 2
-    for sign in (-1, 1):
-        props.append(("fence", (x + sign * (GATE_WIDTH / 2 + stub / 2), 0, z - h), 90, (1, 1, stub)))
-    props.append(("gate", (x, 0, z - h), 0, (GATE_WIDTH, 1, 1)))
-    for name, (w, d), (cx, cz) in (("FenceW", (0.5, 2 * h), (-h, 0)), ("FenceE", (0.5, 2 * h), (h, 0)),
-                                   ("FenceN", (2 * h, 0.5), (0, h)), ("FenceS", (2 * h, 0.5), (0, -h))):
-        solid.append((name, (w, 2.4, d), (cx, cz)))
-    for k, ((cx, cz), yaw) in enumerate(YARD_CARS):
-        props.append(("patrol_car", (x + cx, 0, z + cz), yaw, None))
-        solid.append((f"Car{k}", (1.8, 1.4, 4), (cx, cz), yaw))
-    props += [("cone", (x + cx, 0, z + cz), yaw, None) for (cx, cz), yaw in YARD_CONES]
-    return [scenery.prop_set("YardProps", props),
-            *(box(name, size, (x + cx, size[1] / 2, z + cz), yaw=rest[0] if rest else 0, material=None)
-              for name, size, (cx, cz), *rest in solid)]
-
-
-def city():
-    """The city of the dog levels: a ground and blocks either side of the avenues."""
-    blocks = []
-    for i, bx in enumerate((-90, -60, 90, 130)):
-        for j, bz in enumerate(range(-120, 200, 45)):
-            h = 10 + ((i * 7 + j * 5) % 4) * 6
-            blocks.append((f"Block{i}_{j}", CITY_X + bx, bz, (22, h, 30)))
-    # Each block is its collider; the buildings with their windows are drawn as one mesh.
-    return obj("City", id="city", children=[ground("Streets", (400, 500), -0.05, "concrete", centre=(CITY_X, 40)),
-                                            far_ground("Countryside", -0.3, "fields", centre=(CITY_X, 40)),
-                                            scenery.buildings("Buildings", [(x, z, size) for _, x, z, size in blocks]),
-                                            *(box(name, size, (x, size[1] / 2, z), material=None)
-                                              for name, x, z, size in blocks)])
 
 
 # The HUD keeps every control out of the top banner strips (up to 90 units high on any screen

@@ -3,6 +3,7 @@ the truck missions. Each level is a course (a turtle path) and a table of featur
 their distance along it."""
 import bridges
 import briefings
+import places
 import props
 import scenery as scenery_props
 import sound
@@ -150,10 +151,12 @@ def level(n, kutta=None):
     if n in MISSIONS:
         scenery.append(props.road_end(route, w))
     if n >= 3:
-        scenery.append(roadside_props(route, table))
+        if getattr(places.PLACES[n], "ROADSIDE", True):
+            scenery.append(roadside_props(route, table))
         scenery.append(scenery_props.start_post(route))
+    scenery += places.scenery(n, route, table)
     if table.get("ground") == "cliff":
-        scenery += props.ridge(route)
+        scenery.append(props.ridge(route, places.grounds(n)["rock"]))
         scenery.append(bridges.railings("Railings", route, start=MESA, end=route.length - MESA))
     elif n >= 3 and table["water"]:
         scenery.append(bridges.railings("Railings", route, start=ISLAND, end=route.length - ISLAND))
@@ -261,21 +264,25 @@ def lake_surface(n, centre, size):
 
 def ground_and_water(n, route, table):
     x0, x1, z0, z1 = bounds(route, 60)
+    made = places.grounds(n)
     cx, cz, sx, sz = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
     if n in (1, 2):
         return []  # the city's own ground carries them
     if table.get("ground") == "cliff":
+        mesas = [(name, route.at(s)) for name, s in (("StartMesa", 0), ("FinishMesa", route.length))]
         return [
-            far_ground("Valley", -45.5, "ground", centre=(cx, cz)),
+            far_ground("Valley", -45.5, made["valley"], centre=(cx, cz)),
             # A truck or a barrel that goes over the edge falls into this.
             trigger("ValleyFail", "Fail", (cx, -30, cz), (sx + 200, 20, sz + 200), id=f"l{n}_fail",
                     components=[briefings.fail_cause("cliff")]),
-            *(box(name, (2 * MESA, 46, 2 * MESA), (x, -23.05, z), yaw=yaw, material="rock")
-              for name, ((x, z), yaw) in (("StartMesa", route.at(0)), ("FinishMesa", route.at(route.length)))),
+            *(box(name, (2 * MESA, 46, 2 * MESA), (x, -23.05, z), yaw=yaw, material=None) for name, ((x, z), yaw) in mesas),
+            # Drawn as the place's rock, a little wider than they hold, as its layers step in.
+            scenery_props.prop_set("Mesas", [(made["rock"], (x, -46.05, z), yaw, (2 * MESA + 6, 46, 2 * MESA + 6))
+                                             for _, ((x, z), yaw) in mesas]),
         ]
     if not table["water"]:
-        return [ground("Ground", (sx, sz), -0.05, "ground", centre=(cx, cz)),
-                far_ground("Fields", -0.3, "fields", centre=(cx, cz))]
+        return [ground("Ground", (sx, sz), -0.05, made["near"], centre=(cx, cz)),
+                far_ground("Fields", -0.3, made["far"], centre=(cx, cz))]
     out = [
         far_ground("Lake", WATER_LINE, "water", centre=(cx, cz)),
         lake_surface(n, (cx, cz), (sx + 200, sz + 200)),

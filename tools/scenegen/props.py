@@ -4,6 +4,7 @@ import math
 
 import bridges
 import briefings
+import scenery
 from route import Route, heading
 from scenelib import comp, obj
 from world import TRIGGER_HEIGHT, box, gate_posts, ramp, road_volume, trigger
@@ -252,11 +253,11 @@ def road_end(route, width):
     return box("RoadEnd", (width + 4, 2, 1), (x, 1, z), yaw=yaw, material="hazard")
 
 
-def ridge(route, *, depth=45, spacing=22):
-    """Rock under the road of a mountain level, down to the valley floor."""
-    out = []
-    for k, s in enumerate(range(0, int(route.length) + 1, spacing)):
+def ridge(route, rock, *, depth=45, spacing=22):
+    """Rock under the road of a mountain level, down to the valley floor: drawn only, in the
+    place's layered stone, each piece overlapping the next as its layers step in."""
+    pieces = []
+    for s in range(0, int(route.length) + 1, spacing):
         (x, z), yaw = route.at(s)
-        out.append(box(f"Rock{k}", (route.width + 4, depth, spacing + 4), (x, -1 - depth / 2, z), yaw=yaw,
-                       material="rock", solid=False))
-    return out
+        pieces.append((rock, (x, -1 - depth, z), yaw + 90, (spacing + 14, depth, route.width + 10)))
+    return scenery.prop_set("Ridge", pieces)

@@ -134,6 +134,29 @@ TEST(MeshTest, PropsStandOnTheGroundAndRunsKeepTheirLength) {
     EXPECT_FALSE(engine::make_prop("spaceship", Vec3(1), 0));
 }
 
+// The places' landmarks and fittings: each is whole and reaches down to where it stands (a quay's
+// or a pier's top, a deck's underside at y = 0 reach below it), at its own size and at one given.
+TEST(MeshTest, PlacePropsAreWholeAndStandWhereTheyArePut) {
+    const char* kinds[] = {"garage", "signal", "crossing", "mast", "lighthouse", "sailboat", "buoy", "crane", "container",
+                           "ship", "pier", "quay", "sandstone", "granite", "arch", "boulder", "peak", "snow_pine", "tunnel",
+                           "barrier", "digger", "pillar", "deck", "hut", "pile", "dam", "hill", "shed", "chimney", "tank",
+                           "lorry", "pipes", "slab", "caisson", "bridge_tower"};
+    for (const char* kind : kinds) {
+        for (const Vec3& size : {Vec3(1), Vec3(20, 14, 30)}) {
+            SCOPED_TRACE(std::string(kind) + (size == Vec3(1) ? " at its own size" : " sized"));
+            auto prop = engine::make_prop(kind, size, 5);
+            ASSERT_TRUE(prop);
+            expect_well_formed(*prop, false);
+            EXPECT_LT(prop->bounds_min().y, 0.05f) << "floats";
+        }
+    }
+    // A shed or a rock wall takes the footprint asked for.
+    for (const char* kind : {"shed", "sandstone", "garage"}) {
+        auto prop = engine::make_prop(kind, {40, 10, 24}, 2);
+        EXPECT_NEAR(prop->bounds_max().x - prop->bounds_min().x, 40, 4) << kind;
+    }
+}
+
 TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {
     engine::Assets assets;
     engine::ensure_builtin_render_assets(assets);
