@@ -1,5 +1,6 @@
 // The meshes, textures and materials every scene can name.
 #include "engine/core/assets.h"
+#include "engine/render/car_models.h"
 #include "engine/render/dog_models.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -15,15 +16,16 @@ void ensure_builtin_render_assets(Assets& assets) {
     for (auto mesh : {Mesh::box("box", {1, 1, 1}), Mesh::cylinder("cylinder", 0.5f, 1, 24),
                       Mesh::sphere("sphere", 0.5f, 12, 24), Mesh::plane("plane", 10, 10),
                       Mesh::grid("grid", 1, 1, 40),
-                      Mesh::ramp("ramp", 1, 1, 1), make_truck_mesh("truck"), make_dog_mesh("dog")})
+                      Mesh::ramp("ramp", 1, 1, 1), make_dog_mesh("dog")})
         assets.add<Mesh>(mesh->name, mesh);
     for (int breed = 0; breed < kDogBreeds; ++breed) {
         assets.add<Mesh>(dog_model_name(breed), make_dog_model(breed));
         for (DogPart part : {DogPart::Body, DogPart::Head, DogPart::Tail, DogPart::Leg})
             assets.add<Mesh>(dog_part_name(breed, part), make_dog_part(breed, part));
     }
-    for (auto& truck : make_truck_models())
-        for (auto& mesh : {truck.body, truck.trim, truck.wheel}) assets.add<Mesh>(mesh->name, mesh);
+    for (auto* models : {make_truck_models, make_car_models})
+        for (auto& vehicle : models())
+            for (auto& mesh : {vehicle.body, vehicle.trim, vehicle.wheel}) assets.add<Mesh>(mesh->name, mesh);
 
     const Color white{1, 1, 1, 1};
     auto tex_white = Texture::solid("white", 4, 4, white);

@@ -106,9 +106,7 @@ private:
     std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
 };
 
-// The police truck (about 2 x 2.3 x 4.8 units, wheels on y = 0, nose along +z) and the police
-// dog (about 0.4 x 1.2 x 1.2 units, paws on y = 0, nose along +z).
-std::shared_ptr<Mesh> make_truck_mesh(std::string name = "truck");
+// The police dog (about 0.4 x 1.2 x 1.2 units, paws on y = 0, nose along +z).
 std::shared_ptr<Mesh> make_dog_mesh(std::string name = "dog");
 
 void ensure_builtin_render_assets(Assets& assets);

@@ -1,4 +1,4 @@
-// The truck and dog models, merged from primitives. White parts take the material's paint.
+// The dog model, merged from primitives. White parts take the material's paint.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh.h"
@@ -6,15 +6,6 @@
 namespace engine {
 
 namespace {
-const Color kWhite{1, 1, 1, 1};
-const Color kTyre{0.08f, 0.08f, 0.08f, 1};
-const Color kRim{0.55f, 0.55f, 0.58f, 1};
-const Color kGlass{0.12f, 0.18f, 0.28f, 1};
-const Color kSirenRed{0.95f, 0.1f, 0.1f, 1};
-const Color kSirenBlue{0.1f, 0.25f, 0.95f, 1};
-const Color kBumper{0.2f, 0.2f, 0.22f, 1};
-const Color kLamp{1, 0.95f, 0.7f, 1};
-
 const Color kCoat{0.72f, 0.52f, 0.3f, 1};
 const Color kSaddle{0.16f, 0.12f, 0.09f, 1};
 const Color kVest{0.1f, 0.16f, 0.4f, 1};
@@ -25,33 +16,6 @@ Mat4 at(const Vec3& offset, float degrees, const Vec3& axis) {
     return glm::rotate(at(offset), glm::radians(degrees), axis);
 }
 }  // namespace
-
-std::shared_ptr<Mesh> make_truck_mesh(std::string name) {
-    const float wheel_r = 0.45f;
-    auto wheel = Mesh::cylinder("", wheel_r, 0.35f, 16);
-    auto hub = Mesh::cylinder("", 0.22f, 0.37f, 12);
-    MeshBuilder b(std::move(name));
-    b.add(*Mesh::box("", {2.0f, 0.6f, 4.6f}), Vec3{0, 0.85f, 0}, kWhite)          // chassis
-        .add(*Mesh::box("", {1.9f, 0.95f, 1.7f}), Vec3{0, 1.6f, 0.9f}, kWhite)   // cab
-        .add(*Mesh::box("", {1.8f, 0.55f, 0.05f}), Vec3{0, 1.75f, 1.77f}, kGlass)  // windscreen
-        .add(*Mesh::box("", {1.94f, 0.45f, 1.1f}), Vec3{0, 1.8f, 0.9f}, kGlass)  // side windows
-        .add(*Mesh::box("", {0.12f, 0.45f, 2.4f}), Vec3{-0.94f, 1.35f, -1.1f}, kWhite)  // bed walls
-        .add(*Mesh::box("", {0.12f, 0.45f, 2.4f}), Vec3{0.94f, 1.35f, -1.1f}, kWhite)
-        .add(*Mesh::box("", {2.0f, 0.45f, 0.12f}), Vec3{0, 1.35f, -2.24f}, kWhite)
-        .add(*Mesh::box("", {0.7f, 0.15f, 0.3f}), Vec3{-0.4f, 2.15f, 0.9f}, kSirenRed)  // light bar
-        .add(*Mesh::box("", {0.7f, 0.15f, 0.3f}), Vec3{0.4f, 2.15f, 0.9f}, kSirenBlue)
-        .add(*Mesh::box("", {2.1f, 0.25f, 0.2f}), Vec3{0, 0.6f, 2.35f}, kBumper)
-        .add(*Mesh::box("", {2.1f, 0.25f, 0.2f}), Vec3{0, 0.6f, -2.35f}, kBumper)
-        .add(*Mesh::box("", {0.35f, 0.2f, 0.05f}), Vec3{-0.7f, 0.95f, 2.31f}, kLamp)
-        .add(*Mesh::box("", {0.35f, 0.2f, 0.05f}), Vec3{0.7f, 0.95f, 2.31f}, kLamp);
-    for (float x : {-1.0f, 1.0f}) {
-        for (float z : {-1.5f, 1.5f}) {
-            b.add(*wheel, at({x, wheel_r, z}, 90, {0, 0, 1}), kTyre);
-            b.add(*hub, at({x, wheel_r, z}, 90, {0, 0, 1}), kRim);
-        }
-    }
-    return b.build();
-}
 
 std::shared_ptr<Mesh> make_dog_mesh(std::string name) {
     auto leg = Mesh::cylinder("", 0.055f, 0.45f, 8);

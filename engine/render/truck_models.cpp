@@ -4,74 +4,13 @@
 // trim (glass, lamps, bumpers, stripes), which keeps its own colours, and one wheel, drawn four
 // times where the suspension holds each wheel, so the wheels spin, steer and ride up and down.
 // The light bar is the scene's: it sits on the roof and turns.
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/render/mesh.h"
 #include "engine/render/truck_models.h"
 
 namespace engine {
 
 namespace {
-const Color kBody{1, 1, 1, 1};
-const Color kTyre{0.08f, 0.08f, 0.08f, 1};
-const Color kRim{0.6f, 0.6f, 0.63f, 1};
-const Color kGlass{0.12f, 0.18f, 0.28f, 1};
+using namespace vehicle_parts;
 const Color kStripe{0.12f, 0.23f, 0.58f, 1};
-const Color kTrim{0.2f, 0.2f, 0.22f, 1};
-const Color kLamp{1, 0.95f, 0.7f, 1};
-const Color kTail{0.75f, 0.08f, 0.08f, 1};
-
-Mat4 at(const Vec3& offset, float degrees = 0, const Vec3& axis = {0, 1, 0}) {
-    return glm::rotate(glm::translate(Mat4(1), offset), glm::radians(degrees), axis);
-}
-
-// A wheel of radius 1 and width 1, its axle along x: the scene scales it to the truck's tyre
-// size. Dark spokes across a light rim show it turning.
-struct WheelLook {
-    Color rim;
-    int spokes;  // bars across the rim, each two spokes
-    float rim_size;  // of the radius
-};
-
-std::shared_ptr<Mesh> wheel(const std::string& name, const WheelLook& look) {
-    MeshBuilder b(name);
-    const Mat4 axle = at({0, 0, 0}, 90, {0, 0, 1});
-    b.add(*Mesh::cylinder("", 1, 1, 18), axle, kTyre);
-    b.add(*Mesh::cylinder("", look.rim_size, 1.06f, 18), axle, look.rim);
-    b.add(*Mesh::cylinder("", 0.2f, 1.14f, 8), axle, kTrim);  // hub
-    const Color spoke{look.rim.r * 0.45f, look.rim.g * 0.45f, look.rim.b * 0.45f, 1};
-    for (int k = 0; k < look.spokes; ++k)
-        b.add(*Mesh::box("", {1.1f, 0.13f, look.rim_size * 1.9f}), at({0, 0, 0}, 180.f * k / look.spokes, {1, 0, 0}),
-              spoke);
-    return b.build();
-}
-
-// Sorts parts into the painted body (those tinted with kBody itself) and the trim.
-class Parts {
-public:
-    explicit Parts(const std::string& name) : name_(name), body_(name), trim_(name + "_trim") {}
-    void add(const Mesh& part, const Mat4& placement, const Color& tint) {
-        (&tint == &kBody ? body_ : trim_).add(part, placement, tint);
-    }
-    TruckModel build(const WheelLook& look) { return {body_.build(), trim_.build(), wheel(name_ + "_wheel", look)}; }
-
-private:
-    std::string name_;
-    MeshBuilder body_, trim_;
-};
-
-// A box centred at `centre`.
-void block(Parts& b, const Vec3& size, const Vec3& centre, const Color& tint) {
-    b.add(*Mesh::box("", size), at(centre), tint);
-}
-
-// Headlamps on the nose at z, tail lamps on the back at -z_back.
-void lamps(Parts& b, float y, float z_front, float z_back) {
-    for (float x : {-0.7f, 0.7f}) {
-        block(b, {0.35f, 0.2f, 0.05f}, {x, y, z_front}, kLamp);
-        block(b, {0.3f, 0.15f, 0.05f}, {x, y, -z_back}, kTail);
-    }
-}
 
 // Side stripes along both flanks.
 void stripes(Parts& b, float y, float length, float z, float half_width = 1.01f) {
@@ -79,7 +18,7 @@ void stripes(Parts& b, float y, float length, float z, float half_width = 1.01f)
 }
 
 // Patrol: the station's pickup, a cab and an open bed where the dog rides.
-TruckModel patrol(const std::string& name) {
+VehicleModel patrol(const std::string& name) {
     Parts b(name);
     block(b, {2.0f, 0.6f, 4.6f}, {0, 0.85f, 0}, kBody);                  // chassis
     block(b, {1.9f, 0.95f, 1.7f}, {0, 1.6f, 0.9f}, kBody);               // cab
@@ -95,7 +34,7 @@ TruckModel patrol(const std::string& name) {
 }
 
 // Interceptor: a low estate with a long bonnet, quick and light.
-TruckModel interceptor(const std::string& name) {
+VehicleModel interceptor(const std::string& name) {
     Parts b(name);
     block(b, {1.95f, 0.55f, 4.7f}, {0, 0.75f, 0}, kBody);                // body
     block(b, {1.85f, 0.6f, 2.6f}, {0, 1.32f, -0.45f}, kBody);            // cabin
@@ -109,7 +48,7 @@ TruckModel interceptor(const std::string& name) {
 }
 
 // K9 van: a tall box body with a dog compartment and vents.
-TruckModel k9_van(const std::string& name) {
+VehicleModel k9_van(const std::string& name) {
     Parts b(name);
     block(b, {2.0f, 0.5f, 4.7f}, {0, 0.8f, 0}, kBody);                   // floor
     block(b, {2.0f, 1.55f, 3.3f}, {0, 1.8f, -0.65f}, kBody);             // box
@@ -128,7 +67,7 @@ TruckModel k9_van(const std::string& name) {
 }
 
 // Ranger: a lifted off-roader with big tyres, a roof rack and a spare wheel.
-TruckModel ranger(const std::string& name) {
+VehicleModel ranger(const std::string& name) {
     Parts b(name);
     block(b, {1.95f, 0.7f, 4.3f}, {0, 1.05f, 0}, kBody);                 // body
     block(b, {1.9f, 0.85f, 2.6f}, {0, 1.8f, -0.35f}, kBody);             // cabin
@@ -145,7 +84,7 @@ TruckModel ranger(const std::string& name) {
 }
 
 // Armoured: a heavy tactical truck with a sloped nose, slit windows and a ram.
-TruckModel armoured(const std::string& name) {
+VehicleModel armoured(const std::string& name) {
     Parts b(name);
     block(b, {2.05f, 0.8f, 4.8f}, {0, 1.05f, 0}, kBody);                 // hull
     block(b, {2.0f, 1.1f, 3.2f}, {0, 2.0f, -0.7f}, kBody);               // crew box
@@ -160,7 +99,7 @@ TruckModel armoured(const std::string& name) {
 }
 
 // Pursuit special: wide and low with a wing, the fastest of the fleet.
-TruckModel pursuit(const std::string& name) {
+VehicleModel pursuit(const std::string& name) {
     Parts b(name);
     block(b, {2.05f, 0.45f, 4.8f}, {0, 0.68f, 0}, kBody);                // body
     b.add(*Mesh::ramp("", 2.0f, 0.3f, 1.6f), at({0, 0.9f, 0.8f}, 180), kBody);   // bonnet rake
@@ -176,7 +115,7 @@ TruckModel pursuit(const std::string& name) {
 }
 }  // namespace
 
-std::vector<TruckModel> make_truck_models() {
+std::vector<VehicleModel> make_truck_models() {
     return {patrol("truck0"), interceptor("truck1"), k9_van("truck2"),
             ranger("truck3"), armoured("truck4"),    pursuit("truck5")};
 }

@@ -4,17 +4,12 @@
 // wheel of radius 1 and width 1 with its axle along x, which the scene scales to the tyre and
 // places at each wheel. Truck 0 is the patrol truck. Each roof carries the scene's light bar
 // (its height: scene content).
-#include <memory>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render/vehicle_parts.h"
 
 namespace engine {
 
-struct TruckModel {
-    std::shared_ptr<Mesh> body, trim, wheel;
-};
-
-std::vector<TruckModel> make_truck_models();
+std::vector<VehicleModel> make_truck_models();
 
 }  // namespace engine

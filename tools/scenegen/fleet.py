@@ -98,11 +98,11 @@ def light_bar(pos):
         for name, dx, material in (("Red", -0.35, "siren_red"), ("Blue", 0.35, "siren_blue"))])
 
 
-def truck_model(name, i, pos, yaw, *, id=None, active=None):
-    """Truck i standing still in its body paint, its wheels on the ground at `pos`."""
+def truck_model(name, i, pos, yaw, *, id=None, active=None, material=None):
+    """Truck i standing still in its body paint (or `material`), its wheels on the ground at `pos`."""
     x, y, z = pos
     return obj(name, id=id, active=active, pos=(x, y + ride_height(i), z), rot=(0, yaw, 0),
-               components=[comp("Renderer", mesh=truck_mesh(i), material=body_material(i))],
+               components=[comp("Renderer", mesh=truck_mesh(i), material=material or body_material(i))],
                children=[obj("Trim", components=[comp("Renderer", mesh=trim_mesh(i), material="default")]),
                          *wheel_objects(i), light_bar(siren_position(i))])
 

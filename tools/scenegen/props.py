@@ -4,6 +4,7 @@ import math
 
 import bridges
 import briefings
+import cars
 import scenery
 from route import Route, heading
 from scenelib import comp, obj
@@ -14,7 +15,7 @@ MATERIALS = {
     "toxic_rim": {"color": [0.12, 0.12, 0.13]},
     "toxic_label": {"color": [1, 1, 1], "texture": "toxic_label"},
     "danger_label": {"color": [1, 1, 1], "texture": "danger_label"},
-    "suspect": {"color": [0.55, 0.05, 0.05]},
+    "suspect": {"color": [0.82, 0.2, 0.16]},
     "traffic_a": {"color": [0.9, 0.9, 0.85]},
     "traffic_b": {"color": [0.2, 0.55, 0.35]},
     "boat": {"color": [0.95, 0.95, 1]},
@@ -113,7 +114,7 @@ def loop_follower(name, points, *, speed, mesh_parts, y=0.0):
     return [mover, *marks]
 
 
-def traffic(name, route, s0, s1, *, level, side=-1, cars=2):
+def traffic(name, route, s0, s1, *, level, side=-1, count=2):
     """Cars on a service lane beside a straight of the road, out on one side and back on the
     other; they never cross the road."""
     inner, outer = route.width / 2 + 6, route.width / 2 + 12
@@ -122,10 +123,12 @@ def traffic(name, route, s0, s1, *, level, side=-1, cars=2):
     (lx, lz), yaw = route.at((s0 + s1) / 2, side * (inner + outer) / 2)
     parts = [box("Lane", (outer - inner + 6, 0.1, s1 - s0 + 6), (lx, 0.02, lz), yaw=yaw, material="road",
                  solid=False)]
-    for c in range(cars):
+    for c in range(count):
         start = corners[c * 2 % 4:] + corners[:c * 2 % 4]
-        parts += loop_follower(f"{name}Car{c}_{level}", start, speed=12 + 3 * c, mesh_parts=[
-            obj("Body", components=[comp("Renderer", mesh="truck", material=f"traffic_{'ab'[c % 2]}")])])
+        mover = f"{name}Car{c}_{level}"
+        kind = cars.KINDS[(level + c) % len(cars.KINDS)]
+        parts += loop_follower(mover, start, speed=12 + 3 * c, mesh_parts=[
+            cars.car("Body", kind, f"traffic_{'ab'[c % 2]}", id=f"{mover}_body")])
     return obj(name, children=parts)
 
 
@@ -239,8 +242,8 @@ def final_approach(route, s, width, *, level):
     parts = [
         trigger("Arrest", "Complete", (cx, 0.6, cz), (width + 2, TRIGGER_HEIGHT, stretch), yaw=yaw,
                 center=(0, TRIGGER_HEIGHT / 2 - 0.6, 0)),
-        obj("SuspectCar", pos=(sx, 0, sz), rot=(0, syaw + 160, 0),
-            components=[comp("Renderer", mesh="truck", material="suspect")]),
+        cars.car("SuspectCar", "saloon", "suspect", id=f"l{level}_suspect", pos=(sx, 0, sz), yaw=syaw + 160,
+                 rolling=False),
     ]
     for k, off in enumerate((-5, 5)):
         parts.append(flare(f"Flare{k}", ahead(route.at(s + 34), 0, off)))

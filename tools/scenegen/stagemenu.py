@@ -1,5 +1,6 @@
 """The stage menu: a showroom truck behind a main panel, thirty stage buttons behind their lock
 covers, the truck shop, a help panel and the loading bar into the gameplay scene."""
+import fleet
 import front
 import ui
 from scenelib import call, comp, obj
@@ -20,6 +21,10 @@ SHOP = [
     ("Chief", "BUY 5000", "The chief's own truck", (5000, 5000)),
     ("Rookie", "STARTER", "Every handler starts here", None),
 ]
+# The garage's model each of shop trucks 1 to 4 stands in the showroom as, and the one the
+# showroom truck shows in the chosen paint.
+SHOP_MODELS = [0, 1, 3, 4]
+SHOWROOM_MODEL = 0
 # The paints of shop trucks 1 to 4, as texture patterns.
 PAINTS = [
     {"pattern": "stripes", "size": [64, 64], "cell": 8, "colors": [[0.96, 0.96, 0.96], [0.12, 0.23, 0.58]]},
@@ -44,8 +49,8 @@ def paint(k):
 
 def model(k):
     """Shop model k on the turntable, in its paint: what its MODEL button shows."""
-    return obj(f"Model{k}", id=f"model{k}", active=None if k == 1 else False, pos=(0, 0.1, 0), rot=(0, 215, 0),
-               components=[comp("Renderer", mesh="truck", material=f"shop_model{k}")])
+    return fleet.truck_model(f"Model{k}", SHOP_MODELS[k - 1], (0, 0.1, 0), 215, id=f"model{k}",
+                             active=None if k == 1 else False, material=f"shop_model{k}")
 
 
 def door(name, label, scene, *, id, **kw):
@@ -80,7 +85,8 @@ def assets():
         "textures": {paint(k): PAINTS[k - 1] for k in range(1, MODELS + 1)},
         "materials": {"showroom_truck": {"color": [1, 1, 1]},
                       **{f"shop_model{k}": {"color": [1, 1, 1], "texture": paint(k)} for k in range(1, MODELS + 1)},
-                      "showroom_floor": {"color": [0.75, 0.78, 0.82], "texture": "checker"}},
+                      "showroom_floor": {"color": [0.75, 0.78, 0.82], "texture": "checker"},
+                      "siren_red": {"color": [0.9, 0.22, 0.21]}, "siren_blue": {"color": [0.12, 0.39, 0.91]}},
     }
 
 
@@ -97,8 +103,7 @@ def showroom():
     its place while the shop is open."""
     return obj("Showroom", pos=(2.6, 0, 0), children=[
         obj("Turntable", scale=(7, 0.2, 7), components=[comp("Renderer", mesh="cylinder", material="showroom_floor")]),
-        obj("Dog", id="showroom_truck", pos=(0, 0.1, 0), rot=(0, 215, 0),
-            components=[comp("Renderer", mesh="truck", material="showroom_truck")]),
+        fleet.truck_model("Dog", SHOWROOM_MODEL, (0, 0.1, 0), 215, id="showroom_truck", material="showroom_truck"),
         obj("Models", id="shop_models", active=False, children=[model(k) for k in range(1, MODELS + 1)]),
     ])
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/scene_assets.h"
+#include "engine/render/car_models.h"
 #include "engine/render/dog_models.h"
 #include "engine/render/material.h"
 #include "engine/render/prop_models.h"
@@ -47,7 +48,7 @@ TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
     const Case cases[] = {
         {Mesh::box("box", {1, 2, 3}), true},         {Mesh::cylinder("cylinder", 0.5f, 2), true},
         {Mesh::sphere("sphere", 1), true},            {Mesh::plane("plane", 4, 4), false},
-        {Mesh::ramp("ramp", 2, 1, 4), true},          {engine::make_truck_mesh(), false},
+        {Mesh::ramp("ramp", 2, 1, 4), true},
         {Mesh::grid("grid", 6, 4, 3), false},
         {engine::make_dog_mesh(), false},
     };
@@ -57,18 +58,27 @@ TEST(MeshTest, PrimitivesAndModelsAreWellFormed) {
         for (auto part : {engine::DogPart::Body, engine::DogPart::Head, engine::DogPart::Tail, engine::DogPart::Leg})
             all.push_back({engine::make_dog_part(breed, part), false});
     }
-    for (const auto& truck : engine::make_truck_models())
-        for (const auto& mesh : {truck.body, truck.trim, truck.wheel}) all.push_back({mesh, false});
+    for (auto* models : {engine::make_truck_models, engine::make_car_models})
+        for (const auto& vehicle : models())
+            for (const auto& mesh : {vehicle.body, vehicle.trim, vehicle.wheel}) all.push_back({mesh, false});
+    // A side outline drawn across x is convex when the outline is, whichever way it winds.
+    const std::vector<engine::Vec2> nose{{0, 0}, {2, 0}, {2.2f, 0.5f}, {1, 1}, {0, 1}};
+    all.push_back({engine::vehicle_parts::extruded(nose, 1.5f), true});
+    all.push_back({engine::vehicle_parts::extruded({nose.rbegin(), nose.rend()}, 1.5f), true});
     for (const Case& c : all) {
         SCOPED_TRACE(c.mesh->name);
         expect_well_formed(*c.mesh, c.convex);
     }
     EXPECT_EQ(Mesh::box("b", {1, 2, 3})->bounds_max(), Vec3(0.5f, 1, 1.5f));
     EXPECT_FLOAT_EQ(Mesh::ramp("r", 2, 1, 4)->bounds_max().y, 1);
-    // The models stand on the ground with their nose along +z.
-    auto truck = engine::make_truck_mesh();
-    EXPECT_NEAR(truck->bounds_min().y, 0, 1e-4);
-    EXPECT_GT(truck->bounds_max().z - truck->bounds_min().z, truck->bounds_max().x - truck->bounds_min().x);
+    // The vehicles' bodies stand over the ground (their wheels reach it) with their nose along +z.
+    for (auto* models : {engine::make_truck_models, engine::make_car_models})
+        for (const auto& vehicle : models()) {
+            SCOPED_TRACE(vehicle.body->name);
+            const Vec3 lo = vehicle.body->bounds_min(), hi = vehicle.body->bounds_max();
+            EXPECT_GE(lo.y, 0);
+            EXPECT_GT(hi.z - lo.z, 1.8f * (hi.x - lo.x));
+        }
 }
 
 // A wide ground's grid shares each corner between its cells (lit once, not four times), covers
@@ -91,12 +101,14 @@ TEST(MeshTest, GridSharesCornersAndRepeatsItsTextureOnceACell) {
     }
 }
 
-// The scene scales each truck's wheel by its tyre's radius and width and spins it about x: it
+// The scene scales each vehicle's wheel by its tyre's radius and width and spins it about x: it
 // must be one unit round and wide, centred on its axle.
-TEST(MeshTest, TruckWheelsAreUnitSizedOnTheirAxle) {
-    for (const auto& truck : engine::make_truck_models()) {
-        SCOPED_TRACE(truck.wheel->name);
-        const Vec3 lo = truck.wheel->bounds_min(), hi = truck.wheel->bounds_max();
+TEST(MeshTest, VehicleWheelsAreUnitSizedOnTheirAxle) {
+    std::vector<engine::VehicleModel> all = engine::make_truck_models();
+    for (auto& car : engine::make_car_models()) all.push_back(car);
+    for (const auto& vehicle : all) {
+        SCOPED_TRACE(vehicle.wheel->name);
+        const Vec3 lo = vehicle.wheel->bounds_min(), hi = vehicle.wheel->bounds_max();
         for (int axis : {1, 2}) {
             EXPECT_NEAR(lo[axis], -1, 0.02f);
             EXPECT_NEAR(hi[axis], 1, 0.02f);
@@ -160,7 +172,7 @@ TEST(MeshTest, PlacePropsAreWholeAndStandWhereTheyArePut) {
 TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {
     engine::Assets assets;
     engine::ensure_builtin_render_assets(assets);
-    for (const char* name : {"box", "cylinder", "sphere", "plane", "ramp", "truck", "dog"})
+    for (const char* name : {"box", "cylinder", "sphere", "plane", "ramp", "truck0", "saloon", "lorry_wheel", "dog"})
         EXPECT_TRUE(assets.find<Mesh>(name)) << name;
     for (const char* name : {"white", "checker", "stripes", "noise"}) EXPECT_TRUE(assets.find<engine::Texture>(name)) << name;
     for (const char* name : {"default", "road", "ground", "truck_body"})

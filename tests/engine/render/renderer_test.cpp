@@ -54,7 +54,7 @@ TEST_F(RendererTest, MaterialAndMeshFieldsNameSharedAssets) {
     test_support::PathContext ctx(scene());
     auto& r = scene().create_object("Box").add_component<Renderer>();
     ASSERT_EQ(engine::set_field(r, "material", "road", ctx), "");
-    ASSERT_EQ(engine::set_field(r, "mesh", "truck", ctx), "");
+    ASSERT_EQ(engine::set_field(r, "mesh", "truck0", ctx), "");
     EXPECT_EQ(r.shared_material(), engine::Assets::shared().find<Material>("road"));
     EXPECT_TRUE(r.visible());
     EXPECT_EQ(engine::set_field(r, "material", "rubber", ctx), "Renderer.material: no material named 'rubber'");

@@ -27,7 +27,7 @@ protected:
                  {{"id", "gm"}, {"name", "GameManager"}, {"components", json::array({{{"type", "ClickRecorder"}}})}},
                  {{"id", "truck"},
                   {"name", "Truck"},
-                  {"components", json::array({{{"type", "Renderer"}, {"fields", {{"mesh", "truck"}, {"material", "truck_red"}}}},
+                  {"components", json::array({{{"type", "Renderer"}, {"fields", {{"mesh", "truck0"}, {"material", "truck_red"}}}},
                                               {{"type", "AudioSource"}, {"fields", {{"clip", "engine"}, {"loop", true}}}}})}},
                  {{"name", "HUD"},
                   {"components", json::array({{{"type", "Canvas"}}})},
