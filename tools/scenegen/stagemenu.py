@@ -252,7 +252,7 @@ def truck_panel():
                                  color=ACCENT)])
              for k in range(1, MODELS + 1)]
     previews = [ui.button(f"Preview{k}", f"MODEL {k}", [shop(f"dog_{k}")], pos=(-285 + 160 * (k - 1), 230),
-                          size=(150, 50), portrait={"pos": (-255 + 170 * (k - 1), 440)}) for k in range(1, MODELS + 1)]
+                          size=(150, 50), portrait={"pos": (-255 + 170 * (k - 1), 462)}) for k in range(1, MODELS + 1)]
     controller = comp(
         "truck_selection", trucks=[f"model{k}" for k in range(1, MODELS + 1)],
         truckinfo=[f"info{k}" for k in range(1, MODELS + 1)],
