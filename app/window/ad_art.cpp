@@ -1,5 +1,6 @@
 #include "app/window/ad_art.h"
 
+#include "engine/render/car_models.h"
 #include "engine/render/texture.h"
 #include "engine/render/vector_canvas.h"
 
@@ -29,10 +30,10 @@ const Color kGold{1, 0.8f, 0.2f, 1};
 const Color kGoldDark{0.62f, 0.46f, 0.1f, 1};
 const Color kShadow{0, 0, 0, 0.3f};
 
-void wheel(VectorCanvas& v, Vec2 at) {
-    v.circle(at, 0.118f, kArch);
-    v.circle(at, 0.1f, kTyre);
-    v.circle(at, 0.045f, kChrome);
+void wheel(VectorCanvas& v, Vec2 at, float radius = 0.1f) {
+    v.circle(at, radius * 1.18f, kArch);
+    v.circle(at, radius, kTyre);
+    v.circle(at, radius * 0.45f, kChrome);
 }
 
 void truck(VectorCanvas& v) {
@@ -55,6 +56,29 @@ void truck(VectorCanvas& v) {
     v.line({0.965f, 0.32f}, {0.965f, 0.48f}, 0.025f, kArch);                         // bull bar
     wheel(v, {0.26f, 0.3f});
     wheel(v, {0.76f, 0.3f});
+}
+
+// The suspect's car: the road's red saloon from its side, nose to the right, drawn from the
+// same outlines as the car in the levels.
+void car(VectorCanvas& v) {
+    const Color paint{0.82f, 0.2f, 0.16f, 1};
+    const Color tinted{0.16f, 0.2f, 0.26f, 1};
+    const engine::CarSide& side = engine::saloon_side();
+    constexpr float kScale = 0.9f / 4.6f, kGround = 0.2f;  // the car's 4.6 units across 0.9 of the picture
+    auto place = [](Vec2 p) { return Vec2{0.5f + p.x * kScale, kGround + p.y * kScale}; };
+    auto draw = [&](const std::vector<Vec2>& outline, const Color& c) {
+        std::vector<Vec2> corners;
+        for (Vec2 p : outline) corners.push_back(place(p));
+        v.polygon(corners, c);
+    };
+    v.rounded_rect({0.06f, 0.17f}, {0.94f, 0.22f}, 0.025f, kShadow);
+    draw(side.glass, tinted);
+    draw(side.roof, paint);
+    draw({{-0.46f, 0.9f}, {-0.34f, 0.9f}, {-0.34f, 1.41f}, {-0.46f, 1.41f}}, paint);  // the pillar between the doors
+    draw(side.body, paint);
+    draw({{-2.1f, 0.6f}, {2.15f, 0.6f}, {2.16f, 0.66f}, {-2.12f, 0.66f}}, Color{0.55f, 0.1f, 0.08f, 1});  // waist line
+    draw({{2.1f, 0.62f}, {2.24f, 0.62f}, {2.2f, 0.74f}, {2.1f, 0.76f}}, Color{1, 0.9f, 0.55f, 1});      // headlamp
+    for (float axle : side.axles) wheel(v, place({axle, side.wheel_radius}), side.wheel_radius * kScale);
 }
 
 void dog(VectorCanvas& v) {
@@ -92,7 +116,7 @@ void add_ad_art(engine::Assets& assets) {
     const struct {
         const char* name;
         void (*draw)(VectorCanvas&);
-    } pictures[] = {{"ad_truck", truck}, {"ad_dog", dog}, {"ad_trophy", trophy}};
+    } pictures[] = {{"ad_truck", truck}, {"ad_car", car}, {"ad_dog", dog}, {"ad_trophy", trophy}};
     for (const auto& p : pictures)
         if (!assets.find<engine::Texture>(p.name))
             assets.add_made_on_use<engine::Texture>(p.name, [p] {

@@ -28,7 +28,6 @@ const Color kGrass{0.416f, 0.659f, 0.31f, 1};
 const Color kField{0.576f, 0.769f, 0.49f, 1};
 const Color kSky{0.365f, 0.663f, 0.839f, 1};
 const Color kButton{0.118f, 0.388f, 0.914f, 1};
-const Color kSuspect{0.85f, 0.28f, 0.22f, 1};
 const Color kRed{0.898f, 0.224f, 0.208f, 0.55f};
 const Color kBlue{0.118f, 0.388f, 0.914f, 0.55f};
 const Color kTree{0.2f, 0.42f, 0.2f, 1};
@@ -124,7 +123,7 @@ void interstitial(Sheet& s, const Placeholder& p, float w, float h) {
     corner(s, p, w, h);
 }
 
-// A short chase: the patrol truck, the dog in its bed, on the tail of the suspect's truck.
+// A short chase: the patrol truck, the dog in its bed, on the tail of the suspect's car.
 void video(Sheet& s, const Placeholder& p, float w, float h) {
     const float k = std::min(w, h) / 720, t = p.seconds_shown;
     s.fill({0, 0, w, h * 0.52f}, kSky);
@@ -134,7 +133,7 @@ void video(Sheet& s, const Placeholder& p, float w, float h) {
     road(s, w, h * 0.62f, h * 0.3f, k, t * 700 * k);
     s.fill({0, h * 0.92f, w, h * 0.08f}, kGrass);
     const float suspect_x = w * 0.6f + std::sin(t * 1.3f) * 40 * k;
-    s.fill(standing(suspect_x, h * 0.78f, 280 * k), kSuspect, "ad_truck");
+    s.fill(standing(suspect_x, h * 0.78f, 280 * k), kWhite, "ad_car");
     const float side = 340 * k, police_x = w * 0.14f + std::sin(t * 0.9f) * 30 * k;
     const ScreenRect police = standing(police_x, h * 0.88f, side);
     // The light bar flashes red and blue at twice a second.
