@@ -2,6 +2,7 @@
 // profile folder, open pages, evaluate in them, collect their console errors, kill it.
 'use strict';
 const { spawn } = require('node:child_process');
+const fs = require('node:fs');
 const WebSocket = require('ws');
 
 const CHROMIUM_FLAGS = [
@@ -12,10 +13,14 @@ const CHROMIUM_FLAGS = [
 ];
 
 class Browser {
+  // Chromium's own temporary files (its singleton socket's folder, which a killed browser
+  // leaves behind) go beside the profile, so whoever removes the profile removes them too.
   static launch(profile, extraFlags = []) {
+    const tmp = profile + '.tmp';
+    fs.mkdirSync(tmp, { recursive: true });
     return new Promise((resolve, reject) => {
       const proc = spawn(process.env.CHROMIUM || 'chromium', [...CHROMIUM_FLAGS, ...extraFlags, `--user-data-dir=${profile}`, 'about:blank'],
-        { stdio: ['ignore', 'ignore', 'pipe'] });
+        { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, TMPDIR: tmp } });
       let text = '';
       const timer = setTimeout(() => reject(new Error('chromium did not start: ' + text.slice(-500))), 30000);
       proc.stderr.on('data', (chunk) => {

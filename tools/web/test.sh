@@ -15,7 +15,7 @@ deps=$(tools/web/third_party.sh) || status=$?
 [ "$status" -eq 0 ] || { echo "web stage: building SDL2, Bullet or SQLite failed" >&2; exit 1; }
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
-timeout 60 "${CHROMIUM:-chromium}" --headless=new --no-sandbox --user-data-dir="$probe" --dump-dom about:blank \
+TMPDIR="$probe" timeout 60 "${CHROMIUM:-chromium}" --headless=new --no-sandbox --user-data-dir="$probe" --dump-dom about:blank \
   >/dev/null 2>&1 || skip "headless Chromium does not start here"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 SIRENHOUND_WEB_DEPS="$deps" cmake --preset web >/dev/null
