@@ -61,11 +61,7 @@ void colScrpt::on_contact(engine::Collider& other) {
         invoke("complete_func", 0.8f);
         invoke("carStop", 1.1f);
     }
-    // A goal reached while the level is being lost (the clock ran out on the way in) wins
-    // nothing: the offer or the fail panel stays the only end panel.
-    if (tag == kComplete) {
-        if (gc && !gc->failing()) gc->Complete_lvl();
-    }
+    if (tag == kComplete) complete_level(gc);
     if (tag.find(kWalltrigger) != std::string::npos) {
         if (auto* wall = volume.get_component<Wallsetup>()) wall->Enableallbricks();
     }
@@ -104,9 +100,7 @@ void colScrpt::Final_Camprocess() {
     destination->set_active(true);
 }
 
-void colScrpt::complete_func() {
-    if (GameController* gc = GameController::gc.get()) gc->Complete_lvl();
-}
+void colScrpt::complete_func() { complete_level(GameController::gc.get()); }
 
 void colScrpt::backkDrv() {
     show(Main_cam, true);

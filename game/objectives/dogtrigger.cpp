@@ -30,9 +30,7 @@ void dogtrigger::on_contact(engine::Collider& other) {
     }
 }
 
-void dogtrigger::complete_func() {
-    if (GameController* gc = GameController::gc.get()) gc->Complete_lvl();
-}
+void dogtrigger::complete_func() { complete_level(GameController::gc.get()); }
 
 ENGINE_REFLECT(dogtrigger, engine::Behaviour) { r.operation("complete_func", &dogtrigger::complete_func); }
 

@@ -16,6 +16,10 @@ void stop_countdown(GameController* gc) {
     show(gc->HUD, false);
 }
 
+void complete_level(GameController* gc) {
+    if (gc && !gc->failing()) gc->Complete_lvl();
+}
+
 void fail_level(GameController* gc, const engine::GameObject& volume, const engine::GameObject& faller) {
     if (!gc) return;
     if (const auto* cause = volume.get_component<FailCause>())

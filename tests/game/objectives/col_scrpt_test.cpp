@@ -188,6 +188,21 @@ TEST_F(TruckTriggerTest, AGoalReachedAfterTheClockRanOutWinsNothing) {
     EXPECT_TRUE(complete_panel->active_self());
 }
 
+// A barrel falls in while the dog goal's slow motion runs its 0.8 s: the offer is the only end
+// panel, and the goal's wait pays nothing when it ends.
+TEST_F(TruckTriggerTest, ALevelLostDuringTheDogGoalsWaitShowsNoCompletePanel) {
+    start_driving();
+    GameObject& goal = volume("completeDog", spot());
+    enter(*truck, goal);
+    run(0.2f);
+    gc->Fail_lvl();
+    ASSERT_TRUE(rewarded_panel->active_self());
+    run(2.f);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(complete_panel->active_self());
+    EXPECT_TRUE(rewarded_panel->active_self());
+}
+
 // The offer and the fail panel name what lost the level: the volume's line for the truck or for
 // a hazard, or the clock. The first reason of a failure stays; the next failure has its own.
 TEST_F(TruckTriggerTest, TheOfferNamesTheFirstReasonOfEachFailure) {
