@@ -9,6 +9,7 @@
 #include "engine/content/build_list.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/display_keys.h"
 #include "engine/ui/notice_strip.h"
 #include "engine/ui/ui_module.h"
 #include "game/state/shared_state.h"
@@ -39,6 +40,7 @@ void add_start_options(CLI::App& cli, StartOptions& opt) {
 std::string start_game(engine::Engine& engine, const StartOptions& opt) {
     // Input first: the UI and the ad networks read it in the same frame.
     if (!engine.module<engine::Input>()) engine.add_module<engine::Input>();
+    if (!engine.module<engine::display::DisplayKeys>()) engine.add_module<engine::display::DisplayKeys>();
     if (!engine.module<engine::UiModule>()) engine.add_module<engine::UiModule>();
     if (!engine.module<engine::Mixer>()) engine.add_module<engine::Mixer>();
     engine::output_volumes::apply(*engine.module<engine::Mixer>());

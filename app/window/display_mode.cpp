@@ -39,7 +39,6 @@ void DisplayMode::follow(GlWindow& window) {
     if (now == seen_) return;
     // Only what changed: the flags keep the rest for this run.
     display::Choice wanted = applied_;
-    wanted.fullscreen = window.fullscreen();  // F11 goes to the window first
     if (now.fullscreen != seen_.fullscreen) wanted.fullscreen = now.fullscreen;
     if (now.vsync != seen_.vsync) wanted.vsync = now.vsync;
     if (now.frame_cap != seen_.frame_cap) wanted.frame_cap = now.frame_cap;

@@ -1,7 +1,7 @@
 #pragma once
 // How the window shows its frames: fullscreen or not, vsync, and the frame-rate cap. At start
 // the command line's flags over the player's choice (engine/render/display_choice.h); after
-// that, each change the settings panel (or F11) makes, at the next frame.
+// that, each change the settings panel (or F11, engine/render/display_keys.h) makes, at the next frame.
 #include "app/window/frame_pacer.h"
 #include "engine/render/display_choice.h"
 

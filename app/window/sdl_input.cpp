@@ -7,7 +7,6 @@
 
 #include "app/window/gl_context.h"
 #include "engine/input/input.h"
-#include "engine/render/display_choice.h"
 
 namespace app {
 
@@ -159,12 +158,6 @@ void SdlInput::handle(const SDL_Event& e) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
-                window_.toggle_fullscreen();
-                engine::display::Choice c = engine::display::chosen();
-                c.fullscreen = window_.fullscreen();
-                engine::display::choose(c);  // the settings panel shows it, the next run keeps it
-            }
             if (auto k = key_of(e.key.keysym.scancode)) input_.inject_key_down(*k, keycode_of(e.key.keysym.sym));
             break;
         case SDL_KEYUP:

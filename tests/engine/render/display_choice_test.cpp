@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/render/display_keys.h"
 #include "engine/platform/settings.h"
 #include "engine/prefs/prefs.h"
 
@@ -30,6 +33,28 @@ TEST(DisplayChoice, TheFileStartsItABadCapKeepsTheDefaultAndTheStoreWins) {
     EXPECT_EQ(engine::prefs::get_int("frame_cap"), 144);
     engine::prefs::set_int("frame_cap", -7);  // a store edited by hand: the file's cap again
     EXPECT_EQ(display::chosen().frame_cap, display::kDisplayRate);
+}
+
+// F11 is a key of the run's input like any other: the frame it goes down flips the stored
+// fullscreen choice (as the settings panel's row does), so a replay of the run keeps the same.
+TEST(DisplayChoice, F11FlipsTheStoredFullscreenChoiceTheFrameItGoesDown) {
+    engine::Engine engine;
+    auto& input = engine.add_module<engine::Input>();
+    engine.add_module<display::DisplayKeys>();
+    display::choose({false, true, 60});
+    auto frame = [&] { engine.run_frame(1.f / 60); };
+    input.inject_key_down(engine::Key::F11);
+    frame();
+    EXPECT_EQ(display::chosen(), (display::Choice{true, true, 60}));
+    EXPECT_EQ(engine::prefs::get_int("fullscreen"), 1);
+    frame();  // still held: no second flip
+    input.inject_key_up(engine::Key::F11);
+    input.inject_key_down(engine::Key::F10);
+    frame();
+    EXPECT_TRUE(display::chosen().fullscreen);
+    input.inject_key_down(engine::Key::F11);
+    frame();
+    EXPECT_FALSE(display::chosen().fullscreen);
 }
 
 }  // namespace
