@@ -86,7 +86,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     // The view mirrors z (x right, y up, z forward is left-handed), so front faces wind clockwise.
     glFrontFace(GL_CW);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const engine::SkyLook& look = engine::sky_look();
+    const engine::SkyLook& look = lists.look;
     const engine::Mat4 view_proj = lists.projection * lists.view;
     const float haze_end = engine::haze_end_for(look, lists.camera->far_plane);
     const engine::Vec2 haze_range(std::min(look.haze_start, haze_end * 0.5f), haze_end);
@@ -118,7 +118,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     }
     engine::Mat4 turn_only = lists.view;
     turn_only[3] = engine::Vec4(0, 0, 0, 1);
-    if (lists.sky) sky_.draw(lists.projection * turn_only);
+    if (lists.sky) sky_.draw(lists.projection * turn_only, look);
     glUseProgram(flat_.id());
     draw_shadows(lists.shadows, view_proj);
     in_use = &flat_;

@@ -33,11 +33,16 @@ bool SkyRenderer::init(std::string& error) {
     program_.reset(gl::build_program(kVertex, kFragment, error));
     if (!program_) return false;
     u_mvp_ = glGetUniformLocation(program_.get(), "u_mvp");
-    dome_ = engine::make_sky_mesh(engine::sky_look());
+    dome_look_ = engine::sky_look();
+    dome_ = engine::make_sky_mesh(dome_look_);
     return true;
 }
 
-void SkyRenderer::draw(const engine::Mat4& view_proj_rotation) {
+void SkyRenderer::draw(const engine::Mat4& view_proj_rotation, const engine::SkyLook& look) {
+    if (!(look == dome_look_)) {
+        dome_look_ = look;
+        dome_ = engine::make_sky_mesh(look);
+    }
     const GpuMesh& gpu = cache_.mesh(dome_);
     glUseProgram(program_.get());
     glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(view_proj_rotation));

@@ -11,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
+#include "engine/render/sky_setting.h"
 #include "engine/render/static_batch.h"
 
 namespace engine {
@@ -94,7 +95,8 @@ DrawLists collect(SceneManager& scenes, float aspect, const ShadowProbe& shadow_
     DrawLists out;
     const Camera* camera = Camera::active(scenes);
     out.camera = camera;
-    out.backdrop = !camera ? Color{0.1f, 0.1f, 0.12f, 1} : camera->sky ? sky_look().horizon : camera->clear_color;
+    out.look = current_sky(scenes);
+    out.backdrop = !camera ? Color{0.1f, 0.1f, 0.12f, 1} : camera->sky ? out.look.horizon : camera->clear_color;
     if (!camera) return out;
     out.sky = camera->sky;
     out.projection = camera->projection_matrix(aspect);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sky.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ struct BlobShadow {
 struct DrawLists {
     const Camera* camera = nullptr;  // none: the backdrop alone
     Color backdrop;
+    SkyLook look;  // the light of what is shown (SkySetting)
     Mat4 projection{1}, view{1};
     Vec3 eye{0};
     bool sky = false;

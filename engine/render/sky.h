@@ -19,6 +19,8 @@ struct SkyLook {
     Vec3 to_sun{0.47f, 0.57f, -0.67f};            // unit vector, about 35 degrees up
     float haze_start = 140;  // units from the eye where the haze begins
     float haze_end = 900;    // and where it hides everything
+
+    friend bool operator==(const SkyLook&, const SkyLook&) = default;
 };
 
 const SkyLook& sky_look();

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_cells.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sky_setting.h"
 #include "engine/render/static_batch.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -78,6 +80,24 @@ TEST_F(DrawListsTest, WhatIsInViewGoesInDrawingOrderAndTheRestIsLeftOut) {
     const engine::DrawLists none = engine::collect(eng.scenes(), kAspect);
     EXPECT_EQ(none.camera, nullptr);
     EXPECT_TRUE(none.empty());
+}
+
+// A place's own light holds while it shows, its sun where its angles put it; hidden, the
+// daylight is back.
+TEST_F(DrawListsTest, TheLightIsThatOfTheSkySettingShown) {
+    EXPECT_EQ(engine::collect(eng.scenes(), kAspect).look, engine::sky_look());
+    auto& dusk = scene().create_object("Dusk").add_component<engine::SkySetting>();
+    dusk.horizon = {0.95f, 0.6f, 0.4f, 1};
+    dusk.sun_elevation = 30;
+    dusk.sun_azimuth = 90;
+    const engine::DrawLists lists = engine::collect(eng.scenes(), kAspect);
+    EXPECT_EQ(lists.look.horizon, dusk.horizon);
+    EXPECT_EQ(lists.backdrop, dusk.horizon);
+    EXPECT_NEAR(lists.look.to_sun.x, std::cos(glm::radians(30.f)), 1e-5);
+    EXPECT_NEAR(lists.look.to_sun.y, 0.5f, 1e-5);
+    EXPECT_NEAR(lists.look.to_sun.z, 0, 1e-5);
+    dusk.game_object().set_active(false);
+    EXPECT_EQ(engine::collect(eng.scenes(), kAspect).look, engine::sky_look());
 }
 
 TEST_F(DrawListsTest, StillSceneryIsDrawnAsOneBatchAndShadowsFallOnlyNearTheEye) {

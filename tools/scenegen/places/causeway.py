@@ -3,7 +3,12 @@ causeway, sailing boats about the lake, buoys marking the channel and the far sh
 from places.common import WATER, jitter
 
 
-def lake(site, *, boats_every=110, lighthouses=((260, 75), (1200, -90))):
+# The first straight ahead of the start where the road bends right: in the intro's view on any
+# screen.
+LIGHTHOUSES = ((260, -60), (1200, -90))
+
+
+def lake(site, *, boats_every=110, lighthouses=LIGHTHOUSES):
     """What every lake level shares: lighthouses on their rocks, boats at sail, channel buoys and
     the hills of the far shore."""
     length = int(site.route.length)

@@ -3,6 +3,10 @@ towers, lamps along the railings lit, boats and a lighthouse on the darkening la
 from places.causeway import lake
 from places.common import WATER
 
+# Dusk: the sun low ahead and to the right of the start, the sky deep blue over an orange horizon.
+SKY = {"zenith": [0.14, 0.17, 0.38, 1], "horizon": [0.96, 0.6, 0.4, 1], "sun": [1, 0.6, 0.32, 1],
+       "ground_bounce": [0.3, 0.22, 0.24, 1], "sun_elevation": 6, "sun_azimuth": 50, "haze_start": 120,
+       "haze_end": 800}
 TOWERS = (85, 150)  # along the first straight
 TOWER_HEIGHT = 42
 LEG_GAP = 18

@@ -5,17 +5,19 @@ from places.common import WATER, jitter, local
 
 QUAY = (150, 50)  # along the road, across it
 QUAY_TOP = WATER + 1.6
-BASINS = (130, 620, 1200, 1700)  # distances along the road where a quay is tried
+BASINS = (130, 300, 620, 1200, 1700)  # distances along the road where a quay is tried; the second is
+# straight ahead of the start past the first bend, in view on a tall screen too
 
 
 def quay(site, s, k):
     """A quay parallel to the road, its edge (front) towards it, on whichever side is free."""
     w, d = QUAY
-    for off in (95, -95, 125, -125):
+    for off in (95, -95, 125, -125, 160, -160):
         (x, z), yaw = site.beside(s, off)
         turn = site.facing_road(yaw, off)
         if site.add("quay", (x, QUAY_TOP, z), turn, (w, 6, d), check=(w, d)):
             fit_out(site, (x, z), turn, k)
+            site.keep.append((x, z, w / 2 + 10))  # no other quay over this one
             return True
     return False
 

@@ -23,18 +23,40 @@ def overpass(site):
 
 
 def edges(site):
+    """Barriers a little off both edges along the works, solid along the straights (a curve's
+    own rails hold the truck there), and cones at the edges."""
     half = site.width / 2
     for a, b in WORKS:
-        for s in range(a, b, 4):
-            for side in (-1, 1):
+        for side in (-1, 1):
+            run = []
+            for s in range(a, b, 4):
                 (x, z), yaw = site.beside(s, side * (half + 3))
-                if site.clear(x, z, 0.3, margin=2):
+                if site.clear(x, z, 0.3, margin=2) and straight(site.route, s):
                     site.add("barrier", (x, 0, z), yaw, (1, 1, 4))
+                    run.append(s)
+                    continue
+                solid_run(site, run, side * (half + 3))
+                run = []
+            solid_run(site, run, side * (half + 3))
         for s in range(a + 2, b, 8):
             for side in (-1, 1):
                 (x, z), yaw = site.beside(s, side * (half + 1.2))
                 if site.clear(x, z, 0.3, margin=0.5):
                     site.add("cone", (x, 0, z), yaw)
+
+
+def straight(route, s, reach=2):
+    """Whether the road runs straight from s - reach to s + reach."""
+    return any(turn == 0 and s0 <= s - reach and s + reach <= s0 + length for s0, length, _, _, turn, _ in route.parts)
+
+
+def solid_run(site, run, offset):
+    """One collider along a run of barriers, the barriers being 4 long and centred on theirs."""
+    if not run:
+        return
+    a, b = run[0] - 2, run[-1] + 2
+    (x, z), yaw = site.beside((a + b) / 2, offset)
+    site.solids.append(((0.6, 1.1, b - a), (x, 0.55, z), yaw))
 
 
 def camp(site, s, k):
