@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/window/control_look.h"
 #include "app/window/gl_shader.h"
@@ -27,23 +28,37 @@ const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_shape;
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
+out vec4 v_shape;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
+    v_shape = a_shape;
     gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 const char* kFragment = R"(#version 300 es
 precision mediump float;
-in vec2 v_uv;
+in highp vec2 v_uv;
 in vec4 v_color;
+in highp vec4 v_shape;
 uniform sampler2D u_tex;
 uniform int u_alpha_only;
 out vec4 frag;
 void main() {
+    if (v_shape.x > 0.0) {
+        // A pad: the distance to its rounded box (or the box's outline), softened over one
+        // pixel at whatever size it is drawn.
+        highp vec2 q = abs(v_uv) - v_shape.xy + v_shape.z;
+        highp float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
+        if (v_shape.w > 0.0) d = abs(d + v_shape.w * 0.5) - v_shape.w * 0.5;
+        highp float pixel = max(length(fwidth(v_uv)) * 0.7071, 1e-4);
+        frag = vec4(v_color.rgb, v_color.a * clamp(0.5 - d / pixel, 0.0, 1.0));
+        return;
+    }
     vec4 t = texture(u_tex, v_uv);
     frag = u_alpha_only == 1 ? vec4(v_color.rgb, v_color.a * t.r) : v_color * t;
 }
@@ -78,6 +93,8 @@ bool UiRenderer::init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, shape)));
     glBindVertexArray(0);
     // Plain quads are drawn as text is, with a one-channel white: a software renderer builds
     // one shader for each kind of texture it samples, and text and flat panels then share it.
@@ -98,12 +115,29 @@ bool UiRenderer::init(std::string& error) {
     return true;
 }
 
-void UiRenderer::push_quad(const engine::Vec2 c[4], const engine::Color& col, float u0, float v0, float u1, float v1) {
-    const QuadVertex q[4] = {{c[0].x, c[0].y, u0, v0, col.r, col.g, col.b, col.a},
-                             {c[1].x, c[1].y, u1, v0, col.r, col.g, col.b, col.a},
-                             {c[2].x, c[2].y, u1, v1, col.r, col.g, col.b, col.a},
-                             {c[3].x, c[3].y, u0, v1, col.r, col.g, col.b, col.a}};
+void UiRenderer::push_quad(const engine::Vec2 c[4], const engine::Color& col, float u0, float v0, float u1, float v1,
+                           const engine::Vec4& s) {
+    const QuadVertex q[4] = {{c[0].x, c[0].y, u0, v0, col.r, col.g, col.b, col.a, {s.x, s.y, s.z, s.w}},
+                             {c[1].x, c[1].y, u1, v0, col.r, col.g, col.b, col.a, {s.x, s.y, s.z, s.w}},
+                             {c[2].x, c[2].y, u1, v1, col.r, col.g, col.b, col.a, {s.x, s.y, s.z, s.w}},
+                             {c[3].x, c[3].y, u0, v1, col.r, col.g, col.b, col.a, {s.x, s.y, s.z, s.w}}};
     for (int i : {0, 1, 2, 0, 2, 3}) batch_.push_back(q[i]);
+}
+
+void UiRenderer::push_pad(const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max,
+                          const engine::PadShape& shape, const engine::Color& color, int width, int height) {
+    // A pixel more all round, so the soft edge is not cut off by the quad.
+    const engine::Vec2 margin(1 / std::max(pixels_per_unit(to_screen), 1e-3f));
+    const engine::Vec2 lo = min - margin, hi = max + margin, centre = (min + max) * 0.5f;
+    auto at = [&](float x, float y) {
+        const engine::Vec4 p = to_screen * engine::Vec4(x, y, 0, 1);
+        return engine::Vec2(p.x, p.y);
+    };
+    const engine::Vec2 corners[4] = {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
+    // A pad samples no texture, so it joins whichever batch is open.
+    if (!batch_texture_) use(white_, true, width, height);
+    push_quad(corners, color, lo.x - centre.x, lo.y - centre.y, hi.x - centre.x, hi.y - centre.y,
+              engine::Vec4(shape.half, shape.corner, shape.ring));
 }
 
 void UiRenderer::use(unsigned texture, bool alpha_only, int width, int height) {
@@ -200,13 +234,19 @@ void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
         if (auto* image = dynamic_cast<engine::Image*>(g)) {
             engine::Color c = image->color;
             unsigned tex = white_;
+            std::optional<engine::PadShape> pad;
             if (image->sprite) {
                 c = tint(c, image->sprite->color);
-                if (auto t = engine::Assets::shared().find<engine::Texture>(image->sprite->texture))
+                pad = engine::pad_shape(image->sprite->texture, image->sprite->size, mx - mn);
+                if (const auto t = pad ? nullptr : engine::Assets::shared().find<engine::Texture>(image->sprite->texture))
                     tex = cache_.texture(t);
             }
             c = looked(c, look);
             if (c.a <= 0) continue;
+            if (pad) {
+                push_pad(geo.to_screen, mn, mx, *pad, c, width, height);
+                continue;
+            }
             const engine::Vec2 corners[4] = {at(mn.x, mn.y), at(mx.x, mn.y), at(mx.x, mx.y), at(mn.x, mx.y)};
             use(tex, tex == white_, width, height);
             push_quad(corners, c);
@@ -223,10 +263,15 @@ void UiRenderer::draw_overlays(const std::vector<OverlayRect>& rects, int width,
     glEnable(GL_BLEND);
     for (const OverlayRect& r : rects) {
         const engine::Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
-        const auto texture = r.texture.empty() ? nullptr : engine::Assets::shared().find<engine::Texture>(r.texture);
-        if (texture) use(cache_.texture(texture), false, width, height);
-        else use(white_, true, width, height);
-        if (r.color.a > 0) push_quad(corners, r.color);
+        // An ad's pads are in proportion to themselves: it is drawn at the network's sizes.
+        if (const auto pad = engine::pad_shape(r.texture, r.max - r.min, r.max - r.min)) {
+            if (r.color.a > 0) push_pad(engine::Mat4(1), r.min, r.max, *pad, r.color, width, height);
+        } else {
+            const auto texture = r.texture.empty() ? nullptr : engine::Assets::shared().find<engine::Texture>(r.texture);
+            if (texture) use(cache_.texture(texture), false, width, height);
+            else use(white_, true, width, height);
+            if (r.color.a > 0) push_quad(corners, r.color);
+        }
         if (!r.label.empty()) {
             const engine::Mat4 identity(1);
             draw_text(r.label, identity, r.min, r.max, r.label_size, r.label_alignment, r.label_color, width, height);

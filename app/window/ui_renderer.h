@@ -8,6 +8,7 @@
 #include "app/window/font_bakes.h"
 #include "app/window/gl_object.h"
 #include "engine/core/math.h"
+#include "engine/ui/pad_shape.h"
 
 namespace engine {
 class SceneManager;
@@ -40,10 +41,16 @@ private:
     struct QuadVertex {
         float x, y, u, v;
         float r, g, b, a;
+        // A pad's shape (half size, corner, ring; the rectangle's own units), with u, v the
+        // point in those units from its centre; zero: a textured quad.
+        float shape[4];
     };
     // A quad from its four screen corners (bottom-left, bottom-right, top-right, top-left).
     void push_quad(const engine::Vec2 corners[4], const engine::Color& color, float u0 = 0, float v0 = 0,
-                   float u1 = 1, float v1 = 1);
+                   float u1 = 1, float v1 = 1, const engine::Vec4& shape = engine::Vec4(0));
+    // A pad drawn as its shape over the rectangle `min`..`max` of its own space.
+    void push_pad(const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max, const engine::PadShape& shape,
+                  const engine::Color& color, int width, int height);
     // Quads go into one batch while they share a texture; a change of texture draws the batch.
     void use(unsigned texture, bool alpha_only, int width, int height);
     void flush(int width, int height);

@@ -336,6 +336,34 @@ TEST_F(WindowRun, TheDisplayFollowsTheFlagsOverTheSettingsFile) {
     }
 }
 
+// The built-in pads drawn large: a disc's edge is smooth, neither stepped nor blurred (about one
+// part-covered pixel all round it), and a button stretched far wider than it is drawn keeps
+// the small round corners of its natural size instead of stretching them with it.
+TEST_F(WindowRun, PadsHaveSmoothEdgesAndKeepTheirCornersWhenStretched) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const Picture p = run("--assets " + fixture() + " --scene Pads --frames 3");
+    ASSERT_EQ(p.width, 1280);
+    // The disc: 300 across, centred at (340, 360) from the top-left.
+    int part = 0;
+    for (int y = 200; y < 520; ++y)
+        for (int x = 180; x < 500; ++x) part += p.at(x, y)[0] > 25 && p.at(x, y)[0] < 230;
+    const double rim = 2 * 3.14159 * 150;
+    EXPECT_GT(part, 0.5 * rim) << "a stepped edge";
+    EXPECT_LT(part, 2.0 * rim) << "a blurred edge";
+    EXPECT_GT(p.at(340, 360)[0], 250);
+    EXPECT_LT(p.at(200, 220)[0], 5) << "the disc fills its corners";
+    // The button: 600 x 80 from x 590 and y 320; its corners are 13 across as drawn at 160 x 60.
+    auto first_covered = [&](int y) {
+        for (int x = 580; x < 900; ++x)
+            if (p.at(x, y)[2] > 108) return x;
+        return -1;
+    };
+    EXPECT_NEAR(first_covered(360), 590, 1) << "its ends reach the rectangle's";
+    const int top = first_covered(322);  // two pixels under its top edge
+    EXPECT_GT(top, 592);
+    EXPECT_LT(top, 605) << "the corner was stretched with the button";
+}
+
 // The window opens where it last closed, from the file the game keeps beside its store; a file
 // that does not read as a place is told of and the settings' size kept.
 TEST_F(WindowRun, TheWindowOpensAtItsLastSizeAndKeepsIt) {
