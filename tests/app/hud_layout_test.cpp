@@ -132,7 +132,7 @@ TEST_F(HudLayout, PanelsKeepClearOfTheHudsControls) {
         bool backdrop;  // the panel's own picture dims the whole screen
     } panels[] = {{"Canvas/PausePanel", true}, {"Canvas/CompletePanel", true}, {"Canvas/OfferPanel", true},
                   {"Canvas/NoConnection", false}, {"Canvas/FailPanel", true}};
-    for (const Shape& s : {kShapes[0], kShapes[1], kShapes[2]}) {
+    for (const Shape& s : kShapes) {
         engine::Screen::set_size(s.w, s.h);
         std::vector<Box> controls;
         drawn_under(find("Canvas/HUD"), controls, {"NextArrow", "KeysHint", "DriftCaption"});

@@ -34,6 +34,7 @@ struct Shape {
     int w, h;
 };
 const Shape kShapes[] = {{"landscape", 1280, 720}, {"portrait", 720, 1280}};
+constexpr float kReadable = 18;  // pixels: the smallest letters a phone's player reads at arm's length
 
 // Panels shown together, by their paths under the menu's canvas.
 using Panels = std::vector<std::string>;
@@ -154,7 +155,6 @@ TEST_F(MenuLayout, ATallScreenStacksTheMenusUnderTheModelInWordsToRead) {
         {"StageMenu", {"MainPanel"}, "Showroom/Dog"},     {"StageMenu", {"TruckPanel"}, "Showroom/Models/Model1"},
     };
     const Shape& tall = kShapes[1];
-    constexpr float kReadable = 18;  // pixels: the smallest letters a phone's player reads at arm's length
     const char* open_scene = "";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.panels.front());
@@ -181,6 +181,36 @@ TEST_F(MenuLayout, ATallScreenStacksTheMenusUnderTheModelInWordsToRead) {
             EXPECT_TRUE(box.min.x >= 0 && box.max.x <= static_cast<float>(tall.w)) << box.name << " runs off the screen";
         }
         if (std::string(c.model) != "Showroom/Cars/Truck0") model.set_active(false);
+    }
+}
+
+// The other screens a phone held upright shows have a tall layout too: the loading screen, the
+// controls card, the drive's HUD with the level's opening, and the dog's controls, every word
+// of them on the screen and at a size to read.
+TEST_F(MenuLayout, ATallScreenLaysOutTheLoadingTheControlsCardAndTheHud) {
+    const struct {
+        const char* scene;
+        Panels panels;  // none: as the scene opens
+    } cases[] = {
+        {"Loading", {}},
+        {"newsp", {"Settings", "Settings/ControlsCard"}},
+        {"GamePlay", {"HUD", "SkipOverlay", "PauseControl", "PauseControl/Pause"}},
+        {"GamePlay", {"DogControls", "PauseControl", "PauseControl/Pause"}},
+    };
+    const Shape& tall = kShapes[1];
+    const char* open_scene = "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.panels.empty() ? "" : " " + c.panels.front()));
+        if (std::string(open_scene) != c.scene) open(open_scene = c.scene);
+        engine::Screen::set_size(tall.w, tall.h);
+        if (!c.panels.empty()) show_only(c.panels);
+        std::vector<std::pair<Box, float>> texts;
+        texts_under(find("Canvas"), find("Canvas").get_component<engine::Canvas>()->scale_factor(), texts);
+        ASSERT_FALSE(texts.empty());
+        for (const auto& [box, pixels] : texts) {
+            EXPECT_GE(pixels, kReadable) << box.name << " is set too small";
+            EXPECT_TRUE(testsupport::on_screen(box, tall.w, tall.h)) << box.name << " runs off the screen";
+        }
     }
 }
 

@@ -30,13 +30,26 @@ def line(action, meaning, x, y):
         label("Keys", "", x + 170, y, 320, MIDDLE_LEFT, ui.LABEL, id=f"{ident}_keys")])
 
 
+# A line is 56 high; on a tall screen the menus' column goes under the level's, a line apart.
+LINE = 56
+TALL_X, TALL_TOP = -60, 420
+
+
+def tall_y(c, i):
+    return TALL_TOP - LINE * (i + c * (len(COLUMNS[0]) + 1))
+
+
 def card(title):
     """The card over the settings panel, hidden until CONTROLS opens it; BACK (or Escape)
     closes it. `title` makes the panel's title text."""
-    rows = [line(action, meaning, -370 + 580 * c, 170 - 56 * i)
-            for c, column in enumerate(COLUMNS) for i, (action, meaning) in enumerate(column)]
+    rows = []
+    for c, column in enumerate(COLUMNS):
+        for i, (action, meaning) in enumerate(column):
+            x, y = -370 + 580 * c, 170 - LINE * i
+            rows.append(ui.moved_when_tall(line(action, meaning, x, y), TALL_X - x, tall_y(c, i) - y))
     close = ui.button("Back", "BACK", [call("controls_card_close", "PanelSwitch", "Open")], id="controls_card_close",
                       anchor=ui.BOTTOM_LEFT, pos=(130, 60), size=(200, 70), default_focus=True, cancel=True,
+                      portrait={"pos": (-190, -560)},  # tall: where the settings' BACK is
                       extra=[comp("PanelSwitch", hide=["controls_card"])])
     return ui.image("ControlsCard", id="controls_card", active=False, stretch=True, color=[0.05, 0.07, 0.12, 1],
                     children=[title("CONTROLS"), *rows, close])

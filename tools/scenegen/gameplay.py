@@ -103,16 +103,24 @@ def police_yard(routes):
 # each group to its corner: 16:9, 4:3, 19.5:9 and portrait windows keep them on screen and apart.
 HUD_TOP = -150  # centre line of the top controls
 PAD = [0.114, 0.153, 0.2, 0.85]  # the panels' colour
+# On a tall screen (720 x 1280) the top banners fill the width: the buttons keep their row under
+# them and the guidance goes under the buttons; the pedals and the steering share the bottom,
+# with the speed over them, clear of the panels' card.
+TALL_GUIDANCE = HUD_TOP - 110
+TALL_SPEEDO = {"pos": (0, 360)}
 
 
 def icon_button(name, icon, *, anchor, pos, size, color=PAD, id=None, extra=(), icon_color=None,
-                icon_scale=0.62, active=None):
+                icon_scale=0.62, active=None, portrait=None):
     """A rounded pad with a drawn icon on it; pressing it darkens and shrinks both."""
-    w, h = size
-    side = min(w, h) * icon_scale
-    return image(name, id=id, sprite="hud_pad", color=color, anchor=anchor, pos=pos, size=size,
+    def icon_side(size):
+        return min(size) * icon_scale
+    side = icon_side(size)
+    tall_size = portrait.get("size") if portrait else None
+    return image(name, id=id, sprite="hud_pad", color=color, anchor=anchor, pos=pos, size=size, portrait=portrait,
                  active=active, extra=list(extra), children=[
-                     image("Icon", sprite=icon, color=icon_color, size=(side, side), raycast=False)])
+                     image("Icon", sprite=icon, color=icon_color, size=(side, side), raycast=False,
+                           portrait={"size": (icon_side(tall_size),) * 2} if tall_size else None)])
 
 
 def guidance():
@@ -120,7 +128,7 @@ def guidance():
     the speed, and an arrow towards the next checkpoint."""
     return [
         image("GuidanceBar", sprite="hud_pad", color=PAD, anchor=TOP, pos=(0, HUD_TOP), size=(640, 84),
-              raycast=False, children=[
+              raycast=False, portrait={"anchor": TOP, "pos": (0, TALL_GUIDANCE)}, children=[
                   # The level's number over its name, left of the clock.
                   text("Level", "LEVEL", id="hud_level", pos=(-215, 15), size=(190, 34), font_size=25,
                        color=[1, 0.8, 0.2, 1]),
@@ -129,9 +137,9 @@ def guidance():
                   image("Flag", sprite="hud_flag", pos=(150, 0), size=(44, 44), raycast=False),
                   text("Checkpoints", "0 / 0", id="hud_checkpoints", pos=(235, 0), size=(120, 60), font_size=30)]),
         image("NextArrow", id="hud_arrow", sprite="hud_arrow", anchor=TOP, pos=(0, HUD_TOP - 100), size=(84, 84),
-              color=[1, 0.8, 0.2, 0.95], raycast=False),
+              color=[1, 0.8, 0.2, 0.95], raycast=False, portrait={"anchor": TOP, "pos": (0, TALL_GUIDANCE - 100)}),
         image("Speedo", sprite="hud_pad", color=PAD, anchor=BOTTOM, pos=(0, 70), size=(220, 90), raycast=False,
-              children=[text("Speed", "0", id="hud_speed", pos=(-25, 0), size=(120, 70), font_size=48),
+              portrait={"anchor": BOTTOM, **TALL_SPEEDO}, children=[text("Speed", "0", id="hud_speed", pos=(-25, 0), size=(120, 70), font_size=48),
                         text("Unit", "km/h", pos=(65, -8), size=(80, 40), font_size=22)]),
     ]
 
@@ -153,26 +161,33 @@ def hud():
     hud_group = group("HUD", id="hud", active=False, children=[
         *guidance(),
         keys_hint.drive(),
-        text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52),
+        text("Timer", "02:10", id="timer_text", anchor=TOP, pos=(0, HUD_TOP), size=(240, 80), font_size=52,
+             portrait={"anchor": TOP, "pos": (0, TALL_GUIDANCE)}),
         drift_caption(),
         image("SteerToggle", id="steer_btn", sprite="steer_buttons", anchor=TOP_LEFT, pos=(80, HUD_TOP),
               size=(100, 100), extra=[hud_button(call("gm", "GameController", "btn_pressed"))]),
         icon_button("CameraButton", "icon_camera", anchor=TOP_LEFT, pos=(200, HUD_TOP), size=(100, 100),
                     extra=[hud_button(call("main_cam", "SmoothFollow", "ChangeCamera"))]),
         icon_button("Accelerate", "icon_accelerate", anchor=BOTTOM_RIGHT, pos=(-110, 150), size=(160, 220),
-                    color=[0.2, 0.72, 0.3, 0.92], extra=[comp("PedalButton", pedal=0)]),
+                    color=[0.2, 0.72, 0.3, 0.92], extra=[comp("PedalButton", pedal=0)],
+                    portrait={"anchor": BOTTOM_RIGHT, "pos": (-90, 140), "size": (140, 200)}),
         icon_button("BrakePedal", "icon_reverse", anchor=BOTTOM_RIGHT, pos=(-290, 120), size=(150, 160),
-                    color=[0.85, 0.25, 0.2, 0.92], extra=[comp("PedalButton", pedal=1)]),
+                    color=[0.85, 0.25, 0.2, 0.92], extra=[comp("PedalButton", pedal=1)],
+                    portrait={"anchor": BOTTOM_RIGHT, "pos": (-245, 105), "size": (130, 140)}),
         icon_button("Handbrake", "icon_handbrake", id="hud_brake", anchor=BOTTOM_RIGHT, pos=(-290, 290),
-                    size=(150, 110), color=[0.95, 0.62, 0.12, 0.92], extra=[comp("BrakeButton")], icon_scale=0.8),
+                    size=(150, 110), color=[0.95, 0.62, 0.12, 0.92], extra=[comp("BrakeButton")], icon_scale=0.8,
+                    portrait={"anchor": BOTTOM_RIGHT, "pos": (-245, 245), "size": (130, 100)}),
         # Only the steering control of the chosen mode is shown.
         group("SteerButtons", id="steer_buttons_group", children=[
             icon_button("SteerLeft", "icon_left", anchor=BOTTOM_LEFT, pos=(110, 120), size=(170, 170),
-                        color=[1, 1, 1, 0.55], icon_color=[0.11, 0.15, 0.2, 1], extra=[comp("SteerButton", direction=0)]),
+                        color=[1, 1, 1, 0.55], icon_color=[0.11, 0.15, 0.2, 1], extra=[comp("SteerButton", direction=0)],
+                        portrait={"anchor": BOTTOM_LEFT, "pos": (95, 110), "size": (150, 150)}),
             icon_button("SteerRight", "icon_right", anchor=BOTTOM_LEFT, pos=(300, 120), size=(170, 170),
-                        color=[1, 1, 1, 0.55], icon_color=[0.11, 0.15, 0.2, 1], extra=[comp("SteerButton", direction=1)])]),
+                        color=[1, 1, 1, 0.55], icon_color=[0.11, 0.15, 0.2, 1], extra=[comp("SteerButton", direction=1)],
+                        portrait={"anchor": BOTTOM_LEFT, "pos": (265, 110), "size": (150, 150)})]),
         image("SteeringWheel", id="steering_wheel", sprite="hud_wheel", anchor=BOTTOM_LEFT, pos=(205, 170),
-              size=(240, 240), color=[0.95, 0.95, 0.95, 0.92], active=False, extra=[comp("SteeringWheel")]),
+              size=(240, 240), color=[0.95, 0.95, 0.95, 0.92], active=False, extra=[comp("SteeringWheel")],
+              portrait={"anchor": BOTTOM_LEFT, "pos": (180, 160), "size": (230, 230)}),
     ])
     hud_group["components"] += [
         comp("SteeringControls", buttons="steer_buttons_group", wheel="steering_wheel"),
@@ -254,11 +269,15 @@ def panels():
 
 def skip_overlay():
     return group("SkipOverlay", id="skip_overlay", active=False, children=[
+        # Tall: under the banners and the pause button, each line as wide as the screen allows.
         text("Title", "", anchor=TOP, pos=(0, -60), size=(1000, 60), font_size=40,
+             portrait={"anchor": TOP, "pos": (0, -250), "size": (680, 60)},
              extra=[comp("LevelText", lines=briefings.titles(LEVELS))]),
         text("Briefing", "", anchor=TOP, pos=(0, -115), size=(1200, 50), font_size=28,
+             portrait={"anchor": TOP, "pos": (0, -305), "size": (700, 50)},
              extra=[comp("LevelText", lines=briefings.dispatches(LEVELS))]),
         text("Warning", "", anchor=TOP, pos=(0, -160), size=(1200, 44), font_size=26, color=[1, 0.55, 0.15, 1],
+             portrait={"anchor": TOP, "pos": (0, -350), "size": (700, 44)},
              extra=[comp("LevelText", lines=briefings.warnings(LEVELS))]),
         command_button("Skip", anchor=BOTTOM_RIGHT, pos=(-150, 90)),
     ])
@@ -312,7 +331,8 @@ def scene():
             obj("DogTemplates", active=False, children=[
                 dogwalk.car_dog(f"Dog{i}", i, id=f"dog_template{i}") for i in range(BREEDS)]),
             obj("DogStartPositions", id="dog_start"),
-            ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), pause_control(), *panels(), fade()], expand=True),
+            ui.canvas("Canvas", [hud(), dogwalk.dog_controls(), skip_overlay(), pause_control(), *panels(), fade()], expand=True,
+                      portrait=True),
         ],
     }
 

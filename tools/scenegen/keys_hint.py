@@ -3,6 +3,7 @@ from scenelib import comp, obj
 import ui
 
 PANEL = [0.05, 0.07, 0.12, 0.82]
+TALL = {"anchor": ui.BOTTOM, "pos": (0, 470), "size": (680, 56)}  # over the tall HUD's speed
 DRIVE = "Arrows/WASD drive \u00b7 Space handbrake \u00b7 Esc pause"
 WALK = "Arrows/WASD walk \u00b7 J jump \u00b7 Esc pause"
 
@@ -14,7 +15,8 @@ def hint(seen_key, content):
         comp("RectTransform", anchor_min=[0, 0], anchor_max=[1, 1], size=[0, 0]),
         comp("KeysHint", seen_key=seen_key, hint=ident, seconds=5)], children=[
         ui.image("Line", id=ident, active=False, anchor=ui.BOTTOM, pos=(0, 405), size=(780, 56), color=PANEL,
-                 raycast=False, children=[ui.text("Label", content, size=(780, 56), font_size=26)])])
+                 raycast=False, portrait=TALL, children=[ui.text("Label", content, size=(780, 56), font_size=26,
+                                                                 portrait={"size": TALL["size"]})])])
 
 
 def drive():

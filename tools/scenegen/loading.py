@@ -16,7 +16,7 @@ def bar():
         comp("RectTransform", anchor_min=[0, 0], anchor_max=[0, 1], size=[0, 0]),
         comp("Image", color=ACCENT, raycast_target=False)])
     slider = ui.image("LoadingBar", id="loading_bar", pos=(0, -150), size=(720, 28), color=PANEL,
-                      extra=[comp("Slider", interactable=False, fill_rect="loading_fill")], children=[fill])
+                      portrait={"pos": (0, -150), "size": (560, 28)}, extra=[comp("Slider", interactable=False, fill_rect="loading_fill")], children=[fill])
     return [slider, ui.text("Percent", "0%", id="loading_percent", pos=(0, -205), size=(300, 50), font_size=30)]
 
 
@@ -33,8 +33,10 @@ def scene(settings):
                                        percent="loading_percent")]),
         ui.canvas("Canvas", [
             ui.image("Backdrop", stretch=True, color=[0.07, 0.1, 0.16, 1], raycast=False),
-            ui.text("Title", "Sirenhound", pos=(0, 60), size=(900, 140), font_size=96, color=ACCENT),
-            ui.text("Tagline", "Police dog and truck on patrol", pos=(0, -30), size=(900, 60), font_size=32),
+            ui.text("Title", "Sirenhound", pos=(0, 60), size=(900, 140), font_size=96, color=ACCENT,
+                    portrait={"pos": (0, 60), "size": (660, 140)}),
+            ui.text("Tagline", "Police dog and truck on patrol", pos=(0, -30), size=(900, 60), font_size=32,
+                    portrait={"pos": (0, -30), "size": (660, 60)}),
             *bar(),
-        ]),
+        ], portrait=True),
     ]}
