@@ -4,14 +4,15 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/window/gl_shader.h"
+#include "engine/render/ground_detail.h"
 #include "engine/render/sky.h"
 
 namespace app {
 
 namespace {
 // Wide grounds are grids, so haze worked out per vertex stays true across them. The textured
-// build keeps the haze apart (the lit colour fades by v_haze.a, the haze colour adds v_haze.rgb)
-// because the texture comes in between.
+// and ground builds keep the haze apart (the lit colour fades by it, the haze colour is added
+// after) because the texture or the detail comes in between.
 const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -28,9 +29,14 @@ uniform vec3 u_eye;
 uniform vec3 u_haze;
 uniform vec2 u_haze_range;
 out vec4 v_color;
+#if defined(TEXTURED) || defined(GROUND)
+out vec3 v_haze;
+#endif
 #ifdef TEXTURED
 out vec2 v_uv;
-out vec3 v_haze;
+#endif
+#ifdef GROUND
+out vec3 v_world;
 #endif
 void main() {
     vec3 n = normalize(mat3(u_model) * a_normal);
@@ -41,10 +47,14 @@ void main() {
     vec3 lit = base.rgb * (0.55 * ambient + 0.75 * sun * u_sun);
     vec3 world = (u_model * vec4(a_position, 1.0)).xyz;
     float h = haze_at(world, u_eye, u_haze_range);
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(GROUND)
     v_color = vec4(lit * (1.0 - h), base.a);
     v_haze = u_haze * h;
+#ifdef TEXTURED
     v_uv = a_uv;
+#else
+    v_world = world;
+#endif
 #else
     v_color = vec4(mix(lit, u_haze, h), base.a);
 #endif
@@ -52,19 +62,45 @@ void main() {
 }
 )";
 
+// The ground's detail: broad patches of shade and hue and a finer grain, from the noise picture
+// at two scales turned against each other. Its axes mix the height in, so walls get it too, and
+// its mipmaps let the grain fade out with distance instead of glittering. High precision: the
+// coordinates come from world positions hundreds of units out.
 const char* kFragment = R"(
+#ifdef GROUND
+precision highp float;
+#else
 precision mediump float;
+#endif
 in vec4 v_color;
+#if defined(TEXTURED) || defined(GROUND)
+in vec3 v_haze;
+#endif
 #ifdef TEXTURED
 in vec2 v_uv;
-in vec3 v_haze;
 uniform sampler2D u_tex;
+#endif
+#ifdef GROUND
+in vec3 v_world;
+uniform sampler2D u_noise;
+uniform vec3 u_patch_u;
+uniform vec3 u_patch_v;
+uniform vec3 u_grain_u;
+uniform vec3 u_grain_v;
+uniform vec3 u_amounts;  // the patches' and the grain's swing of shade, how far the hue drifts
+uniform vec3 u_tint;
 #endif
 out vec4 frag;
 void main() {
 #ifdef TEXTURED
     vec4 t = texture(u_tex, v_uv);
     frag = vec4(v_color.rgb * t.rgb + v_haze, v_color.a * t.a);
+#elif defined(GROUND)
+    vec4 broad = texture(u_noise, vec2(dot(v_world, u_patch_u), dot(v_world, u_patch_v)));
+    vec4 fine = texture(u_noise, vec2(dot(v_world, u_grain_u), dot(v_world, u_grain_v)));
+    float shade = 1.0 + u_amounts.x * (2.0 * broad.r - 1.0) + u_amounts.y * (2.0 * mix(fine.g, fine.a, 0.35) - 1.0);
+    vec3 hue = mix(vec3(1.0), u_tint, u_amounts.z * smoothstep(0.4, 0.75, broad.b));
+    frag = vec4(v_color.rgb * shade * hue + v_haze, v_color.a);
 #else
     frag = v_color;
 #endif
@@ -72,13 +108,13 @@ void main() {
 )";
 }  // namespace
 
-bool MeshProgram::build(bool textured, std::string& error) {
-    const std::string defines = textured ? "#define TEXTURED\n" : "";
+bool MeshProgram::build(Kind kind, std::string& error) {
+    const std::string defines = kind == Kind::Textured ? "#define TEXTURED\n" : kind == Kind::Ground ? "#define GROUND\n" : "";
     const std::string vertex = gl::vertex_source((defines + kVertex).c_str());
     const std::string fragment = "#version 300 es\n" + defines + kFragment;
     program_.reset(gl::build_program(vertex.c_str(), fragment.c_str(), error));
     if (!program_) return false;
-    textured_ = textured;
+    kind_ = kind;
     u_mvp_ = glGetUniformLocation(program_.get(), "u_mvp");
     u_model_ = glGetUniformLocation(program_.get(), "u_model");
     u_color_ = glGetUniformLocation(program_.get(), "u_color");
@@ -90,6 +126,16 @@ bool MeshProgram::build(bool textured, std::string& error) {
     u_eye_ = glGetUniformLocation(program_.get(), "u_eye");
     u_haze_ = glGetUniformLocation(program_.get(), "u_haze");
     u_haze_range_ = glGetUniformLocation(program_.get(), "u_haze_range");
+    u_patch_u_ = glGetUniformLocation(program_.get(), "u_patch_u");
+    u_patch_v_ = glGetUniformLocation(program_.get(), "u_patch_v");
+    u_grain_u_ = glGetUniformLocation(program_.get(), "u_grain_u");
+    u_grain_v_ = glGetUniformLocation(program_.get(), "u_grain_v");
+    u_amounts_ = glGetUniformLocation(program_.get(), "u_amounts");
+    u_tint_ = glGetUniformLocation(program_.get(), "u_tint");
+    if (kind == Kind::Ground) {
+        glUseProgram(program_.get());
+        glUniform1i(glGetUniformLocation(program_.get(), "u_noise"), kNoiseUnit);
+    }
     return true;
 }
 
@@ -102,13 +148,29 @@ void MeshProgram::set_light(const engine::SkyLook& look, const engine::Vec3& eye
     glUniform3fv(u_eye_, 1, glm::value_ptr(eye));
     glUniform3f(u_haze_, look.horizon.r, look.horizon.g, look.horizon.b);
     glUniform2f(u_haze_range_, haze_range.x, haze_range.y);
-    if (textured_) glUniform1i(u_tex_, 0);
+    if (kind_ == Kind::Textured) glUniform1i(u_tex_, 0);
 }
 
 void MeshProgram::set_object(const engine::Mat4& mvp, const engine::Mat4& model, const engine::Color& color) const {
     glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(model));
     glUniform4f(u_color_, color.r, color.g, color.b, color.a);
+}
+
+void MeshProgram::set_ground(const engine::GroundDetail& d) const {
+    // The patches' axes on the ground, and on walls, where the height takes the place of one.
+    // Layered kinds make bands along the level instead: slow across, quick up the wall. The
+    // grain's axes are turned against the patches'.
+    const float patch = 1 / d.patch_size, grain = 1 / d.grain_size;
+    const bool layered = d.layering > 1;
+    const engine::Vec3 patch_u = layered ? engine::Vec3(0.8f, 0, 0.6f) * (patch / d.layering) : engine::Vec3(1, 0.7f, 0) * patch;
+    const engine::Vec3 patch_v = layered ? engine::Vec3(0.1f, d.layering, -0.12f) * patch : engine::Vec3(0, -0.5f, 1) * patch;
+    glUniform3fv(u_patch_u_, 1, glm::value_ptr(patch_u));
+    glUniform3fv(u_patch_v_, 1, glm::value_ptr(patch_v));
+    glUniform3f(u_grain_u_, 0.8f * grain, 0.45f * grain, 0.6f * grain);
+    glUniform3f(u_grain_v_, -0.6f * grain, -0.55f * grain, 0.8f * grain);
+    glUniform3f(u_amounts_, d.patches, d.grain, d.tint_amount);
+    glUniform3f(u_tint_, d.tint.r, d.tint.g, d.tint.b);
 }
 
 }  // namespace app

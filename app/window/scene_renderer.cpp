@@ -13,6 +13,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/ground_detail.h"
+#include "engine/render/ground_shadows.h"
+#include "engine/render/renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sky.h"
@@ -21,10 +24,12 @@
 namespace app {
 
 namespace {
-// A soft dark disc on the ground under a body, as wide as its mesh: it stays on the road when
-// the truck jumps, and grows fainter and smaller the higher the body is.
+// A soft dark blob on the ground under a body (or a part that asks for one), as wide as its
+// mesh and turned with it: it stays on the road when the truck jumps, and grows fainter and
+// smaller the higher the body is.
 std::optional<engine::BlobShadow> shadow_under(const engine::GameObject& obj, const engine::Mesh& mesh) {
-    if (!obj.get_component<engine::Rigidbody>()) return std::nullopt;
+    const auto* renderer = obj.get_component<engine::Renderer>();
+    if (!obj.get_component<engine::Rigidbody>() && !(renderer && renderer->shadow)) return std::nullopt;
     const engine::Vec3 lo = mesh.bounds_min(), hi = mesh.bounds_max();
     const engine::Vec3 scale = obj.transform().local_scale();
     const engine::Vec3 pos = obj.transform().position();
@@ -41,13 +46,15 @@ std::optional<engine::BlobShadow> shadow_under(const engine::GameObject& obj, co
     const float yaw = engine::yaw_of(obj.transform().rotation());
     engine::Mat4 m = glm::translate(engine::Mat4(1), {pos.x, hit.point.y + 0.04f, pos.z});
     m = m * glm::mat4_cast(engine::angle_axis(yaw, engine::kWorldUp));
-    m = glm::scale(m, {(hi.x - lo.x) * scale.x * 1.15f * size, 0.01f, (hi.z - lo.z) * scale.z * 1.1f * size});
-    return engine::BlobShadow{m, 0.38f * fade};
+    // The blob's dark middle reaches 0.62 of its radius and its rim fades out to 1.
+    m = glm::translate(m, {(lo.x + hi.x) * 0.5f * scale.x, 0, (lo.z + hi.z) * 0.5f * scale.z});
+    m = glm::scale(m, {(hi.x - lo.x) * scale.x * 0.8f * size, 1, (hi.z - lo.z) * scale.z * 0.75f * size});
+    return engine::BlobShadow{m, engine::kShadowAlpha * 1.4f * fade};
 }
 }  // namespace
 
 void SceneRenderer::draw_shadows(const std::vector<engine::BlobShadow>& shadows, const engine::Mat4& view_proj) {
-    auto disc = engine::Assets::shared().find<engine::Mesh>("cylinder");
+    auto disc = engine::Assets::shared().find<engine::Mesh>("shadow_blob");
     if (shadows.empty() || !disc) return;
     const GpuMesh& gpu = cache_.mesh(disc);
     glDepthMask(GL_FALSE);
@@ -64,7 +71,9 @@ bool SceneRenderer::programs_ready() {
         // Built for the first view a camera shows, not at start: the loading screen needs none.
         built_ = true;
         std::string error;
-        ready_ = flat_.build(false, error) && textured_.build(true, error) && sky_.init(error) && water_.init(error);
+        using Kind = MeshProgram::Kind;
+        ready_ = flat_.build(Kind::Flat, error) && textured_.build(Kind::Textured, error) &&
+                 ground_.build(Kind::Ground, error) && sky_.init(error) && water_.init(error);
         if (!ready_) engine::log::error("The 3D view cannot be drawn: " + error);
     }
     return ready_;
@@ -90,20 +99,31 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     const engine::Mat4 view_proj = lists.projection * lists.view;
     const float haze_end = engine::haze_end_for(look, lists.camera->far_plane);
     const engine::Vec2 haze_range(std::min(look.haze_start, haze_end * 0.5f), haze_end);
-    for (const MeshProgram* p : {&textured_, &flat_}) {
+    for (const MeshProgram* p : {&textured_, &ground_, &flat_}) {
         glUseProgram(p->id());
         p->set_light(look, lists.eye, haze_range);
     }
     const MeshProgram* in_use = &flat_;
+    std::optional<engine::Ground> ground_set;
+    if (ground_detail_) {
+        glActiveTexture(GL_TEXTURE0 + MeshProgram::kNoiseUnit);
+        glBindTexture(GL_TEXTURE_2D, cache_.texture(engine::ground_noise()));
+    }
     glActiveTexture(GL_TEXTURE0);
     auto draw_one = [&](const engine::DrawItem& d) {
-        const MeshProgram* wanted = d.material->main_texture ? &textured_ : &flat_;
+        const engine::Material& m = *d.material;
+        const bool ground = ground_detail_ && m.ground != engine::Ground::None && !m.main_texture;
+        const MeshProgram* wanted = m.main_texture ? &textured_ : ground ? &ground_ : &flat_;
         if (wanted != in_use) {
             in_use = wanted;
             glUseProgram(in_use->id());
         }
-        if (d.material->main_texture) glBindTexture(GL_TEXTURE_2D, cache_.texture(d.material->main_texture));
-        in_use->set_object(view_proj * d.model, d.model, d.material->color);
+        if (ground && ground_set != m.ground) {
+            ground_set = m.ground;
+            ground_.set_ground(engine::ground_detail(m.ground));
+        }
+        if (m.main_texture) glBindTexture(GL_TEXTURE_2D, cache_.texture(m.main_texture));
+        in_use->set_object(view_proj * d.model, d.model, m.color);
         const GpuMesh& gpu = cache_.mesh(d.mesh);
         glBindVertexArray(gpu.vao);
         gpu.draw(d.first, d.count);
@@ -122,7 +142,11 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     glUseProgram(flat_.id());
     draw_shadows(lists.shadows, view_proj);
     in_use = &flat_;
+    // Drawn farthest first, each over what is behind it: none needs to hide another by depth, and
+    // the ground shadows lying in one plane would cut stripes out of each other if they did.
+    glDepthMask(GL_FALSE);
     for (const engine::DrawItem& d : lists.clear) draw_one(d);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     draws_ = lists.draws();
 }

@@ -26,6 +26,9 @@ public:
     void draw(engine::SceneManager& scenes, int width, int height);
     // Issues the GL calls for lists collected for a target of that size.
     void submit(const engine::DrawLists& lists, int width, int height);
+    // Whether grounds get the detail of their kind (a quality setting: it costs two texture
+    // lookups a pixel of ground), else they are drawn in their flat colour.
+    void set_ground_detail(bool on) { ground_detail_ = on; }
     // Meshes the last frame drew (the sky and the shadows included).
     int draws() const { return draws_; }
 
@@ -37,8 +40,8 @@ private:
     GpuCache& cache_;
     SkyRenderer sky_;
     WaterRenderer water_;
-    MeshProgram flat_, textured_;
-    bool built_ = false, ready_ = false;
+    MeshProgram flat_, textured_, ground_;
+    bool built_ = false, ready_ = false, ground_detail_ = true;
     int draws_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/core/assets.h"
 #include "engine/render/car_models.h"
 #include "engine/render/dog_models.h"
+#include "engine/render/ground_shadows.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/prop_labels.h"
@@ -16,7 +17,7 @@ void ensure_builtin_render_assets(Assets& assets) {
     for (auto mesh : {Mesh::box("box", {1, 1, 1}), Mesh::cylinder("cylinder", 0.5f, 1, 24),
                       Mesh::sphere("sphere", 0.5f, 12, 24), Mesh::plane("plane", 10, 10),
                       Mesh::grid("grid", 1, 1, 40),
-                      Mesh::ramp("ramp", 1, 1, 1), make_dog_mesh("dog")})
+                      Mesh::ramp("ramp", 1, 1, 1), make_dog_mesh("dog"), make_shadow_blob("shadow_blob")})
         assets.add<Mesh>(mesh->name, mesh);
     for (int breed = 0; breed < kDogBreeds; ++breed) {
         assets.add<Mesh>(dog_model_name(breed), make_dog_model(breed));
@@ -43,8 +44,11 @@ void ensure_builtin_render_assets(Assets& assets) {
                      Material::make("hazard", white, tex_stripes), Material::make("road", {0.231f, 0.247f, 0.275f, 1}),
                      Material::make("road_surface", white), Material::make("ground", {0.416f, 0.659f, 0.31f, 1}),
                      Material::make("glass", {0.6f, 0.8f, 1, 0.4f}),
-                     Material::make("truck_body", white), Material::make("dog_coat", white)})
+                     Material::make("truck_body", white), Material::make("dog_coat", white),
+                     Material::make("shadow", {0.05f, 0.06f, 0.1f, kShadowAlpha})})
         assets.add<Material>(mat->name, mat);
+    for (auto [name, kind] : {std::pair{"road", Ground::Asphalt}, {"road_surface", Ground::Asphalt}, {"ground", Ground::Grass}})
+        assets.find<Material>(name)->ground = kind;
 }
 
 }  // namespace engine

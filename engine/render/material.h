@@ -1,10 +1,11 @@
 #pragma once
-// A material: colour, main texture and the kind of surface it is. Renderers share one by
+// A material: colour, main texture, the kind of surface it is and the ground detail it gets. Renderers share one by
 // default; a renderer that asks for its own (Renderer::material()) gets a copy that changes
 // nothing else.
 #include <memory>
 #include <string>
 
+#include "engine/render/ground_detail.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct Material {
     Color color;
     std::shared_ptr<Texture> main_texture;  // null: plain colour
     Surface surface = Surface::Solid;
+    Ground ground = Ground::None;  // a solid, untextured surface's detail (ground_detail.h)
 
     static std::shared_ptr<Material> make(std::string name, const Color& color,
                                           std::shared_ptr<Texture> texture = nullptr) {

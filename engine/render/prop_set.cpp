@@ -5,9 +5,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
+#include "engine/render/ground_shadows.h"
 #include "engine/render/mesh_cells.h"
 #include "engine/render/prop_models.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sky.h"
 
 namespace engine {
 
@@ -18,13 +20,15 @@ ENGINE_REFLECT(PropSet, Behaviour) {
         .field("yaws", &PropSet::yaws)
         .range(NumberRange::within(limits::kAngle))
         .field("sizes", &PropSet::sizes)
-        .range(NumberRange::positive(limits::kDistance));
+        .range(NumberRange::positive(limits::kDistance))
+        .field("shadows", &PropSet::shadows);
 }
 
 void PropSet::scene_loaded() {
     Renderer* renderer = game_object().get_component<Renderer>();
     if (!renderer || renderer->mesh) return;
     MeshBuilder merged(game_object().name);
+    std::vector<Footprint> footprints;
     for (size_t i = 0; i < kinds.size() && i < positions.size(); ++i) {
         const Vec3 size = i < sizes.size() ? sizes[i] : Vec3(1);
         auto model = make_prop(kinds[i], size, static_cast<unsigned>(i));
@@ -33,12 +37,19 @@ void PropSet::scene_loaded() {
             continue;
         }
         const float yaw = i < yaws.size() ? yaws[i] : 0.f;
-        merged.add(*model, glm::rotate(glm::translate(Mat4(1), positions[i]), glm::radians(yaw), Vec3(0, 1, 0)));
+        const Mat4 placement = glm::rotate(glm::translate(Mat4(1), positions[i]), glm::radians(yaw), Vec3(0, 1, 0));
+        merged.add(*model, placement);
+        if (shadows) footprints.push_back(footprint_of(*model, placement));
     }
     renderer->mesh = merged.build();
     renderer->mesh->box_like = false;
     renderer->mesh->cpu_copy_freeable = true;
     split_into_cells(*renderer->mesh, kGroundCellSize);
+    if (shadows && !shadows->mesh) {
+        shadows->mesh = make_ground_shadows(game_object().name + " shadows", footprints, sky_look().to_sun);
+        shadows->mesh->cpu_copy_freeable = true;
+        split_into_cells(*shadows->mesh, kGroundCellSize);
+    }
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 namespace engine {
 
 ENGINE_REFLECT(Renderer, Component) {
-    r.field("mesh", &Renderer::mesh).property("material", &Renderer::material_asset, &Renderer::set_shared_material);
+    r.field("mesh", &Renderer::mesh)
+        .field("shadow", &Renderer::shadow)
+        .property("material", &Renderer::material_asset, &Renderer::set_shared_material);
 }
 
 void Renderer::set_shared_material(std::shared_ptr<Material> m) {

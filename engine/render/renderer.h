@@ -13,6 +13,9 @@ class Renderer : public Listed<Renderer> {
     ENGINE_CLASS(Renderer)
 public:
     std::shared_ptr<Mesh> mesh;
+    // Casts a soft contact shadow on the ground under it, as every rigid body does: for the
+    // parts of a model carried by a body above (a dog's).
+    bool shadow = false;
 
     // The material drawn: the shared asset, or this renderer's own copy once made.
     const std::shared_ptr<Material>& shared_material() const { return material_; }

@@ -1,5 +1,6 @@
 // The "materials" and "sprites" sections of a scene file's "assets" block:
-//   "materials": {"TruckRed": {"color": [0.8, 0.1, 0.1], "texture": "checker"}, "Lake": {"surface": "water"}}
+//   "materials": {"TruckRed": {"color": [0.8, 0.1, 0.1], "texture": "checker"}, "Lake": {"surface": "water"},
+//                  "Yard": {"color": [0.56, 0.57, 0.6], "ground": "asphalt"}}
 //   "sprites":   {"PauseIcon": {"color": [1, 1, 1, 1], "texture": "ui_disc", "size": [96, 96]}}
 // Read here, above the renderer and the UI both: a material may take one of the UI's own textures.
 #include <algorithm>
@@ -57,8 +58,20 @@ std::string read_surface(const json& desc, Surface& out) {
     return {};
 }
 
+std::string read_ground(const json& desc, Ground& out) {
+    auto it = desc.find("ground");
+    if (it == desc.end()) return {};
+    if (auto kind = it->is_string() ? ground_from_name(it->get<std::string>()) : std::nullopt) {
+        out = *kind;
+        return {};
+    }
+    std::string names;
+    for (std::string_view n : ground_names()) names += (names.empty() ? "\"" : ", \"") + std::string(n) + "\"";
+    return "ground: expected one of " + names + ", got " + it->dump();
+}
+
 std::string read_material(const std::string& name, const json& desc, Assets& into) {
-    if (auto err = check_keys(desc, {"color", "texture", "surface"}); !err.empty()) return err;
+    if (auto err = check_keys(desc, {"color", "texture", "surface", "ground"}); !err.empty()) return err;
     Color color{1, 1, 1, 1};
     if (auto err = read_color(desc, color); !err.empty()) return err;
     std::shared_ptr<Texture> texture;
@@ -66,6 +79,7 @@ std::string read_material(const std::string& name, const json& desc, Assets& int
     if (auto err = read_texture(desc, into, texture, texture_name); !err.empty()) return err;
     auto material = Material::make(name, color, texture);
     if (auto err = read_surface(desc, material->surface); !err.empty()) return err;
+    if (auto err = read_ground(desc, material->ground); !err.empty()) return err;
     into.add<Material>(name, material);
     return {};
 }

@@ -43,5 +43,5 @@ def railings(name, route, *, start=0.0, end=None, margin=2.0):
                              (x, WALL_HEIGHT / 2, z), yaw=yaw, material=None))
     drawn = prop_set(name, props)
     if walls:
-        drawn["children"] = [obj("Walls", children=walls)]
+        drawn["children"].append(obj("Walls", children=walls))
     return drawn

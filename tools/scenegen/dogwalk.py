@@ -242,7 +242,7 @@ def fences(name, points, *, back=1.5):
                          yaw=yaw, material=None))
     drawn = prop_set(name, props)
     drawn["components"].append(comp("HideWhenDriving"))
-    drawn["children"] = [obj("Walls", children=walls)]
+    drawn["children"].append(obj("Walls", children=walls))
     return drawn
 
 

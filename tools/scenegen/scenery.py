@@ -1,19 +1,24 @@
 """Scenery merged into one mesh per place (engine PropSet): trees, rocks and lamp posts along
 the roads, buildings with rows of windows, parked cars. Props keep clear of every stretch of
 the level's road, so nothing stands on it where it curves back."""
+import itertools
 import math
 
 from scenelib import comp, num, obj, vec
 
 CLEAR = 5  # beyond the road's edge, at the least
+_SHADOW_IDS = itertools.count()  # a scene holds many prop sets of one name
 
 
 def prop_set(name, props):
-    """props: (kind, (x, y, z), yaw, size or None)."""
+    """props: (kind, (x, y, z), yaw, size or None). The props' soft shadows on the ground are
+    baked into the child's mesh."""
+    shadows = f"{name.lower()}_shadows{next(_SHADOW_IDS)}"
     return obj(name, components=[
         comp("Renderer", material="props"),
         comp("PropSet", kinds=[p[0] for p in props], positions=[vec(p[1]) for p in props],
-             yaws=[num(p[2]) for p in props], sizes=[vec(p[3] or (1, 1, 1)) for p in props])])
+             yaws=[num(p[2]) for p in props], sizes=[vec(p[3] or (1, 1, 1)) for p in props], shadows=shadows)],
+        children=[obj("Shadows", id=shadows, components=[comp("Renderer", material="shadow")])])
 
 
 def _jitter(k, salt):

@@ -272,7 +272,8 @@ TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     auto err = load(R"({"name": "Test",
         "assets": {"sprites": {"Dot": {"color": [1, 0, 0], "texture": "ui_disc", "size": [32, 32]}},
                    "materials": {"Paint": {"color": [0, 0, 1, 1], "texture": "checker"},
-                                 "Bricks": {"texture": "brick"}, "Lake": {"surface": "water"}},
+                                 "Bricks": {"texture": "brick"}, "Lake": {"surface": "water"},
+                                 "Yard": {"ground": "asphalt"}},
                    "textures": {"brick": {"pattern": "stripes", "size": [16, 16], "cell": 2}}},
         "objects": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "Dot"}}]},
                     {"name": "Icon2", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "white"}}]}]})");
@@ -289,15 +290,21 @@ TEST_F(SceneLoaderTest, DeclaredSpritesAndMaterialsBelongToTheScene) {
     EXPECT_EQ(own.find<engine::Material>("Bricks")->main_texture, own.find<engine::Texture>("brick"));
     EXPECT_EQ(own.find<engine::Material>("Paint")->surface, engine::Surface::Solid);
     EXPECT_EQ(own.find<engine::Material>("Lake")->surface, engine::Surface::Water);
+    EXPECT_EQ(own.find<engine::Material>("Yard")->ground, engine::Ground::Asphalt);
+    EXPECT_EQ(own.find<engine::Material>("Paint")->ground, engine::Ground::None);
     EXPECT_FALSE(engine::Assets::shared().find<engine::Sprite>("Dot"));  // not leaked to other scenes
     ASSERT_TRUE(at("Icon2").get_component<engine::Image>()->sprite);  // shared ones still resolve
 }
 
-TEST_F(SceneLoaderTest, AMaterialOfAnUnknownSurfaceIsRefused) {
-    auto err = load(R"({"name": "Test", "assets": {"materials": {"Pool": {"surface": "lava"}}}, "objects": []})");
-    ASSERT_TRUE(err);
-    EXPECT_NE(err->message().find("surface: expected \"solid\", \"water\" or \"foam\", got \"lava\""), std::string::npos)
-        << err->message();
+TEST_F(SceneLoaderTest, AMaterialOfAnUnknownSurfaceOrGroundIsRefused) {
+    for (auto [material, expected] : {
+             std::pair{R"({"surface": "lava"})", R"(surface: expected "solid", "water" or "foam", got "lava")"},
+             {R"({"ground": "lava"})", R"(ground: expected one of "none", "asphalt", "concrete", "grass", "sand", "dirt", "rock", "snow", got "lava")"},
+             {R"({"ground": 3})", "got 3"}}) {
+        auto err = load(std::string(R"({"name": "Test", "assets": {"materials": {"Pool": )") + material + R"(}}, "objects": []})");
+        ASSERT_TRUE(err) << material;
+        EXPECT_NE(err->message().find(expected), std::string::npos) << err->message();
+    }
 }
 
 TEST_F(SceneLoaderTest, ButtonBindingsResolveToComponentsOfTheFile) {
