@@ -38,7 +38,8 @@ std::optional<engine::BlobShadow> shadow_under(const engine::GameObject& obj, co
     constexpr float kReach = 30;
     const float bottom = pos.y + lo.y * scale.y;
     engine::RaycastHit hit;
-    if (!world->raycast({pos.x, bottom + 0.3f, pos.z}, {0, -1, 0}, kReach, hit)) return std::nullopt;
+    // Past its own colliders (a dog's model stands inside its capsule).
+    if (!world->raycast({pos.x, bottom + 0.3f, pos.z}, {0, -1, 0}, kReach, hit, &obj)) return std::nullopt;
     const float above = std::max(bottom - hit.point.y, 0.f);
     const float fade = std::clamp(1.f - above / 10.f, 0.f, 1.f);
     if (fade <= 0) return std::nullopt;

@@ -473,12 +473,13 @@ void PhysicsWorld::dispatch() {
 // ---- queries ----
 
 
-bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit) const {
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
+                           const GameObject* ignore) const {
     const float len = glm::length(direction);
     if (len < 1e-6f || max_distance <= 0) return false;
     const btVector3 from = to_bt(origin);
     const btVector3 to = to_bt(origin + direction / len * max_distance);
-    SolidRay ray(from, to);
+    SolidRay ray(from, to, ignore);
     bt_->world.rayTest(from, to, ray);
     if (!ray.hasHit()) return false;
     hit.collider = collider_of(ray.m_collisionObject, ray.child);

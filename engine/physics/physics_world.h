@@ -50,8 +50,10 @@ public:
     Vec3 gravity() const { return gravity_; }
     void set_gravity(const Vec3& g);
 
-    // Nearest solid (non-trigger) collider along a ray, if any within max_distance.
-    bool raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit) const;
+    // Nearest solid (non-trigger) collider along a ray, if any within max_distance; colliders of
+    // `ignore`, its parents and its children left out.
+    bool raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
+                 const GameObject* ignore = nullptr) const;
 
     Scene& scene() const { return scene_; }
     int substeps_last_frame() const { return substeps_last_frame_; }

@@ -64,4 +64,5 @@ def dog(name, *, id, pos=(0, 0, 0), yaw=0, active=None):
     breeds = [f"{id}_breed{b}" for b in range(len(fleet.DOGS))]
     return obj(name, id=id, active=active, pos=pos, rot=(0, yaw, 0), components=[comp("KennelDog", breeds=breeds)],
                children=[obj(f"Breed{b}", id=bid, active=b == 0, components=[
-                   comp("Renderer", mesh=fleet.dog_mesh(b), material="dog_coat")]) for b, bid in enumerate(breeds)])
+                   comp("Renderer", mesh=fleet.dog_mesh(b), material="dog_coat", shadow=True)])
+                   for b, bid in enumerate(breeds)])

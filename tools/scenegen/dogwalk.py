@@ -63,12 +63,12 @@ def dog_rig(breed, prefix, *, name="Model", id=None):
     """A breed's model in parts, posed by its animation states (DogAnimation)."""
     part_ids = {p: f"{prefix}_{p}" for p in ("body", "head", "tail")}
     legs = [f"{prefix}_leg{k}" for k in range(4)]
-    mesh = lambda part: comp("Renderer", mesh=f"dog{breed}_{part}", material="dog_coat")
+    mesh = lambda part, **extra: comp("Renderer", mesh=f"dog{breed}_{part}", material="dog_coat", **extra)
     return obj(name, id=id or f"{prefix}_model", components=[
         comp("Animator", controller="dog"),
         comp("DogAnimation", breed=breed, legs=legs, **part_ids),
     ], children=[
-        obj("Body", id=part_ids["body"], components=[mesh("body")]),
+        obj("Body", id=part_ids["body"], components=[mesh("body", shadow=True)]),
         obj("Head", id=part_ids["head"], components=[mesh("head")]),
         obj("Tail", id=part_ids["tail"], components=[mesh("tail")]),
         *(obj(f"Leg{k}", id=leg, components=[mesh("leg")]) for k, leg in enumerate(legs)),
@@ -109,7 +109,7 @@ def car_dog(name, breed, *, id):
 
 def still_dog(name, breed, pos, yaw):
     """The chosen dog standing for the camera of an opening, in one piece."""
-    return obj(name, pos=pos, rot=(0, yaw, 0), components=[comp("Renderer", mesh=f"dog{breed}", material="dog_coat")])
+    return obj(name, pos=pos, rot=(0, yaw, 0), components=[comp("Renderer", mesh=f"dog{breed}", material="dog_coat", shadow=True)])
 
 
 # --- openings ---------------------------------------------------------------------------
