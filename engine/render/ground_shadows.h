@@ -26,7 +26,7 @@ Footprint footprint_of(const Mesh& model, const Mat4& placement);
 // One mesh of every footprint's shadow, a little above its base. `to_sun` points at the sun.
 std::shared_ptr<Mesh> make_ground_shadows(std::string name, std::span<const Footprint> footprints, const Vec3& to_sun);
 
-// A blob of radius 1 round the origin on y = 0, dark in the middle and clear at its rim: what a
+// A blob of radius about 1 round the origin on y = 0, dark in the middle and clear at its rim: what a
 // body's contact shadow is drawn with, scaled to its footprint.
 std::shared_ptr<Mesh> make_shadow_blob(std::string name);
 
