@@ -152,6 +152,7 @@ def windows(build, quick, reps, frames):
         print(f"menu capped    {find(lines, r'([0-9.]+) fps on average') or 0:5.1f} fps on average,"
               f" CPU {find(lines, r'([0-9.]+) ms a second') or 0:4.0f} ms a second"
               f" ({find(lines, r'CPU ([0-9.]+) ms a frame') or 0:5.2f} ms a frame); load {os.getloadavg()[0]:.1f}")
+        effects(build, tmp, quick, frames, blank_mb)
         # Every scene at both window sizes, uncapped: its steady frame rate and 5th percentile, and
         # the size its 3D view settled at (the automatic resolution scale).
         for size in WINDOW_SIZES:
@@ -162,6 +163,27 @@ def windows(build, quick, reps, frames):
             for name, args in scene_runs(quick, size):
                 _, lines, _ = game_run(build, args + ["--uncapped", "--frames", str(frames)], sized_prefs, config)
                 scene_line(name, size, lines, blank_mb)
+
+
+# What the 3D view's costly effects take: the grounds' detail and multisampling, each alone and
+# both, against neither, in a level of wide grounds (1) and one of wide water (3), uncapped at
+# each window size. The automatic scale follows the cost, so the view's size is printed too.
+EFFECTS = [("neither", {"multisampling": 0, "ground_detail": False}),
+           ("ground detail", {"multisampling": 0, "ground_detail": True}),
+           ("multisampling", {"multisampling": 1, "ground_detail": False}),
+           ("both", {"multisampling": 1, "ground_detail": True})]
+
+
+def effects(build, tmp, quick, frames, blank_mb):
+    levels = [3] if quick else [1, 3]
+    for size in WINDOW_SIZES:
+        for level in levels:
+            for name, display in EFFECTS:
+                config = window_config(tmp, size, display)
+                prefs = os.path.join(tmp, f"prefs-effects-{size[0]}x{size[1]}.db")
+                _, lines, _ = game_run(build, ["--scene", "GamePlay", "--level", str(level), "--uncapped", "--frames",
+                                               str(frames)], prefs, config)
+                scene_line(f"L{level} {name}"[:18], size, lines, blank_mb)
 
 
 # The garage and the kennel are reached as a player does: PLAY, then SELECT (at 1280x720, in
@@ -176,12 +198,13 @@ def scene_runs(quick, size):
     return menus[:1] + levels[2:3] if quick else menus + levels
 
 
-# A settings folder (XDG_CONFIG_HOME) whose user settings open the window at `size`.
-def window_config(tmp, size):
+# A settings folder (XDG_CONFIG_HOME) whose user settings open the window at `size`, with the
+# display settings of `display` over the game's own.
+def window_config(tmp, size, display=None):
     folder = os.path.join(tmp, f"config-{size[0]}x{size[1]}")
     os.makedirs(os.path.join(folder, "sirenhound"), exist_ok=True)
     with open(os.path.join(folder, "sirenhound", "settings.json"), "w") as f:
-        json.dump({"window": {"width": size[0], "height": size[1]}}, f)
+        json.dump({"window": {"width": size[0], "height": size[1]}, "display": display or {}}, f)
     return folder
 
 
@@ -196,7 +219,7 @@ def scene_line(name, size, lines, blank_mb):
     view = next((m.group(1) for m in map(lambda l: re.search(r"3D view at ([0-9]+x[0-9]+)", l), lines) if m), "?")
     mem_ok = mb is not None and mb <= blank_mb + MEMORY_HEADROOM_MB
     fps_ok = steady is not None and steady >= STEADY_FPS_GOAL and low is not None and low >= STEADY_FPS_GOAL
-    print(f"{name:10} {size[0]}x{size[1]}  steady {steady or 0:4.0f}, 5th percentile {low or 0:4.0f}"
+    print(f"{name:18} {size[0]}x{size[1]}  steady {steady or 0:4.0f}, 5th percentile {low or 0:4.0f}"
           f" ({'ok' if fps_ok else 'UNDER'}), {average or 0:4.0f} average; 3D view {view:>9}"
           f"  memory {mb or 0:6.1f} MB ({'ok' if mem_ok else 'OVER'}, +{(mb or 0) - blank_mb:.1f} MB)"
           f"  CPU {cpu or 0:5.2f} ms a frame (game thread {game_cpu or 0:4.2f}); {meshes or 0:4.0f} meshes;"

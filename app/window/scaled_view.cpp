@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/window/gl_shader.h"
@@ -42,7 +43,6 @@ bool ScaledView::program_ready() {
 void ScaledView::make_target(engine::ViewSize size) {
     framebuffer_ = gl::make_framebuffer();
     colour_ = gl::make_texture();
-    depth_ = gl::make_renderbuffer();
     glBindTexture(GL_TEXTURE_2D, colour_.get());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
     // Filtered, so an edge is softened by the scale instead of stepped.
@@ -50,38 +50,89 @@ void ScaledView::make_target(engine::ViewSize size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_.get(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.get());
+    // Resolved into, the texture needs no depth of its own.
+    depth_.reset();
+    if (!sampled_) {
+        depth_ = gl::make_renderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_.get());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.get());
+    }
     target_ = size;
 }
 
-void ScaledView::begin(int width, int height, float scale) {
+bool ScaledView::make_multisampled(engine::ViewSize size) {
+    int most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int samples = std::min(kSamples, most);
+    if (samples < 2) return false;
+    sampled_ = gl::make_framebuffer();
+    sampled_colour_ = gl::make_renderbuffer();
+    sampled_depth_ = gl::make_renderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, sampled_colour_.get());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.width, size.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, sampled_depth_.get());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.width, size.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampled_.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampled_colour_.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampled_depth_.get());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        sampled_.reset();
+        sampled_colour_.reset();
+        sampled_depth_.reset();
+        return false;
+    }
+    samples_ = samples;
+    return true;
+}
+
+void ScaledView::drop_targets() {
+    framebuffer_.reset();
+    colour_.reset();
+    depth_.reset();
+    sampled_.reset();
+    sampled_colour_.reset();
+    sampled_depth_.reset();
+    samples_ = 0;
+    target_ = {};
+}
+
+void ScaledView::begin(int width, int height, float scale, bool multisampled) {
     window_ = {width, height};
     view_ = engine::scaled_size(width, height, scale);
-    if (view_ == window_) {
-        // Drawn straight into the window, with no copy; a target left from a lower scale goes.
-        if (framebuffer_) {
-            framebuffer_.reset();
-            colour_.reset();
-            depth_.reset();
-            target_ = {};
-        }
+    multisampled = multisampled && !refused_;
+    if (!multisampled && view_ == window_) {
+        // Drawn straight into the window, with no copy; a target left from before goes.
+        if (framebuffer_) drop_targets();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else if (view_ != target_) {
-        make_target(view_);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+        if (view_ != target_ || multisampled != (samples_ > 0)) {
+            drop_targets();
+            if (multisampled && !make_multisampled(view_)) {
+                refused_ = true;
+                engine::log::warning("The 3D view cannot be multisampled here: it is drawn with one sample a pixel");
+            }
+            make_target(view_);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? sampled_.get() : framebuffer_.get());
     }
     glViewport(0, 0, view_.width, view_.height);
 }
 
 void ScaledView::end() {
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_.get());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.get());
+        glBlitFramebuffer(0, 0, view_.width, view_.height, 0, 0, view_.width, view_.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Its samples are not read again: a tiled GPU need not write them back.
+        const GLenum spent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, spent);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.width, window_.height);
-    if (view_ == window_ || !program_ready()) return;
+    if (!framebuffer_ || !program_ready()) return;
     // Every pixel of the window is written: nothing to clear, blend or test.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

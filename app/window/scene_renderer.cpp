@@ -106,10 +106,10 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     }
     const MeshProgram* in_use = &flat_;
     std::optional<engine::Ground> ground_set;
-    if (ground_detail_) {
-        glActiveTexture(GL_TEXTURE0 + MeshProgram::kNoiseUnit);
-        glBindTexture(GL_TEXTURE_2D, cache_.texture(engine::ground_noise()));
-    }
+    // The grounds' detail and the water's ripples read the same noise.
+    static_assert(MeshProgram::kNoiseUnit == WaterRenderer::kNoiseUnit);
+    glActiveTexture(GL_TEXTURE0 + MeshProgram::kNoiseUnit);
+    glBindTexture(GL_TEXTURE_2D, cache_.texture(engine::ground_noise()));
     glActiveTexture(GL_TEXTURE0);
     auto draw_one = [&](const engine::DrawItem& d) {
         const engine::Material& m = *d.material;

@@ -28,8 +28,11 @@ void main() {
 
 // A few multiply-adds a pixel: the window is fill-bound on software GL, where sin() is a long
 // polynomial. The ripples use a parabola per half wave instead (within 6 % of a sine: the eye
-// cannot tell on moving water). High precision: the ripples are worked out from world
-// positions hundreds of units out.
+// cannot tell on moving water). Three straight wave trains alone add up to a lattice that
+// repeats across a wide lake: one look into the ground noise (bound on unit 1) bends their
+// crests and sets their strength by area, and the finer trains fade where a pixel spans a good
+// part of their wave, far out, before they can alias into a grid. High precision: the ripples
+// are worked out from world positions hundreds of units out.
 const char* kFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_world;
@@ -42,6 +45,7 @@ uniform vec3 u_to_sun;
 uniform vec3 u_sun;
 uniform vec3 u_sky;
 uniform vec3 u_haze;
+uniform sampler2D u_noise;
 out vec4 frag;
 float wave(float x) {
     float t = fract(x * 0.15915494 + 0.5) - 0.5;  // the phase, -1/2 to 1/2 of a turn
@@ -56,9 +60,14 @@ void main() {
         frag = vec4(mix(u_color.rgb, u_haze, v_haze), a);
         return;
     }
-    float a = wave(dot(p, vec2(0.9, 0.4)) + u_time * 1.3);
-    float b = wave(dot(p, vec2(-0.35, 1.1)) + u_time * 1.7);
-    float c = wave(dot(p, vec2(2.1, -1.6)) + u_time * 2.6);
+    vec4 area = texture(u_noise, p * 0.011);
+    vec2 q = p + (area.rb - 0.5) * 16.0;
+    float span = length(fwidth(p));
+    float strength = (0.55 + 0.9 * area.g) * clamp(1.4 - 0.12 * span, 0.0, 1.0);
+    float fine = clamp(1.2 - 0.45 * span, 0.0, 1.0);
+    float a = wave(dot(q, vec2(0.9, 0.4)) + u_time * 1.3) * strength;
+    float b = wave(dot(q, vec2(-0.35, 1.1)) + u_time * 1.7) * strength;
+    float c = wave(dot(q, vec2(2.1, -1.6)) + u_time * 2.6) * strength * fine;
     vec3 n = normalize(vec3(0.16 * a - 0.08 * b + 0.06 * c, 1.0, 0.07 * a + 0.15 * b - 0.06 * c));
     vec3 to_eye = normalize(u_eye - v_world);
     float glance = 1.0 - max(dot(n, to_eye), 0.0);
@@ -83,6 +92,8 @@ bool WaterRenderer::init(std::string& error) {
                               {&u_to_sun_, "u_to_sun"}, {&u_sun_, "u_sun"}, {&u_sky_, "u_sky"},
                               {&u_haze_, "u_haze"}, {&u_haze_range_, "u_haze_range"}})
         *slot = glGetUniformLocation(program_.get(), name);
+    glUseProgram(program_.get());
+    glUniform1i(glGetUniformLocation(program_.get(), "u_noise"), kNoiseUnit);
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Water and shore foam: the lake ripples (two wave trains bend its normal per pixel), turns
+// Water and shore foam: the lake ripples (three wave trains bend its normal per pixel), turns
 // towards the sky's colour at a glancing view and glints where it mirrors the sun; foam washes
 // in and out. Both move with game time, so they stop when the game is paused. Drawn after the
 // opaque things, so the pixels they hide cost nothing.
@@ -19,6 +19,9 @@ struct GpuMesh;
 
 class WaterRenderer {
 public:
+    // The ground noise (engine/render/ground_detail.h) is read from this texture unit.
+    static constexpr int kNoiseUnit = 1;
+
     bool init(std::string& error);
     // Once a frame before the surfaces are drawn; `haze_range`: where the haze starts and ends.
     void begin(const engine::Mat4& view_proj, const engine::Vec3& eye, const engine::SkyLook& look,

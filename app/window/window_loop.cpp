@@ -45,6 +45,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/run_state.h"
 #include "engine/platform/target.h"
+#include "engine/render/quality_choice.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_settings.h"
 #include "services/ads/ad_simulation.h"
@@ -176,6 +177,8 @@ struct WindowLoop::Parts {
     int frame = 0;
     int code = 0;
     bool header_written = false;
+    bool software_renderer = false;  // multisampling starts off there (engine/render/quality_choice.h)
+    std::optional<bool> told_multisampled;  // what the log last said of it
 
     Parts(const HeadlessOptions& o, const StartOptions& s, const WindowOptions& w)
         : opt(o),
@@ -186,7 +189,15 @@ struct WindowLoop::Parts {
 
     void draw() {
         const int w = window.width(), h = window.height();
-        view->begin(w, h, resolution.scale(w, h));
+        const engine::quality::Choice quality = engine::quality::chosen();
+        view->begin(w, h, resolution.scale(w, h), engine::quality::multisampled(quality, software_renderer));
+        engine::quality::report_multisampled(view->multisampled());
+        if (told_multisampled != view->multisampled()) {
+            told_multisampled = view->multisampled();
+            engine::log::info(*told_multisampled ? "Window: 3D view multisampled, 4 samples a pixel"
+                                                 : "Window: 3D view drawn with one sample a pixel");
+        }
+        scene_renderer->set_ground_detail(quality.ground_detail);
         scene_renderer->draw(engine->scenes(), view->size().width, view->size().height);
         view->end();
         ui_renderer->draw(engine->scenes(), w, h);
@@ -273,6 +284,7 @@ std::optional<int> WindowLoop::start() {
         return kExitNoWindow;
     }
     p.view = std::make_unique<ScaledView>();
+    p.software_renderer = is_software_renderer(p.window.renderer());
     p.resolution = resolution_scale_setting();
     if (SDL_GL_GetSwapInterval() != 0)
         p.resolution.set_budget(engine::ResolutionScale::kBudget * engine::ResolutionScale::kRefreshAllowance);

@@ -20,5 +20,12 @@ inline const Setting<int> display_frame_cap{
 inline const Setting<double> render_scale{"window.render_scale", 0.0,
                                           "the 3D view's resolution as a share of the window's, from 0.67 to 1 in a "
                                           "1920x1080 window (never below 1280x720); 0 chooses it by the frame rate"};
+// The start of the settings panel's quality choices (engine/render/quality_choice.h).
+inline const Setting<int> display_multisampling{
+    "display.multisampling", -1,
+    "smooth the 3D view's edges with 4 samples a pixel: 1 on, 0 off, -1 on unless the renderer draws on the "
+    "processor"};
+inline const Setting<bool> display_ground_detail{"display.ground_detail", true,
+                                                 "grounds show the patches and grain of their kind"};
 
 }  // namespace engine::settings

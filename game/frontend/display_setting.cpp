@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/display_choice.h"
+#include "engine/render/quality_choice.h"
 
 namespace game {
 
@@ -37,17 +38,28 @@ void DisplaySetting::show() {
         text = c.vsync ? "ON" : "OFF";
         refused_now = c.vsync && display::outcome().vsync_refused;
     } else if (what == "frame_cap") text = cap_name(c.frame_cap);
+    else if (what == "multisampling") text = engine::quality::shown_multisampled() ? "ON" : "OFF";
+    else if (what == "ground_detail") text = engine::quality::chosen().ground_detail ? "ON" : "OFF";
     if (value && value->text != text) value->text = text;
     if (refused && refused->active_self() != refused_now) refused->set_active(refused_now);
 }
 
 void DisplaySetting::change() {
+    if (what == "multisampling" || what == "ground_detail") {
+        engine::quality::Choice q = engine::quality::chosen();
+        // From what the view shows: the start of the automatic choice is on or off by the renderer.
+        if (what == "multisampling") q.multisampling = engine::quality::shown_multisampled() ? 0 : 1;
+        else q.ground_detail = !q.ground_detail;
+        engine::quality::choose(q);
+        return;  // shown once the window has followed, at the next frame
+    }
     display::Choice c = display::chosen();
     if (what == "fullscreen") c.fullscreen = !c.fullscreen;
     else if (what == "vsync") c.vsync = !c.vsync;
     else if (what == "frame_cap") c.frame_cap = next_cap(c.frame_cap);
     else {
-        engine::log::error("A display setting row names '" + what + "', which is none of fullscreen, vsync, frame_cap");
+        engine::log::error("A display setting row names '" + what +
+                        "', which is none of fullscreen, vsync, frame_cap, multisampling, ground_detail");
         return;
     }
     display::choose(c);

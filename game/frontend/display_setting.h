@@ -1,6 +1,7 @@
 #pragma once
-// A row of the settings panel's display column: fullscreen or vsync on and off, or the frame-rate
-// cap stepping through its choices, the value on the row's button. The window follows at its
+// A row of the settings panel's display column: fullscreen, vsync, the 3D view's multisampling or
+// the grounds' detail on and off, or the frame-rate cap stepping through its choices, the value
+// on the row's button. The window follows at its
 // next frame; the vsync row also shows when the display's driver refuses it.
 #include <string>
 
@@ -13,7 +14,7 @@ namespace game {
 class DisplaySetting : public engine::Behaviour {
     ENGINE_CLASS(DisplaySetting)
 public:
-    std::string what;                         // "fullscreen", "vsync" or "frame_cap"
+    std::string what;  // "fullscreen", "vsync", "frame_cap", "multisampling" or "ground_detail"
     engine::Ref<engine::Text> value;          // "ON", "OFF", "60", "DISPLAY", "NONE"
     engine::Ref<engine::GameObject> refused;  // shown while the driver refuses what the row asks
 

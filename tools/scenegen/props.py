@@ -19,7 +19,7 @@ MATERIALS = {
     "traffic_a": {"color": [0.9, 0.9, 0.85]},
     "traffic_b": {"color": [0.2, 0.55, 0.35]},
     "boat": {"color": [0.95, 0.95, 1]},
-    "rock": {"color": [0.55, 0.54, 0.52]},
+    "rock": {"color": [0.55, 0.54, 0.52], "ground": "rock"},
     "flare": {"color": [1, 0.3, 0.1]},
     "arrow": {"color": [1, 0.85, 0.1]},
     "blade": {"color": [0.92, 0.92, 0.95]},

@@ -179,6 +179,32 @@ TEST_F(WindowRun, AScaledViewKeepsTheHudAtTheWindowsResolution) {
     EXPECT_GT(colour_count(scaled), 40u) << "the scaled view lost its picture";
 }
 
+// Multisampled (the settings file's choice, over the renderer's default), the view's edges are
+// smoothed where one sample a pixel steps them, the picture is whole and the log says so.
+TEST_F(WindowRun, AMultisampledViewSmoothsTheScenesEdges) {
+    if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    auto with = [&](int multisampling, const std::string& said) {
+        const std::string name = "ms" + std::to_string(multisampling);
+        std::filesystem::create_directories(dir.path() / name / "sirenhound");
+        std::ofstream(dir.path() / name / "sirenhound" / "settings.json")
+            << R"({"display": {"multisampling": )" << multisampling << "}}";
+        const Picture p = run("--scene GamePlay --level 3 --frames 90 --click 20:1130:630",
+                              "XDG_CONFIG_HOME=" + (dir.path() / name).string());
+        std::ifstream log_file(dir.path() / "out.txt");
+        const std::string log{std::istreambuf_iterator<char>(log_file), {}};
+        EXPECT_NE(log.find(said), std::string::npos) << log;
+        return p;
+    };
+    const Picture single = with(0, "Window: 3D view drawn with one sample a pixel");
+    const Picture smooth = with(1, "Window: 3D view multisampled, 4 samples a pixel");
+    ASSERT_EQ(smooth.width, single.width);
+    EXPECT_GT(colour_count(smooth), 40u) << "the multisampled view lost its picture";
+    // The road, its kerbs and cones and the truck, between the HUD's buttons.
+    const long stepped = sharp_edges(single, 300, 300, 660, 470), smoothed = sharp_edges(smooth, 300, 300, 660, 470);
+    EXPECT_GT(stepped, 100);
+    EXPECT_LT(static_cast<double>(smoothed), 0.8 * static_cast<double>(stepped)) << "the edges were not smoothed";
+}
+
 // Every level half a second into its drive, each loaded in turn in one window: the scene
 // drawn, and the countdown on its panel.
 TEST_F(WindowRun, EveryLevelShowsItsDriveAndTheCountdown) {
@@ -387,8 +413,8 @@ TEST_F(WindowRun, TheWindowOpensAtItsLastSizeAndKeepsIt) {
 }
 
 // The settings panel's display rows in the window: the driver's refusal of vsync shows on the
-// panel, and a press on fullscreen reaches the window at the next frame.
-TEST_F(WindowRun, TheSettingsPanelShowsARefusedVsyncAndSetsFullscreen) {
+// panel, and a press on fullscreen or on smooth edges reaches the window at the next frame.
+TEST_F(WindowRun, TheSettingsPanelShowsARefusedVsyncAndSetsFullscreenAndSmoothEdges) {
     if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string in = (dir.path() / "in.txt").string(), out = (dir.path() / "answers.txt").string(),
                       errors = (dir.path() / "errors.txt").string();
@@ -398,6 +424,9 @@ TEST_F(WindowRun, TheSettingsPanelShowsARefusedVsyncAndSetsFullscreen) {
 {"cmd":"get","object":"Canvas/Settings/Vsync/Refused","property":"active"}
 {"cmd":"click","object":"Canvas/Settings/Fullscreen/Change"}
 {"cmd":"step","frames":2}
+{"cmd":"click","object":"Canvas/Settings/Multisampling/Change"}
+{"cmd":"step","frames":2}
+{"cmd":"get","object":"Canvas/Settings/Multisampling/Change/Label","property":"text"}
 {"cmd":"quit"}
 )";
     const std::string cmd = testsupport::in_window(dir.path()) + std::string(SIRENHOUND_BINARY) +
@@ -408,12 +437,16 @@ TEST_F(WindowRun, TheSettingsPanelShowsARefusedVsyncAndSetsFullscreen) {
     std::vector<nlohmann::json> said;
     for (std::string line; std::getline(answers, line);) said.push_back(nlohmann::json::parse(line, nullptr, false));
     const std::string logged{std::istreambuf_iterator<char>(log), {}};
-    ASSERT_EQ(said.size(), 7u) << logged;
+    ASSERT_EQ(said.size(), 10u) << logged;
     EXPECT_EQ(said[1]["clicked"], true) << said[1].dump();
     // The virtual X server's GL driver takes no swap interval.
     const bool refused = logged.find("vsync refused by the display's driver") != std::string::npos;
     EXPECT_EQ(said[3]["value"], refused) << said[3].dump();
     EXPECT_NE(logged.find("Window: fullscreen, vsync"), std::string::npos) << logged;
+    // The software renderer starts with one sample a pixel.
+    EXPECT_LT(logged.find("Window: 3D view drawn with one sample a pixel"),
+              logged.find("Window: 3D view multisampled, 4 samples a pixel")) << logged;
+    EXPECT_EQ(said[8]["value"], "ON") << said[8].dump();
 }
 
 // A display that is set but does not answer makes SDL fall back to a driver that shows nothing:
