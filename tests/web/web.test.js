@@ -187,11 +187,11 @@ async function loudest(page, ms) {
   return top;
 }
 
-// Known fault, open: in the browser the Sound switch's touch is not taken (the store keeps no
-// SoundStatus), where the desktop's console touch on the same place is. Kept running as a todo
-// so its result shows until it is mended.
-test('the menu\'s music is heard after the first touch, and the settings\' music and sound switches act as on the desktop',
-  { todo: 'the Sound switch does not take a touch in the browser' }, async () => {
+// Real frames here: the page's own animation frames, a finger down a moment as a player's is.
+// The lifted finger is the game's to handle at its next frame, so every check waits for what
+// the touch should bring about.
+test('the menu\'s music is heard after the first touch, and every switch and row of the settings takes a touch',
+  async () => {
   const browser = await Browser.launch(profile('switches'));
   try {
     const page = await browser.newPage();
@@ -205,25 +205,35 @@ test('the menu\'s music is heard after the first touch, and the settings\' music
     // The theme is made a slice a frame before it can sound.
     await page.waitFor(`__heard() > ${AUDIBLE}`, 40000);
 
-    // Real frames here: a finger stays down a moment, as a player's does.
     const press = async (object) => {
       const at = await centreOf(page, object);
       await page.touch('touchStart', at.x, at.y);
       await new Promise((r) => setTimeout(r, 100));
       await page.touch('touchEnd', at.x, at.y);
     };
+    const pref = (key) => `sirenhound.console({cmd: "prefs", key: "${key}"}).string`;
+    const shown = (object) => `sirenhound.console({cmd: "get", object: "${object}", component: "Text", field: "text"}).value`;
     await press('Canvas/MainMenu/Setting');
     await page.waitFor('sirenhound.console({cmd: "find", object: "Canvas/Settings"}).active_in_hierarchy', 20000);
-    await new Promise((r) => setTimeout(r, 300));
     await press('Canvas/Settings/AudioSwitches/Music');
+    await page.waitFor(`${pref('MusicStatus')} === "OFF"`, 5000);
     await new Promise((r) => setTimeout(r, 400));
     assert.ok(await loudest(page, 1000) < SILENT, 'the music plays on with its switch off');
-    assert.equal((await page.console({ cmd: 'prefs', key: 'MusicStatus' })).string, 'OFF');
 
     await press('Canvas/Settings/AudioSwitches/Sound');
-    assert.equal((await page.console({ cmd: 'prefs', key: 'SoundStatus' })).string, 'OFF');
+    await page.waitFor(`${pref('SoundStatus')} === "OFF"`, 5000);
     await press('Canvas/Settings/AudioSwitches/Music');
+    await page.waitFor(`${pref('MusicStatus')} === "ON"`, 5000);
     assert.ok(await loudest(page, 1500) > AUDIBLE, 'the sound switch silenced the music too');
+
+    // The other rows, each by the text it shows: the volumes' steps and the display column.
+    for (const [row, button] of [['MusicVolume', 'Softer'], ['EffectsVolume', 'Softer'], ['Fullscreen', 'Change'], ['Vsync', 'Change'],
+      ['FrameCap', 'Change']]) {
+      const value = button === 'Change' ? `Canvas/Settings/${row}/Change/Label` : `Canvas/Settings/${row}/Value`;
+      const before = await page.eval(shown(value));
+      await press(`Canvas/Settings/${row}/${button}`);
+      await page.waitFor(`${shown(value)} !== ${JSON.stringify(before)}`, 5000);
+    }
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.kill();
