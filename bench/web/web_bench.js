@@ -96,8 +96,18 @@ const load = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
       await page.waitFor('sirenhound.firstFrameMs !== null');
       firsts.push(await page.eval('sirenhound.firstFrameMs'));
       loading = (await page.console({ cmd: 'get', object: { component: 'LoadingBar' }, component: 'LoadingBar', field: 'loadingTime' })).value;
-      await page.waitFor('sirenhound.console({cmd: "scene"}).name === "newsp"', 60000);
-      menus.push(await page.eval('performance.now()'));
+      // Looked for at every animation frame, so the figure is the menu's own time, not a poll's.
+      const menu = await page.eval(`new Promise((resolve) => {
+        const until = performance.now() + 60000;
+        const look = () => {
+          if (sirenhound.console({cmd: 'scene'}).name === 'newsp') resolve(performance.now());
+          else if (performance.now() > until) resolve(null);
+          else requestAnimationFrame(look);
+        };
+        look();
+      })`);
+      if (menu === null) throw new Error('the menu never came');
+      menus.push(menu);
     } finally {
       await fresh.kill();
     }
