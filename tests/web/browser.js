@@ -12,6 +12,8 @@ const CHROMIUM_FLAGS = [
   '--window-size=1280,720',
 ];
 
+const START_MS = 120000;
+
 class Browser {
   // Chromium's own temporary files (its singleton socket's folder, which a killed browser
   // leaves behind) go beside the profile, so whoever removes the profile removes them too.
@@ -22,7 +24,12 @@ class Browser {
       const proc = spawn(process.env.CHROMIUM || 'chromium', [...CHROMIUM_FLAGS, ...extraFlags, `--user-data-dir=${profile}`, 'about:blank'],
         { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, TMPDIR: tmp } });
       let text = '';
-      const timer = setTimeout(() => reject(new Error('chromium did not start: ' + text.slice(-500))), 30000);
+      // On a busy machine the start takes tens of seconds; one that never comes is ended, so no
+      // browser is left running on its profile.
+      const timer = setTimeout(() => {
+        proc.kill('SIGKILL');
+        reject(new Error('chromium did not start: ' + text.slice(-500)));
+      }, START_MS);
       proc.stderr.on('data', (chunk) => {
         text += chunk;
         const m = /DevTools listening on (ws:\/\/\S+)/.exec(text);
