@@ -31,14 +31,25 @@ void SmoothFollow::late_frame() {
 
 engine::Vec3 SmoothFollow::clear_view(const engine::Transform& followed, const engine::Vec3& wanted) const {
     // Seen from above the truck's roof line: nothing between there and the camera may hide it,
-    // and the camera never sits inside a wall, a gate or a banner. It pulls in in front of the
-    // first one, keeping a margin for the near plane.
+    // and the camera never sits inside a wall, a gate or a banner. Over something low (a
+    // railing, a parked car, the causeway's edge over a truck in the water) it rises until it
+    // sees the truck again; anything else it pulls in in front of, keeping a margin for the
+    // near plane.
     constexpr float kPivotHeight = 1.6f, kMargin = 0.6f, kClosest = 0.5f;
+    constexpr float kLow = 0.6f;  // a hit this far up the line of sight, or less, is low
+    constexpr float kRises[] = {1.5f, 3, 5, 8};
     const engine::Vec3 pivot = followed.position() + engine::Vec3(0, kPivotHeight, 0);
     const float span = glm::distance(pivot, wanted);
     if (span < 1e-3f) return wanted;
-    const auto hit = engine::first_renderer_hit(engine::Engine::get().scenes(), pivot, wanted, &followed.game_object());
+    auto& scenes = engine::Engine::get().scenes();
+    const auto hit = engine::first_renderer_hit(scenes, pivot, wanted, &followed.game_object());
     if (!hit) return wanted;
+    const float hit_height = pivot.y + (wanted.y - pivot.y) * (hit->distance / span);
+    if (wanted.y > pivot.y && hit_height - pivot.y < kLow * (wanted.y - pivot.y))
+        for (float rise : kRises) {
+            const engine::Vec3 over = wanted + engine::Vec3(0, rise, 0);
+            if (!engine::first_renderer_hit(scenes, pivot, over, &followed.game_object())) return over;
+        }
     const float keep = std::max(hit->distance - kMargin, kClosest);
     return pivot + (wanted - pivot) * (keep / span);
 }

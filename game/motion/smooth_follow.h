@@ -1,7 +1,8 @@
 #pragma once
 // The chase camera: holds a fixed world height behind the followed object, with its heading
-// damped towards the object's heading, and aims at the object's ground point. It pulls in
-// wherever a wall, a gate or a banner would come between it and the object.
+// damped towards the object's heading, and aims at the object's ground point. It rises over
+// low things that would come between it and the object (a railing) and pulls in in front of
+// the rest (a wall, a gate, a banner).
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -27,7 +28,7 @@ public:
     size_t target_count() const { return target.size(); }
 
 private:
-    // `wanted`, or nearer the target where something stands in the way.
+    // `wanted`, higher or nearer the target where something stands in the way.
     engine::Vec3 clear_view(const engine::Transform& followed, const engine::Vec3& wanted) const;
 
     int currentCamera = 1;

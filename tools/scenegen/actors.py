@@ -36,7 +36,8 @@ def truck_template():
         # Child 1: the body-camera show; child 2: the final approach. Child 0 is not used.
         obj("BodyCam", id="bodycam", children=[
             obj("DashView", active=False, pos=(0, 2, 1), components=[comp("Camera")]),
-            obj("BodyView", active=False, pos=(1.3, 2.2, -1.5), rot=(8, -8, 0), components=[comp("Camera", fov=70)]),
+            # Placed by the truck's size each time the show starts.
+            obj("BodyView", active=False, components=[comp("Camera", fov=70), comp("ShowFraming", body="truck")]),
             obj("FinalView", active=False, pos=(4, 3, 14), rot=(8, 195, 0), components=[comp("Camera")]),
         ]),
         sound.effect("CheckpointSound", "checkpoint", id="checkpoint_sound", placed=True),

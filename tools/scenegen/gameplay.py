@@ -320,10 +320,11 @@ def scene():
             obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
                 comp("Camera", far_plane=1500),
                 comp("AudioListener"),
-                comp("SmoothFollow", target=[f"truck{i}" for i in range(TRUCKS)], a=0, distance=13, height=5.2, routationX=8),
+                # Looking a little up from the truck keeps a gantry ahead clear of the guidance bar.
+                comp("SmoothFollow", target=[f"truck{i}" for i in range(TRUCKS)], a=0, distance=13, height=5.2, routationX=14),
                 comp("FollowChosenTruck")]),
             obj("HeliRig", id="heli", pos=HELI_SPOT, components=[comp("lootatcar", enabled=False), level_spot("heli")],
-                children=[obj("HeliView", active=False, components=[comp("Camera", fov=50, far_plane=1500)])]),
+                children=[obj("HeliView", active=False, components=[comp("Camera", fov=32, far_plane=1500)])]),
             obj("DogSpawner", id="dog_spawner", pos=(8, 0, -36), rot=(0, -90, 0), components=[
                 level_spot("dog"),
                 comp("dogspawn", enabled=False, DogsPlayers=[f"dog_template{i}" for i in range(BREEDS)],

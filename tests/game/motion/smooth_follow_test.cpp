@@ -179,19 +179,22 @@ TEST_F(FollowChosenTruckTest, TheCameraFollowsTheChosenTruckOrTheFirst) {
 
 namespace motion_test {
 
-// Boxes drawn in the way of the chase camera: it pulls in in front of the first one and never
-// ends up inside one; the followed truck's own parts do not count.
-TEST_F(SmoothFollowTest, PullsInInFrontOfWhatWouldHideTheTruck) {
+// Boxes drawn in the way of the chase camera: it rises over a low one, pulls in in front of
+// the others and never ends up inside one; the followed truck's own parts do not count.
+TEST_F(SmoothFollowTest, RisesOverLowThingsAndPullsInInFrontOfTheRest) {
     struct Case {
         const char* what;
         Vec3 centre, size;
         bool on_truck;   // a part of the followed truck
         float max_back;  // the camera stays at most this far behind the truck (z)
+        float min_height;
     };
     const Case cases[] = {
-        {"a wall across the road behind the truck", {0, 5, -20}, {30, 40, 1}, false, 20 - 0.5f},
-        {"a gate beam round the camera's spot", {0, 14, -32}, {12, 2, 2}, false, 31 - 0.5f},
-        {"the truck's own body", {0, 3, -10}, {4, 6, 30}, true, 32},
+        {"a wall across the road behind the truck", {0, 5, -20}, {30, 40, 1}, false, 20 - 0.5f, 0},
+        {"a gate beam round the camera's spot", {0, 14, -32}, {12, 2, 2}, false, 31 - 0.5f, 0},
+        {"the truck's own body", {0, 3, -10}, {4, 6, 30}, true, 32, 14},
+        // Looked over from a little higher, at the full distance.
+        {"a railing just behind the truck", {0, 1.5f, -3}, {30, 3, 0.3f}, false, 32, 14.5f},
     };
     engine::ensure_builtin_render_assets(engine::Assets::shared());
     auto mesh = engine::Assets::shared().find<engine::Mesh>("box");
@@ -208,6 +211,10 @@ TEST_F(SmoothFollowTest, PullsInInFrontOfWhatWouldHideTheTruck) {
         step(1);
         const Vec3 at = cam().position();
         EXPECT_GE(at.z, -c.max_back - 1e-3f) << c.what;
+        if (c.min_height > 0) {
+            EXPECT_NEAR(at.z, -32, 1e-3f) << c.what << ": the camera pulled in";
+            EXPECT_GE(at.y, c.min_height) << c.what;
+        }
         const Vec3 lo = c.centre - c.size * 0.5f, hi = c.centre + c.size * 0.5f;
         const bool inside = glm::all(glm::greaterThan(at, lo)) && glm::all(glm::lessThan(at, hi));
         EXPECT_FALSE(inside && !c.on_truck) << c.what << ": the camera is inside it";
