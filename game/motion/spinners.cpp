@@ -19,6 +19,8 @@ void rotatescript1::frame() { spin(transform(), -4000, kZ); }
 void rotatescript2::frame() { spin(transform(), 1500, kY); }
 void rotatescript3::frame() { spin(transform(), 100, kX); }
 
+void Turntable::frame() { spin(transform(), rate, kY); }
+
 void RotateFlareHolder::frame() {
     spin(transform(), -60, kY);
     spin(transform(), -30, kX);
@@ -30,6 +32,9 @@ ENGINE_REFLECT(rotatescript1, engine::Behaviour) {}
 ENGINE_REFLECT(rotatescript2, engine::Behaviour) {}
 ENGINE_REFLECT(rotatescript3, engine::Behaviour) {}
 ENGINE_REFLECT(RotateFlareHolder, engine::Behaviour) {}
+ENGINE_REFLECT(Turntable, engine::Behaviour) {
+    r.field("rate", &Turntable::rate).range(engine::NumberRange::within(360));
+}
 ENGINE_REFLECT(playersmootroutation, engine::Behaviour) {}
 
 }  // namespace game

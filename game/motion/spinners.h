@@ -35,6 +35,14 @@ public:
     void frame() override;
 };
 
+// The showroom's turntable: a slow turn about its own y, at `rate` degrees a second.
+class Turntable : public engine::Behaviour {
+    ENGINE_CLASS(Turntable)
+public:
+    float rate = 12;
+    void frame() override;
+};
+
 // Kept for the scenes that carry it; it does not turn anything.
 class playersmootroutation : public engine::Behaviour {
     ENGINE_CLASS(playersmootroutation)

@@ -3,6 +3,7 @@ and loading notice, over a showroom where the truck or dog being browsed stands.
 import controls_card
 import display
 import fleet
+import menu_yard
 import sound
 import ui
 from scenelib import call, comp, obj
@@ -201,8 +202,13 @@ def level_button(n):
               raycast=False, children=[text("Label", "LOCKED", size=(110, 34), font_size=20)])])
 
 
+# Over the yard a panel of words is all but opaque, so nothing behind it shows through its text;
+# the level list lets the yard show a little.
+SCREEN = [0.05, 0.07, 0.12, 0.97]
+
+
 def level_panel():
-    return image("LevelSelect", id="level_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.6],
+    return image("LevelSelect", id="level_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.8],
                  children=[title("CHOOSE A LEVEL"), coin_text("lvl_txt"),
                            obj("Buttons", id="levels", components=[ui.rect(stretch=True)],
                                children=[level_button(n) for n in range(1, LEVELS + 1)]),
@@ -213,13 +219,13 @@ def settings_panel():
     # Tall: the sound column, then the display column under it.
     rows = [ui.moved_when_tall(make((-300, 150 - 120 * i)), 300, 250 - 20 * i) for i, make in enumerate(SETTINGS_EXTRAS)]
     rows += [ui.moved_when_tall(make((300, 150 - 110 * i)), -300, -180) for i, make in enumerate(SETTINGS_DISPLAY)]
-    return image("Settings", id="setting_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
+    return image("Settings", id="setting_panel", active=False, stretch=True, color=SCREEN,
                  children=[title("SETTINGS"), *rows, back_button(), controls_card.open_button(),
                            controls_card.card(title)])
 
 
 def quit_panel():
-    return image("QuitConfirm", id="quit_panel", active=False, stretch=True, color=[0.05, 0.07, 0.12, 0.88],
+    return image("QuitConfirm", id="quit_panel", active=False, stretch=True, color=SCREEN,
                  children=[text("Question", "Leave Sirenhound?", pos=(0, 100), size=(900, 90), font_size=56,
                                 portrait={"pos": (0, 100), "size": (680, 90)}),
                            menu_button("YES", "yes", name="Yes", pos=(-160, -60)),
@@ -234,10 +240,10 @@ def loading_panel():
 
 
 def showroom():
-    """The floor the models stand on, the trucks and the dogs, all hidden until the menu
-    shows the one being browsed."""
+    """The floor the models stand on in the police yard, the trucks on a slow turntable and
+    the dogs, all hidden until the menu shows the one being browsed."""
     x, y, z = SHOWROOM
-    trucks = [fleet.truck_model(f"Truck{i}", i, SHOWROOM, 215, id=f"car{i}", active=False)
+    trucks = [fleet.truck_model(f"Truck{i}", i, (0, 0, 0), 215, id=f"car{i}", active=False)
               for i in range(len(fleet.TRUCKS))]
     dogs = [obj(f"Dog{i}", id=f"dog{i}", active=False, pos=(x, y, z), rot=(0, 215, 0), scale=(2.6, 2.6, 2.6),
                 components=[comp("Renderer", mesh=fleet.dog_mesh(i), material="default")])
@@ -245,9 +251,9 @@ def showroom():
     return obj("Showroom", children=[
         obj("Floor", pos=(x, y - 0.05, z), scale=(14, 0.1, 14), components=[comp("Renderer", mesh="cylinder",
                                                                                  material="showroom_floor")]),
-        obj("Backdrop", pos=(x, y + 6, z + 12), scale=(60, 14, 1), components=[comp("Renderer", mesh="box",
-                                                                                   material="showroom_wall")]),
-        obj("Cars", children=trucks), obj("Dogs", children=dogs)])
+        *menu_yard.yard(),
+        obj("Cars", pos=(x, y, z), components=[comp("Turntable", rate=12)], children=trucks),
+        obj("Dogs", children=dogs)])
 
 
 def controller():
@@ -272,8 +278,7 @@ def menu():
     return {"name": NAME,
             "assets": {"run_materials": fleet.RUN_MATERIALS, "sprites": sound.SWITCH_SPRITES,
                        "materials": {"siren_red": {"color": [0.9, 0.22, 0.21]}, "siren_blue": {"color": [0.12, 0.39, 0.91]},
-                                     "showroom_floor": {"color": [0.55, 0.58, 0.62]},
-                                     "showroom_wall": {"color": [0.2, 0.3, 0.55]}}},
+                                     "showroom_floor": {"color": [0.55, 0.58, 0.62]}, **menu_yard.MATERIALS}},
             "objects": [
                 obj("MenuCamera", id="menu_camera", tag="MainCamera", pos=(0, 3.2, -9.5), rot=(12, 0, 0),
                     # Tall: a wider view, the model lifted above the menus stacked under it.

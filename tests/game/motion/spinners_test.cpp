@@ -60,6 +60,7 @@ TEST_F(SpinnerTest, SpinAboutOwnAxesFollowsTheTimeScale) {
         {"rotatescript2", {{1500, y}}},
         {"rotatescript3", {{100, x}}},
         {"RotateFlareHolder", {{-60, y}, {-30, x}, {-12, z}}},
+        {"Turntable", {{12, y}}},
         {"playersmootroutation", {}},
     };
     const Quat start = engine::euler({20, 40, 0});
