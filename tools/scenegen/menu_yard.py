@@ -2,17 +2,24 @@
 concrete in front of the station, with its garages, mast, parked patrol cars, lamps, the fence
 and the trees beyond it. All the buildings and props are drawn as one mesh, and nothing collides."""
 import scenery
+from scenelib import comp, obj
 from world import far_ground, ground
 
 MATERIALS = {
-    "yard": {"color": [0.5, 0.51, 0.54]},
-    "fields": {"color": [0.5, 0.66, 0.42]},
+    "yard": {"color": [0.5, 0.51, 0.54], "ground": "concrete"},
+    "fields": {"color": [0.5, 0.66, 0.42], "ground": "grass"},
     "props": {"color": [1, 1, 1]},
 }
 
 STATION_Z = 52  # the station's middle; the showroom stands at the origin, the camera looks up +z
 FENCE_Z = 72
 FENCE_X = 48
+
+# Dusk over the yard: the sun low behind the camera's left shoulder, so the station's face
+# still catches it under a deep blue sky with an orange rim.
+SKY = {"zenith": [0.16, 0.2, 0.42, 1], "horizon": [0.94, 0.62, 0.44, 1], "sun": [1, 0.66, 0.4, 1],
+       "ground_bounce": [0.3, 0.24, 0.26, 1], "sun_elevation": 9, "sun_azimuth": 210, "haze_start": 90,
+       "haze_end": 500}
 
 
 def props():
@@ -40,4 +47,5 @@ def props():
 def yard():
     return [ground("Yard", (2 * FENCE_X + 20, 140), -0.02, "yard", centre=(0, 30), solid=False),
             far_ground("Fields", -0.3, "fields"),
-            scenery.prop_set("Yard", props())]
+            scenery.prop_set("Yard", props()),
+            obj("Sky", components=[comp("SkySetting", **SKY)])]
