@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/run_state.h"
 #include "engine/platform/system.h"
+#include "engine/run/run_context.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ int frames_to_run(const HeadlessOptions& opt) {
 
 int run_headless(const HeadlessOptions& options, const StartOptions& start_options) {
     engine::RunState run;  // its end saves the store and closes the log
+    engine::RunContext& context = run.owned<engine::RunContext>();
     HeadlessOptions opt = options;
     StartOptions start = start_options;
     record::RunTape tape(start.record_path, start.replay_path, "headless", automation::console_parts());
@@ -33,7 +35,7 @@ int run_headless(const HeadlessOptions& options, const StartOptions& start_optio
     engine::system::set_url_sink([](const std::string& url) { engine::log::info("Open address " + url); });
     int code = 0;
     {
-        engine::Engine engine;
+        engine::Engine engine(context.parts());
         if (err.empty()) err = tape.begin(engine, opt, start);
         if (err.empty()) err = automation::start_game(engine, start);
         if (!err.empty()) {

@@ -1,13 +1,15 @@
 #pragma once
 // What every kind of run shares, and all the record (app/record) knows of the rest of the app:
-// where a run starts, how it runs its frames, the window that hosts them when there is one, and
-// the console's part in a record (its requests and its state digest), handed down to it.
+// where a run starts, how it runs its frames, the window that hosts them when there is one, the
+// console's part in a record (its requests and its state digest), handed down to it, and how a
+// run ends (app/exit_codes.h).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/exit_codes.h"
 #include "engine/core/math.h"
 #include "engine/input/input.h"
 

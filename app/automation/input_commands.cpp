@@ -41,8 +41,9 @@ json cmd_touch(Session& s, const json& req) {
     else if (phase == "up") p = engine::PointerPhase::Ended;
     else throw CommandError("\"phase\" is down, move or up");
     if (!req.contains("x") || !req.contains("y")) throw CommandError("touch needs \"x\" and \"y\"");
-    const double x = *optional_number(req, "x", engine::NumberRange::from(0, engine::Screen::width()));
-    const double y = *optional_number(req, "y", engine::NumberRange::from(0, engine::Screen::height()));
+    const engine::ScreenSize& screen = s.engine.part<engine::ScreenSize>();
+    const double x = *optional_number(req, "x", engine::NumberRange::from(0, screen.width));
+    const double y = *optional_number(req, "y", engine::NumberRange::from(0, screen.height));
     const int pointer = optional_int(req, "pointer").value_or(0);
     if (pointer < 0 || pointer > kMaxPointer)
         throw CommandError("\"pointer\" is 0 (the mouse) or a finger from 1 to " + std::to_string(kMaxPointer));

@@ -54,8 +54,8 @@ void mark_run_start() { earlier_rows = services::analytics::events().size(); }
 
 std::string state_digest(engine::Engine& engine) {
     Session session{engine, 0};
-    const json state = {{"frame", engine::Time::frame()},
-                        {"time", engine::Time::now()},
+    const json state = {{"frame", engine.clock().frame},
+                        {"time", engine.clock().now},
                         {"scene", engine.scenes().current_index()},
                         {"bodies", bodies(engine)},
                         {"shared", cmd_state(session, json::object())},

@@ -48,7 +48,7 @@ const VideoAction kVideoActions[] = {{"finish", &services::ads::AdSimulation::fi
                                      {"click", &services::ads::AdSimulation::click_video}};
 
 // Checks every value first (`apply` false), then sets them: a bad request changes nothing.
-void apply_state(const json& set, bool apply) {
+void apply_state(Session& session, const json& set, bool apply) {
     if (!set.is_object()) throw CommandError("\"set\" must be an object");
     for (auto& [key, value] : set.items()) {
         bool known = false;
@@ -70,7 +70,7 @@ void apply_state(const json& set, bool apply) {
         }
         if (key == "time_scale") {
             const double scale = *optional_number(set, "time_scale", kTimeScales);
-            if (apply) engine::Time::set_scale(static_cast<float>(scale));
+            if (apply) session.engine.part<engine::Clock>().set_scale(static_cast<float>(scale));
             known = true;
         }
         if (!known) throw CommandError("no shared state '" + key + "' to set");
@@ -96,8 +96,8 @@ json cmd_prefs(Session&, const json& req) {
 
 json cmd_state(Session& s, const json& req) {
     if (auto it = req.find("set"); it != req.end()) {
-        apply_state(*it, false);
-        apply_state(*it, true);
+        apply_state(s, *it, false);
+        apply_state(s, *it, true);
     }
     namespace st = game::state;
     json out = {{"isNext", st::isNext},
@@ -105,12 +105,12 @@ json cmd_state(Session& s, const json& req) {
                 {"gc", path_of(st::gc)},
                 {"LastCheckpoint", path_of(st::LastCheckpoint)},
                 {"fadeinout", path_of(st::fade_instance)},
-                {"time_scale", engine::Time::scale()},
+                {"time_scale", s.engine.clock().scale},
                 {"listener_volume", engine::AudioListener::volume()},
                 {"listener_paused", engine::AudioListener::paused()},
                 {"internet_reachable", engine::system::internet_reachable()}};
     for (const IntState& i : kInts) out[i.name] = *i.value;
-    out["steering"] = steering_state();
+    out["steering"] = steering_state(s);
     out["vehicles"] = vehicles_state(s);
     if (const engine::Mixer* mixer = s.engine.module<engine::Mixer>())
         out["output"] = {{"music_volume", mixer->channel_volume(engine::Mixer::Channel::Music)},

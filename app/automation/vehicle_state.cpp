@@ -44,11 +44,12 @@ json vehicles_state(Session& s) {
     return out;
 }
 
-json steering_state() {
-    const std::optional<float> tilt = engine::DrivingInput::tilt_steer();
-    return {{"wheel", static_cast<bool>(engine::VehicleSettings::wheel)},
-            {"tilt", static_cast<bool>(engine::VehicleSettings::tilt)},
-            {"source", source_name(engine::DrivingInput::steering_source())},
+json steering_state(Session& s) {
+    const engine::Driving driving = engine::Driving::of(s.engine);
+    const std::optional<float> tilt = driving.tilt_steer();
+    return {{"wheel", driving.steering().wheel},
+            {"tilt", driving.steering().tilt},
+            {"source", source_name(driving.steering_source())},
             {"tilt_steer", tilt ? json(*tilt) : json()}};
 }
 

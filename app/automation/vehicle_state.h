@@ -11,6 +11,6 @@ namespace app::automation {
 json vehicles_state(Session& s);
 // The steering flags: `wheel`, `tilt`, the `source` steering now (buttons, wheel, tilt) and the
 // tilt's steer value (null without a tilt sensor).
-json steering_state();
+json steering_state(Session& s);
 
 }  // namespace app::automation

@@ -94,7 +94,7 @@ json cmd_step(Session& s, const json& req) {
             break;
         }
     }
-    return {{"frames", ran}, {"time", engine::Time::now()}, {"frame", engine::Time::frame()}};
+    return {{"frames", ran}, {"time", s.engine.clock().now}, {"frame", s.engine.clock().frame}};
 }
 
 // {"file": "shot.png"}: the window's current frame as a PNG.

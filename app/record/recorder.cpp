@@ -39,8 +39,9 @@ std::string Recorder::begin(engine::Engine& engine, const std::string& path, con
     // The network is looked at once: a replay cannot ask the machine of the recording.
     h.internet_reachable = engine::system::internet_reachable();
     engine::system::set_reachability_override(h.internet_reachable);
-    h.screen_width = engine::Screen::width();
-    h.screen_height = engine::Screen::height();
+    const engine::ScreenSize& size = engine.part<engine::ScreenSize>();
+    h.screen_width = size.width;
+    h.screen_height = size.height;
     screen_ = {h.screen_width, h.screen_height};
     h.prefs = engine::prefs::entries();
     if (std::string err = writer_.open(path, h); !err.empty()) return err;
@@ -48,7 +49,7 @@ std::string Recorder::begin(engine::Engine& engine, const std::string& path, con
     // Input first, as start_game would add it: the UI and the ad networks read it.
     engine::Input* input = engine.module<engine::Input>();
     if (!input) input = &engine.add_module<engine::Input>();
-    input->set_frame_gate([this](std::vector<engine::Input::Event>& arrived) { take_frame(arrived); });
+    input->set_frame_gate([this, &engine](std::vector<engine::Input::Event>& arrived) { take_frame(engine, arrived); });
     engine::log::info("Recording the run to " + path);
     return {};
 }
@@ -60,11 +61,12 @@ void Recorder::request(std::string_view command, std::string_view line) {
     requests_.emplace_back(line);
 }
 
-void Recorder::take_frame(std::vector<engine::Input::Event>& arrived) {
+void Recorder::take_frame(const engine::Engine& engine, std::vector<engine::Input::Event>& arrived) {
     Frame frame;
     frame.requests = std::exchange(requests_, {});
-    frame.dt = engine::Time::unscaled_delta();
-    const std::pair<int, int> screen{engine::Screen::width(), engine::Screen::height()};
+    frame.dt = engine.clock().unscaled_delta;
+    const engine::ScreenSize& size = engine.part<engine::ScreenSize>();
+    const std::pair<int, int> screen{size.width, size.height};
     if (screen != screen_) frame.screen = screen_ = screen;
     frame.input = arrived;
     writer_.write(frame);

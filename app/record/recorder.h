@@ -34,7 +34,7 @@ public:
     bool recording() const { return writer_.is_open(); }
 
 private:
-    void take_frame(std::vector<engine::Input::Event>& arrived);
+    void take_frame(const engine::Engine& engine, std::vector<engine::Input::Event>& arrived);
 
     RecordWriter writer_;
     std::vector<std::string> requests_;

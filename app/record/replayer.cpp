@@ -57,12 +57,12 @@ void Replayer::begin(engine::Engine& engine) {
     engine::Input* input = engine.module<engine::Input>();
     if (!input) input = &engine.add_module<engine::Input>();
     // Whatever else arrives (the window's own events) gives way to the record's.
-    input->set_frame_gate([this](std::vector<engine::Input::Event>& arrived) {
+    input->set_frame_gate([this, &engine](std::vector<engine::Input::Event>& arrived) {
         if (frame_) {
             arrived = frame_->input;
             if (frame_->screen) screen_ = *frame_->screen;
         }
-        engine::Screen::set_size(screen_.first, screen_.second);
+        engine.part<engine::ScreenSize>().set(screen_.first, screen_.second);
     });
 }
 

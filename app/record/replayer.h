@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/exit_codes.h"
 #include "app/record/record_file.h"
 #include "app/run_host.h"
 

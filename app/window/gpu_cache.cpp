@@ -16,12 +16,7 @@ namespace {
 constexpr long kSweepEvery = 30;  // frames between looks for buffers to free
 constexpr long kIdleFrames = 120;  // about two seconds undrawn, and a mesh's buffers go
 
-void free_mesh(GpuMesh& m) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-    glDeleteVertexArrays(1, &m.vao);
-    m = {};
-}
+void free_mesh(GpuMesh& m) { m = {}; }
 
 template <class T>
 void upload(GLenum target, const std::vector<T>& data) {
@@ -42,13 +37,13 @@ void describe_vertices() {
 
 GpuMesh upload_mesh(const engine::Mesh& mesh) {
     GpuMesh gpu;
-    glGenVertexArrays(1, &gpu.vao);
-    glBindVertexArray(gpu.vao);
-    glGenBuffers(1, &gpu.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    gpu.vao = gl::make_vertex_array();
+    glBindVertexArray(gpu.vao.get());
+    gpu.vbo = gl::make_buffer();
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo.get());
     upload(GL_ARRAY_BUFFER, pack_vertices(mesh.vertices));
-    glGenBuffers(1, &gpu.ibo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    gpu.ibo = gl::make_buffer();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo.get());
     if (short_indices_reach(mesh.vertices.size())) {
         upload(GL_ELEMENT_ARRAY_BUFFER, short_indices(mesh.indices));
         gpu.index_type = GL_UNSIGNED_SHORT;
@@ -75,10 +70,7 @@ void GpuMesh::draw(int first, int count) const {
 
 GpuCache::GpuCache() : meshes_(free_mesh) {}
 
-GpuCache::~GpuCache() {
-    for (auto& [k, e] : textures_) glDeleteTextures(1, &e.id);
-    for (auto& [k, id] : alpha_textures_) glDeleteTextures(1, &id);
-}
+GpuCache::~GpuCache() = default;
 
 const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
     const GpuMesh& gpu = meshes_.get(mesh, frame_, upload_mesh);
@@ -89,14 +81,11 @@ const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
 
 unsigned GpuCache::texture(const std::shared_ptr<engine::Texture>& texture) {
     TextureEntry& e = textures_[texture.get()];
-    if (e.id && e.owner.lock() != texture) {
-        glDeleteTextures(1, &e.id);
-        e.id = 0;
-    }
+    if (e.id && e.owner.lock() != texture) e.id.reset();
     if (!e.id) {
         e.owner = texture;
-        glGenTextures(1, &e.id);
-        glBindTexture(GL_TEXTURE_2D, e.id);
+        e.id = gl::make_texture();
+        glBindTexture(GL_TEXTURE_2D, e.id.get());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture->pixels.data());
@@ -113,13 +102,13 @@ unsigned GpuCache::texture(const std::shared_ptr<engine::Texture>& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
-    return e.id;
+    return e.id.get();
 }
 
 unsigned GpuCache::alpha_texture(const void* key, const unsigned char* pixels, int width, int height) {
-    unsigned& id = alpha_textures_[key];
-    if (!id) id = upload_alpha_texture(pixels, width, height);
-    return id;
+    gl::Texture& id = alpha_textures_[key];
+    if (!id) id.reset(upload_alpha_texture(pixels, width, height));
+    return id.get();
 }
 
 void GpuCache::free_texture(unsigned id) { glDeleteTextures(1, &id); }
@@ -142,7 +131,6 @@ void GpuCache::end_frame() {
     meshes_.free_unused(frame_, kIdleFrames);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
-            glDeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
         } else {
             ++it;

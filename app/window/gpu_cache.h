@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/gl_object.h"
 #include "app/window/mesh_copies.h"
 #include "engine/render/mesh.h"
 
@@ -15,7 +16,8 @@ class Texture;
 namespace app {
 
 struct GpuMesh {
-    unsigned vao = 0, vbo = 0, ibo = 0;
+    gl::VertexArray vao;
+    gl::Buffer vbo, ibo;
     int index_count = 0;
     unsigned index_type = 0;  // two bytes where they reach every vertex, else four
     int index_size = 0;
@@ -51,12 +53,12 @@ public:
 private:
     struct TextureEntry {
         std::weak_ptr<engine::Texture> owner;
-        unsigned id = 0;
+        gl::Texture id;
     };
     MeshCopies<GpuMesh> meshes_;
     long frame_ = 0;
     std::unordered_map<const engine::Texture*, TextureEntry> textures_;
-    std::unordered_map<const void*, unsigned> alpha_textures_;
+    std::unordered_map<const void*, gl::Texture> alpha_textures_;
 };
 
 }  // namespace app

@@ -59,7 +59,7 @@ void SceneRenderer::draw_shadows(const std::vector<engine::BlobShadow>& shadows,
     if (shadows.empty() || !disc) return;
     const GpuMesh& gpu = cache_.mesh(disc);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(gpu.vao);
+    glBindVertexArray(gpu.vao.get());
     for (const engine::BlobShadow& s : shadows) {
         flat_.set_object(view_proj * s.placement, s.placement, {0.05f, 0.06f, 0.1f, s.alpha});
         gpu.draw_all();
@@ -129,7 +129,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
         if (m.main_texture) glBindTexture(GL_TEXTURE_2D, cache_.texture(m.main_texture));
         in_use->set_object(view_proj * d.model, d.model, m.color);
         const GpuMesh& gpu = cache_.mesh(d.mesh);
-        glBindVertexArray(gpu.vao);
+        glBindVertexArray(gpu.vao.get());
         gpu.draw(d.first, d.count);
     };
     // Opaque pixels replace what is behind them: blending would read the colour back for nothing.

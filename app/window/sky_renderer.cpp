@@ -49,7 +49,7 @@ void SkyRenderer::draw(const engine::Mat4& view_proj_rotation, const engine::Sky
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(gpu.vao);
+    glBindVertexArray(gpu.vao.get());
     // The dome covers what is behind it: only the sun and the clouds blend.
     const auto dome = static_cast<int>(engine::sky_dome_index_count());
     glDisable(GL_BLEND);

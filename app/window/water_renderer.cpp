@@ -119,7 +119,7 @@ void WaterRenderer::draw(const engine::Mat4& model, const engine::Material& mate
     const engine::Color& c = material.color;
     glUniform4f(u_color_, c.r, c.g, c.b, c.a);
     glUniform1i(u_foam_, material.surface == engine::Surface::Foam ? 1 : 0);
-    glBindVertexArray(mesh.vao);
+    glBindVertexArray(mesh.vao.get());
     mesh.draw_all();
 }
 

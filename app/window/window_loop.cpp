@@ -46,8 +46,8 @@
 #include "engine/platform/run_state.h"
 #include "engine/platform/target.h"
 #include "engine/render/quality_choice.h"
-#include "engine/render/screen.h"
 #include "engine/render/screen_settings.h"
+#include "engine/run/run_context.h"
 #include "services/ads/ad_simulation.h"
 #include "services/ads/networks.h"
 
@@ -125,7 +125,7 @@ public:
     bool run_frame(float dt) override {
         if (!input_.pump()) return false;
         if constexpr (!engine::platform::kBrowser) display_.follow(window_);
-        engine::Screen::set_size(window_.width(), window_.height());
+        engine_.part<engine::ScreenSize>().set(window_.width(), window_.height());
         engine_.run_frame(dt);
         draw_();
         window_.swap();
@@ -158,6 +158,7 @@ struct WindowLoop::Parts {
     StartOptions start;
     WindowOptions wopt;
     engine::RunState run;  // its end saves the store and closes the log
+    engine::RunContext& context = run.owned<engine::RunContext>();
     record::RunTape tape;
     GlWindow window;
     std::string place_file;  // where the window's last place is kept, or ""
@@ -262,7 +263,7 @@ std::optional<int> WindowLoop::start() {
         gl::keep_programs_in(kept / "shader-cache");
         FontBakes::keep_bakes_in(kept / "font-cache");
     }
-    p.engine = std::make_unique<engine::Engine>();
+    p.engine = std::make_unique<engine::Engine>(p.context.parts());
     // A screenshot run stays silent; otherwise the speakers, falling back to none. The clips
     // render on a worker thread and the card opens once the first frame is on screen, so that
     // frame waits for neither.
@@ -325,7 +326,7 @@ bool WindowLoop::step() {
     if (!p.input->pump()) return false;
     if constexpr (!engine::platform::kBrowser) p.display.follow(p.window);
     const int w = p.window.width(), h = p.window.height();
-    engine::Screen::set_size(w, h);
+    p.context.screen.set(w, h);
     const auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - p.last).count();
     p.last = now;

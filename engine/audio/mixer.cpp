@@ -46,9 +46,9 @@ Mixer::~Mixer() {
 
 Mixer* Mixer::current() { return Engine::exists() ? Engine::get().module<Mixer>() : nullptr; }
 
-void Mixer::end_frame(Engine&) {
+void Mixer::end_frame(Engine& engine) {
     set_level(platform_gain_, &Playback::platform, Input::get().window_attended() ? 1.f : 0.f);
-    device_->end_frame(*this, Time::unscaled_delta());
+    device_->end_frame(*this, engine.clock().unscaled_delta);
     if (worker_) worker_->pump();
 }
 

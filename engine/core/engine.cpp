@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/platform/system.h"
 #include "engine/time/clock.h"
@@ -11,7 +12,8 @@ namespace {
 Engine* current_engine = nullptr;
 }
 
-Engine::Engine(Clock& clock) : clock_(clock) {
+Engine::Engine(RunParts parts)
+    : parts_(std::move(parts)), names_before_(parts_.bind_names()), clock_(parts_.get<Clock>()) {
     assert(!current_engine && "one engine at a time");
     current_engine = this;
     system::set_quit_handler([this] { request_quit(); });
@@ -25,6 +27,7 @@ Engine::~Engine() {
     modules_.clear();
     while (!module_order_.empty()) module_order_.pop_back();
     system::set_quit_handler({});
+    parts_.restore_names(names_before_);
     current_engine = nullptr;
 }
 

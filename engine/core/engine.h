@@ -2,13 +2,15 @@
 // The running engine: scene manager, modules and the frame loop. One exists at a time; the
 // scripts reach it through Engine::get(). Tests make one per test. What lives for the whole run
 // outside the scenes (the clock, the listener, the steering flags...) is the run state's
-// (engine/platform/run_state.h), made before the engine.
+// (engine/platform/run_state.h), made before the engine; the parts of the run's context its
+// modules and components read (clock, screen, driving devices) are handed to it.
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/platform/run_part.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -26,8 +28,10 @@ public:
 
 class Engine {
 public:
-    // The run's clock, which each frame moves on.
-    explicit Engine(Clock& clock = Time::clock());
+    // The run's context's parts (engine/run/run_context.h); those not handed are the run's.
+    // While it runs the design's names (Time, Screen, ...) read them. Each frame moves the
+    // clock on.
+    explicit Engine(RunParts parts = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -58,6 +62,13 @@ public:
     //   -> end of frame (audio, rendering)
     void run_frame(float unscaled_dt);
 
+    // A part of the run's context as handed: the clock, the screen size, the driving devices...
+    template <class T>
+    T& part() const {
+        return parts_.get<T>();
+    }
+    const Clock& clock() const { return clock_; }
+
     bool quit_requested() const { return quit_requested_; }
     void request_quit() { quit_requested_ = true; }
 
@@ -66,6 +77,8 @@ private:
     std::vector<std::unique_ptr<Module>> module_order_;
     std::unordered_map<std::type_index, Module*> modules_;
     bool quit_requested_ = false;
+    RunParts parts_;
+    std::vector<void*> names_before_;  // what the design's names read before this engine ran
     Clock& clock_;
 };
 

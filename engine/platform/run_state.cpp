@@ -11,6 +11,7 @@ RunState* current_run = nullptr;
 struct Registered {
     int rank;
     RunState::Reset reset;
+    std::type_index type = typeid(void);
     std::function<std::shared_ptr<void>()> make;  // for an owned object, which reset() takes
     std::function<void(void*)> reset_owned;
 };
@@ -28,10 +29,11 @@ void add(Registered piece) {
 }
 }  // namespace
 
-RunState::Piece::Piece(int rank, Reset reset) { add(Registered{rank, std::move(reset), {}, {}}); }
+RunState::Piece::Piece(int rank, Reset reset) { add(Registered{rank, std::move(reset), typeid(void), {}, {}}); }
 
-RunState::Owned::Owned(int rank, std::function<std::shared_ptr<void>()> make, std::function<void(void*)> reset) {
-    add(Registered{rank, {}, std::move(make), std::move(reset)});
+RunState::Owned::Owned(int rank, std::type_index type, std::function<std::shared_ptr<void>()> make,
+                       std::function<void(void*)> reset) {
+    add(Registered{rank, {}, type, std::move(make), std::move(reset)});
 }
 
 RunState::RunState() {
@@ -61,5 +63,13 @@ RunState& RunState::current() {
 }
 
 bool RunState::exists() { return current_run != nullptr; }
+
+void* RunState::find_owned(std::type_index type) const {
+    const auto& all = pieces();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].make && all[i].type == type) return owned_[i].get();
+    assert(false && "the run owns no such object");
+    return nullptr;
+}
 
 }  // namespace engine

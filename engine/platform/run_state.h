@@ -12,6 +12,7 @@
 //   const engine::RunState::Owns<RunContext> piece{engine::RunState::kModules};
 #include <functional>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -32,12 +33,12 @@ public:
     // An object made with each run and gone with it; a reset calls its reset() in place, so
     // whatever it was handed to keeps it for the whole run.
     struct Owned {
-        Owned(int rank, std::function<std::shared_ptr<void>()> make, std::function<void(void*)> reset);
+        Owned(int rank, std::type_index type, std::function<std::shared_ptr<void>()> make, std::function<void(void*)> reset);
     };
     template <class T>
     struct Owns : Owned {
         explicit Owns(int rank)
-            : Owned(rank, [] { return std::make_shared<T>(); }, [](void* object) { static_cast<T*>(object)->reset(); }) {}
+            : Owned(rank, typeid(T), [] { return std::make_shared<T>(); }, [](void* object) { static_cast<T*>(object)->reset(); }) {}
     };
 
     // Every registered piece, all reset.
@@ -53,7 +54,14 @@ public:
     static RunState& current();
     static bool exists();
 
+    // The run's own T (registered with Owns<T>), to hand to what reads it.
+    template <class T>
+    T& owned() {
+        return *static_cast<T*>(find_owned(typeid(T)));
+    }
+
 private:
+    void* find_owned(std::type_index type) const;
     std::vector<std::shared_ptr<void>> owned_;  // by registration, empty for a plain piece
 };
 

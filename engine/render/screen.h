@@ -10,6 +10,11 @@ struct ScreenSize {
     static constexpr int kDefaultHeight = 720;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
+    // Sizes below one pixel are raised to one, so scales and aspects stay finite.
+    void set(int w, int h) {
+        width = w < 1 ? 1 : w;
+        height = h < 1 ? 1 : h;
+    }
 };
 
 class Screen {
@@ -19,11 +24,7 @@ public:
     static float aspect() { return height() > 0 ? static_cast<float>(width()) / height() : 1.f; }
     // Taller than wide: a phone held upright.
     static bool portrait() { return height() > width(); }
-    // Sizes below one pixel are raised to one, so scales and aspects stay finite.
-    static void set_size(int width, int height) {
-        size().width = width < 1 ? 1 : width;
-        size().height = height < 1 ? 1 : height;
-    }
+    static void set_size(int width, int height) { size().set(width, height); }
 
     static constexpr int kDefaultWidth = ScreenSize::kDefaultWidth;
     static constexpr int kDefaultHeight = ScreenSize::kDefaultHeight;

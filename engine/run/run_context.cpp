@@ -19,6 +19,7 @@ void bind(T* part) {
 }  // namespace
 
 RunContext::RunContext() {
+    if (current_context) return;  // one beside the run's (a test): the names stay the run's
     current_context = this;
     bind(&clock);
     bind(&screen);
@@ -27,6 +28,7 @@ RunContext::RunContext() {
 }
 
 RunContext::~RunContext() {
+    if (current_context != this) return;
     bind<Clock>(nullptr);
     bind<ScreenSize>(nullptr);
     bind<DrivingDevices>(nullptr);
@@ -40,6 +42,8 @@ void RunContext::reset() {
     driving.reset_devices();
     steering = {};
 }
+
+RunParts RunContext::parts() { return RunParts{}.hand(clock).hand(screen).hand(driving).hand(steering); }
 
 RunContext& RunContext::current() {
     assert(current_context && "no run");

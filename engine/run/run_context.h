@@ -1,8 +1,10 @@
 #pragma once
 // The run's context: its clock and time scale, the screen, the driving devices and controls and
 // the steering settings, as one object the run owns (engine/platform/run_state.h) and hands to
-// what needs it. The design's static names (Time, Screen, DrivingInput, VehicleSettings) read
-// it through the parts it binds while it lives (engine/platform/run_part.h).
+// what needs it: the window sets its screen, an engine is made with its parts() and hands them
+// on to its modules and components. The design's static names (Time, Screen, DrivingInput,
+// VehicleSettings) read the run's through the parts it binds while it lives
+// (engine/platform/run_part.h); a context made beside it binds nothing.
 #include "engine/render/screen.h"
 #include "engine/time/clock.h"
 #include "engine/vehicle/driving_input.h"
@@ -23,6 +25,9 @@ public:
 
     // The current run's.
     static RunContext& current();
+
+    // Every part, to hand to an engine.
+    RunParts parts();
 
     Clock clock;
     ScreenSize screen;

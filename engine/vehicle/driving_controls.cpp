@@ -14,20 +14,27 @@ namespace engine {
 
 ENGINE_REFLECT(DrivingControl, engine::Behaviour) {}
 
-DrivingControl::~DrivingControl() { DrivingInput::remove(*this); }
+DrivingControl::~DrivingControl() { hide(); }
 
 void DrivingControl::activity_changed(bool active) {
     if (active) {
-        DrivingInput::add(*this);
+        hide();
+        shown_in_ = &Driving::current().devices();
+        shown_in_->add(*this);
     } else {
         release_all();  // a hidden control lets go of its fingers
-        DrivingInput::remove(*this);
+        hide();
     }
 }
 
 void DrivingControl::detaching() {
     release_all();
-    DrivingInput::remove(*this);
+    hide();
+}
+
+void DrivingControl::hide() {
+    if (shown_in_) shown_in_->remove(*this);
+    shown_in_ = nullptr;
 }
 
 bool DrivingControl::takes_touch() const {
@@ -83,7 +90,7 @@ void SteerButton::contribute(DrivingActions& actions, SteeringSource steering) c
 
 ENGINE_REFLECT(BrakeButton, engine::DrivingControl) {}
 
-bool BrakeButton::held() const { return pressed() || (DrivingInput::device_handbrake() && takes_touch()); }
+bool BrakeButton::held() const { return pressed() || (Driving::current().device_handbrake() && takes_touch()); }
 
 void BrakeButton::contribute(DrivingActions& actions, SteeringSource) const {
     if (pressed()) actions.brake = 1;

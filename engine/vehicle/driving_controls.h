@@ -45,7 +45,9 @@ protected:
 
 private:
     void release_all();
+    void hide();
     std::vector<int> pointers_;
+    DrivingDevices* shown_in_ = nullptr;  // the running engine's, while on show
 };
 
 // Accelerator, or the brake pedal that reverses once the truck stands.

@@ -1,11 +1,11 @@
 #include "engine/vehicle/steering_controls.h"
 
-#include "engine/vehicle/vehicle_settings.h"
+#include "engine/vehicle/driving_input.h"
 
 namespace engine {
 
 void SteeringControls::frame() {
-    const bool by_wheel = VehicleSettings::wheel;
+    const bool by_wheel = Driving::current().steering().wheel;
     if (GameObject* b = buttons.get()) b->set_active(!by_wheel);
     if (GameObject* w = wheel.get()) w->set_active(by_wheel);
 }

@@ -207,7 +207,7 @@ void VehicleController::before_substep(float dt) {
 void VehicleController::drive(float dt) {
     btRaycastVehicle& v = *bt_->vehicle;
     Rigidbody& rb = *body_;
-    actions_ = DrivingInput::read();
+    actions_ = Driving::current().read();
 
     const float top = std::max(top_speed(), 0.1f);
     const float fwd = forward_speed();

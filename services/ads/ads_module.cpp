@@ -7,11 +7,12 @@
 
 namespace services::ads {
 
-void AdsModule::input(engine::Engine&) {
+void AdsModule::input(engine::Engine& engine) {
     if (AdSimulation* sim = simulation()) {
-        sim->tick(engine::Time::unscaled_delta());
+        sim->tick(engine.clock().unscaled_delta);
         // The card's close button answers a touch or a click; the UI takes none meanwhile.
-        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        const engine::ScreenSize& screen = engine.part<engine::ScreenSize>();
+        const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
         for (const engine::PointerInput& e : engine::Input::get().pointer_inputs())
             if (e.phase == engine::PointerPhase::Ended) sim->press(e.position.x, h - e.position.y, w, h);
     }

@@ -2,6 +2,8 @@
 // A truck on a wide flat road, driven through the keyboard's driving state.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -18,7 +20,8 @@ class VehicleTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
 
-    VehicleTest() {
+    // The run's context's parts that the engine is handed; the run's own by default.
+    explicit VehicleTest(engine::RunParts parts = {}) : engine_(std::move(parts)) {
         engine_.scenes().set_build_list({{"Road", {}}});
         engine_.scenes().load_now(0);
         engine::GameObject& road = scene().create_object("Road");
