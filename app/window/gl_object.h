@@ -12,6 +12,7 @@ void free_vertex_array(unsigned id);
 void free_texture(unsigned id);
 void free_framebuffer(unsigned id);
 void free_renderbuffer(unsigned id);
+void free_sampler(unsigned id);
 
 template <void (*Free)(unsigned)>
 class Object {
@@ -47,6 +48,7 @@ using VertexArray = Object<free_vertex_array>;
 using Texture = Object<free_texture>;
 using Framebuffer = Object<free_framebuffer>;
 using Renderbuffer = Object<free_renderbuffer>;
+using Sampler = Object<free_sampler>;
 
 // Makes one of each (glGen*).
 Buffer make_buffer();
@@ -54,5 +56,6 @@ VertexArray make_vertex_array();
 Texture make_texture();
 Framebuffer make_framebuffer();
 Renderbuffer make_renderbuffer();
+Sampler make_sampler();
 
 }  // namespace app::gl

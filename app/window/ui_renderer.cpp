@@ -10,16 +10,14 @@
 #include "app/window/control_look.h"
 #include "app/window/gl_shader.h"
 #include "app/window/gpu_cache.h"
+#include "app/window/ui_frame.h"
 #include "engine/core/assets.h"
-#include "engine/core/scene_manager.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_module.h"
 
 namespace app {
 
@@ -64,14 +62,6 @@ void main() {
 }
 )";
 
-engine::Color tint(engine::Color a, const engine::Color& b) {
-    a.r *= b.r;
-    a.g *= b.g;
-    a.b *= b.b;
-    a.a *= b.a;
-    return a;
-}
-
 // Screen pixels per unit of a rectangle's own space.
 float pixels_per_unit(const engine::Mat4& to_screen) { return glm::length(engine::Vec2(to_screen[0])); }
 }  // namespace
@@ -96,6 +86,13 @@ bool UiRenderer::init(std::string& error) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, shape)));
     glBindVertexArray(0);
+    // On a software renderer sampling between two mip levels costs the UI several times what
+    // bilinear sampling of one does, and the UI's sprites are mostly drawn at their size or larger.
+    unmipped_ = gl::make_sampler();
+    glSamplerParameteri(unmipped_.get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(unmipped_.get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(unmipped_.get(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(unmipped_.get(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Plain quads are drawn as text is, with a one-channel white: a software renderer builds
     // one shader for each kind of texture it samples, and text and flat panels then share it.
     const unsigned char white = 255;
@@ -140,11 +137,20 @@ void UiRenderer::push_pad(const engine::Mat4& to_screen, engine::Vec2 min, engin
               engine::Vec4(shape.half, shape.corner, shape.ring));
 }
 
-void UiRenderer::use(unsigned texture, bool alpha_only, int width, int height) {
-    if (texture == batch_texture_ && alpha_only == batch_alpha_only_) return;
+void UiRenderer::use(unsigned texture, bool alpha_only, int width, int height, bool mipmapped) {
+    if (texture == batch_texture_ && alpha_only == batch_alpha_only_ && mipmapped == batch_mipmapped_) return;
     flush(width, height);
     batch_texture_ = texture;
     batch_alpha_only_ = alpha_only;
+    batch_mipmapped_ = mipmapped;
+}
+
+void UiRenderer::use_sprite(const std::shared_ptr<engine::Texture>& texture, const engine::Vec2 c[4], int width,
+                            int height) {
+    if (!texture) return use(white_, true, width, height);
+    const float across = glm::length(c[1] - c[0]), up = glm::length(c[3] - c[0]);
+    const bool minified = 2 * across < static_cast<float>(texture->width) || 2 * up < static_cast<float>(texture->height);
+    use(cache_.texture(texture), false, width, height, minified);
 }
 
 void UiRenderer::flush(int width, int height) {
@@ -157,11 +163,13 @@ void UiRenderer::flush(int width, int height) {
     glUniform1i(u_alpha_only_, alpha_only ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (!batch_mipmapped_) glBindSampler(0, unmipped_.get());
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(QuadVertex)), batch_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     batch_.clear();
 }
@@ -203,13 +211,14 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
     }
 }
 
-void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
+void UiRenderer::draw(const UiFrame& frame, int width, int height) {
     fonts_->next_frame();
+    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (engine::Graphic* g : engine::UiModule::draw_list(scenes)) {
+    for (engine::Graphic* g : frame.graphics) {
         engine::RectTransform* rect = g->rect();
         if (!rect) continue;
         auto geo = rect->geometry();
@@ -232,23 +241,17 @@ void UiRenderer::draw(engine::SceneManager& scenes, int width, int height) {
             return engine::Vec2(p.x, p.y);
         };
         if (auto* image = dynamic_cast<engine::Image*>(g)) {
-            engine::Color c = image->color;
-            unsigned tex = white_;
-            std::optional<engine::PadShape> pad;
-            if (image->sprite) {
-                c = tint(c, image->sprite->color);
-                pad = engine::pad_shape(image->sprite->texture, image->sprite->size, mx - mn);
-                if (const auto t = pad ? nullptr : engine::Assets::shared().find<engine::Texture>(image->sprite->texture))
-                    tex = cache_.texture(t);
-            }
-            c = looked(c, look);
+            const engine::Color c = image_color(*image, look);
             if (c.a <= 0) continue;
-            if (pad) {
-                push_pad(geo.to_screen, mn, mx, *pad, c, width, height);
-                continue;
+            if (image->sprite) {
+                if (const auto pad = engine::pad_shape(image->sprite->texture, image->sprite->size, mx - mn)) {
+                    push_pad(geo.to_screen, mn, mx, *pad, c, width, height);
+                    continue;
+                }
             }
+            const auto tex = image->sprite ? engine::Assets::shared().find<engine::Texture>(image->sprite->texture) : nullptr;
             const engine::Vec2 corners[4] = {at(mn.x, mn.y), at(mx.x, mn.y), at(mx.x, mx.y), at(mn.x, mx.y)};
-            use(tex, tex == white_, width, height);
+            use_sprite(tex, corners, width, height);
             push_quad(corners, c);
         } else if (auto* text = dynamic_cast<engine::Text*>(g)) {
             draw_text(text->text, geo.to_screen, mn, mx, static_cast<float>(text->font_size),
@@ -267,9 +270,8 @@ void UiRenderer::draw_overlays(const std::vector<OverlayRect>& rects, int width,
         if (const auto pad = engine::pad_shape(r.texture, r.max - r.min, r.max - r.min)) {
             if (r.color.a > 0) push_pad(engine::Mat4(1), r.min, r.max, *pad, r.color, width, height);
         } else {
-            const auto texture = r.texture.empty() ? nullptr : engine::Assets::shared().find<engine::Texture>(r.texture);
-            if (texture) use(cache_.texture(texture), false, width, height);
-            else use(white_, true, width, height);
+            use_sprite(r.texture.empty() ? nullptr : engine::Assets::shared().find<engine::Texture>(r.texture), corners,
+                       width, height);
             if (r.color.a > 0) push_quad(corners, r.color);
         }
         if (!r.label.empty()) {

@@ -11,12 +11,13 @@
 #include "engine/ui/pad_shape.h"
 
 namespace engine {
-class SceneManager;
+class Texture;
 }
 
 namespace app {
 
 class GpuCache;
+struct UiFrame;
 
 // A rectangle in screen pixels (origin bottom-left), for overlays that are not UI objects: flat,
 // or a texture of the shared assets tinted by `color`, with a line of text over it.
@@ -34,7 +35,7 @@ class UiRenderer {
 public:
     explicit UiRenderer(GpuCache& cache) : cache_(cache) {}
     bool init(std::string& error);
-    void draw(engine::SceneManager& scenes, int width, int height);
+    void draw(const UiFrame& frame, int width, int height);
     void draw_overlays(const std::vector<OverlayRect>& rects, int width, int height);
 
 private:
@@ -51,8 +52,12 @@ private:
     // A pad drawn as its shape over the rectangle `min`..`max` of its own space.
     void push_pad(const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max, const engine::PadShape& shape,
                   const engine::Color& color, int width, int height);
-    // Quads go into one batch while they share a texture; a change of texture draws the batch.
-    void use(unsigned texture, bool alpha_only, int width, int height);
+    // Quads go into one batch while they share a texture and its filtering; a change draws the
+    // batch. `mipmapped`: the texture is drawn at under half its size, which needs its mip levels.
+    void use(unsigned texture, bool alpha_only, int width, int height, bool mipmapped = false);
+    // The batch for a quad with these corners of a shared assets' texture (none: flat).
+    void use_sprite(const std::shared_ptr<engine::Texture>& texture, const engine::Vec2 corners[4], int width,
+                    int height);
     void flush(int width, int height);
     void draw_text(const std::string& text, const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max,
                    float size, int alignment, const engine::Color& color, int width, int height);
@@ -62,11 +67,13 @@ private:
     gl::Program program_;
     gl::VertexArray vao_;
     gl::Buffer vbo_;
+    gl::Sampler unmipped_;  // bilinear from the largest level only
     unsigned white_ = 0;  // the cache's
     int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
     std::vector<QuadVertex> batch_;
     unsigned batch_texture_ = 0;
     bool batch_alpha_only_ = false;
+    bool batch_mipmapped_ = false;
 };
 
 }  // namespace app

@@ -34,6 +34,7 @@
 #include "app/window/scene_renderer.h"
 #include "app/window/screenshot.h"
 #include "app/window/sdl_input.h"
+#include "app/window/ui_frame.h"
 #include "app/window/ui_renderer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/mixer.h"
@@ -45,6 +46,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/run_state.h"
 #include "engine/platform/target.h"
+#include "engine/render/display_choice.h"
 #include "engine/render/quality_choice.h"
 #include "engine/render/screen_settings.h"
 #include "engine/run/run_context.h"
@@ -56,10 +58,10 @@ namespace app {
 namespace {
 constexpr float kMaxFrameTime = 0.1f;  // a stall never becomes a leap through the level
 
-// The player's fixed scale from the settings, else the automatic one.
-engine::ResolutionScale resolution_scale_setting() {
-    const double chosen = engine::settings::render_scale();
-    return engine::ResolutionScale(chosen > 0 ? std::optional<float>(static_cast<float>(chosen)) : std::nullopt);
+// The player's fixed scale, or none for the automatic one.
+std::optional<float> fixed_render_scale() {
+    const float chosen = engine::display::chosen_render_scale();
+    return chosen > engine::display::kAutoScale ? std::optional(chosen) : std::nullopt;
 }
 
 void log_peak_memory() {
@@ -176,6 +178,7 @@ struct WindowLoop::Parts {
     std::vector<ScriptedClick> clicks;
     std::chrono::steady_clock::time_point started, last;
     int frame = 0;
+    int meshes_drawn = 0;  // by the last frame's 3D view
     int code = 0;
     bool header_written = false;
     bool software_renderer = false;  // multisampling starts off there (engine/render/quality_choice.h)
@@ -190,18 +193,24 @@ struct WindowLoop::Parts {
 
     void draw() {
         const int w = window.width(), h = window.height();
-        const engine::quality::Choice quality = engine::quality::chosen();
-        view->begin(w, h, resolution.scale(w, h), engine::quality::multisampled(quality, software_renderer));
-        engine::quality::report_multisampled(view->multisampled());
-        if (told_multisampled != view->multisampled()) {
-            told_multisampled = view->multisampled();
-            engine::log::info(*told_multisampled ? "Window: 3D view multisampled, 4 samples a pixel"
-                                                 : "Window: 3D view drawn with one sample a pixel");
+        resolution.set_fixed(fixed_render_scale());  // the settings panel's, at once
+        const UiFrame ui = ui_frame(engine->scenes(), w, h);
+        meshes_drawn = 0;
+        if (!ui.hides_view) {
+            const engine::quality::Choice quality = engine::quality::chosen();
+            view->begin(w, h, resolution.scale(w, h), engine::quality::multisampled(quality, software_renderer));
+            engine::quality::report_multisampled(view->multisampled());
+            if (told_multisampled != view->multisampled()) {
+                told_multisampled = view->multisampled();
+                engine::log::info(*told_multisampled ? "Window: 3D view multisampled, 4 samples a pixel"
+                                                     : "Window: 3D view drawn with one sample a pixel");
+            }
+            scene_renderer->set_ground_detail(quality.ground_detail);
+            scene_renderer->draw(engine->scenes(), view->size().width, view->size().height);
+            view->end();
+            meshes_drawn = scene_renderer->draws();
         }
-        scene_renderer->set_ground_detail(quality.ground_detail);
-        scene_renderer->draw(engine->scenes(), view->size().width, view->size().height);
-        view->end();
-        ui_renderer->draw(engine->scenes(), w, h);
+        ui_renderer->draw(ui, w, h);
         std::vector<OverlayRect> overlays;
         add_focus_ring(*engine, overlays);
         for (OverlayRect& r : ad_overlays(w, h)) overlays.push_back(std::move(r));
@@ -286,7 +295,6 @@ std::optional<int> WindowLoop::start() {
     }
     p.view = std::make_unique<ScaledView>();
     p.software_renderer = is_software_renderer(p.window.renderer());
-    p.resolution = resolution_scale_setting();
     if (SDL_GL_GetSwapInterval() != 0)
         p.resolution.set_budget(engine::ResolutionScale::kBudget * engine::ResolutionScale::kRefreshAllowance);
     p.input = std::make_unique<SdlInput>(*p.engine->module<engine::Input>(), p.window);
@@ -336,7 +344,7 @@ bool WindowLoop::step() {
     p.engine->run_frame(std::min(dt, kMaxFrameTime));
 
     p.draw();
-    p.stats.drew(p.scene_renderer->draws(), p.view->size());
+    p.stats.drew(p.meshes_drawn, p.view->size());
     if (!p.wopt.screenshot.empty() && frame >= std::max(p.wopt.frames, 1)) {
         glFinish();
         if (!write_screenshot(p.wopt.screenshot, w, h)) {

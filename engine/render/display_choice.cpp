@@ -1,6 +1,8 @@
 #include "engine/render/display_choice.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -14,7 +16,9 @@ namespace {
 constexpr const char* kFullscreen = "fullscreen";
 constexpr const char* kVsync = "vsync";
 constexpr const char* kFrameCap = "frame_cap";
+constexpr const char* kRenderScale = "render_scale";  // in percent, 0 automatic
 constexpr std::array<int, 6> kSteps{kDisplayRate, 30, 60, 120, 144, kNoCap};
+constexpr std::array<float, 5> kScaleSteps{kAutoScale, 1.f, 0.9f, 0.8f, 2.f / 3};
 
 bool meaningful(int cap) { return cap >= kDisplayRate && cap <= kMaxFrameCap; }
 
@@ -50,6 +54,21 @@ void choose(const Choice& c) {
 }
 
 std::span<const int> cap_steps() { return kSteps; }
+
+float chosen_render_scale() {
+    // The file's scale is kept to the floor where it is used; the store's a share it can hold.
+    if (prefs::has_key(kRenderScale)) {
+        const int percent = prefs::get_int(kRenderScale);
+        if (percent >= 0 && percent <= 100) return static_cast<float>(percent) / 100;
+    }
+    return std::max(0.f, static_cast<float>(settings::render_scale()));
+}
+
+void choose_render_scale(float scale) {
+    prefs::set_int(kRenderScale, static_cast<int>(std::lround(std::clamp(scale, 0.f, 1.f) * 100)));
+}
+
+std::span<const float> render_scale_steps() { return kScaleSteps; }
 
 void report(const Outcome& outcome) { last = outcome; }
 const Outcome& outcome() { return last; }

@@ -1,7 +1,8 @@
 #pragma once
-// How the player wants the window to show its frames: fullscreen, vsync and the frame-rate cap.
-// The settings file gives the start (display.*); the settings panel's choice is kept in the
-// preference store and wins over it. The window follows a change at its next frame and tells
+// How the player wants the window to show its frames: fullscreen, vsync, the frame-rate cap and
+// the 3D view's resolution scale. The settings file gives the start (display.*,
+// window.render_scale); the settings panel's choice is kept in the preference store and wins
+// over it. The window follows a change at its next frame and tells
 // back what the display's driver made of it, for the panel to show.
 #include <span>
 
@@ -26,6 +27,14 @@ void choose(const Choice& choice);
 
 // The caps the settings panel goes through, in order.
 std::span<const int> cap_steps();
+
+// The 3D view's resolution: automatic (kAutoScale, the frame rate chooses) or a share of the
+// window's width and height, which the window keeps to its floor (engine/render/resolution_scale.h).
+inline constexpr float kAutoScale = 0;
+float chosen_render_scale();
+void choose_render_scale(float scale);
+// The scales the settings panel goes through, in order: automatic, then 1 down to 2/3.
+std::span<const float> render_scale_steps();
 
 // What the window got, the last time it applied a choice.
 struct Outcome {

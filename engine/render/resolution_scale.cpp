@@ -87,6 +87,17 @@ float ResolutionScale::frame(float seconds, int width, int height) {
     return current_;
 }
 
+void ResolutionScale::set_fixed(std::optional<float> fixed) {
+    if (fixed == fixed_) return;
+    // Automatic again: from the whole view, as at the start, learning the steps afresh.
+    if (fixed_ && !fixed) {
+        current_ = 1;
+        known_.clear();
+    }
+    fixed_ = fixed;
+    times_.clear();
+}
+
 float ResolutionScale::scale(int width, int height) const {
     const float floor = scale_floor(width, height);
     return std::clamp(fixed_.value_or(current_), floor, 1.f);

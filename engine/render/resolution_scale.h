@@ -52,6 +52,8 @@ public:
     float frame(float seconds, int width, int height);
     float scale(int width, int height) const;
     void set_budget(float seconds) { budget_ = seconds; }
+    // The player's choice: automatic (nullopt) or fixed.
+    void set_fixed(std::optional<float> fixed);
 
 private:
     std::optional<float> fixed_;

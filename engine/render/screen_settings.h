@@ -16,7 +16,8 @@ inline const Setting<int> display_frame_cap{
     "display.frame_cap", -1,
     "frames a second at most, 1 to 1000: -1 the display's refresh rate (60 where unknown), 0 none; held whether or "
     "not vsync holds (--uncapped: none, and no vsync)"};
-// 0 (or none): chosen by the frame rate (engine/render/resolution_scale.h).
+// 0 (or none): chosen by the frame rate (engine/render/resolution_scale.h). The settings panel's
+// choice, kept in the store, wins (engine/render/display_choice.h).
 inline const Setting<double> render_scale{"window.render_scale", 0.0,
                                           "the 3D view's resolution as a share of the window's, from 0.67 to 1 in a "
                                           "1920x1080 window (never below 1280x720); 0 chooses it by the frame rate"};

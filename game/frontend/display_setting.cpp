@@ -1,6 +1,10 @@
 #include "game/frontend/display_setting.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <span>
+#include <string>
 
 #include "engine/platform/log.h"
 #include "engine/render/display_choice.h"
@@ -17,11 +21,19 @@ std::string cap_name(int cap) {
     return std::to_string(cap);
 }
 
-// The step after `cap`; a cap the steps do not hold (the settings file's 75) goes to the first.
-int next_cap(int cap) {
-    const auto steps = display::cap_steps();
-    const auto at = std::find(steps.begin(), steps.end(), cap);
+// The step after `value`; a value the steps do not hold (the settings file's 75) goes to the first.
+template <class T, class Same>
+T next_step(std::span<const T> steps, T value, Same same) {
+    const auto at = std::find_if(steps.begin(), steps.end(), [&](T s) { return same(s, value); });
     return at == steps.end() || at + 1 == steps.end() ? steps.front() : *(at + 1);
+}
+
+// The store keeps a scale in whole percent.
+bool same_scale(float a, float b) { return std::abs(a - b) < 0.006f; }
+
+std::string scale_name(float scale) {
+    if (same_scale(scale, display::kAutoScale)) return "AUTO";
+    return std::to_string(std::lround(scale * 100)) + "%";
 }
 }  // namespace
 
@@ -38,6 +50,7 @@ void DisplaySetting::show() {
         text = c.vsync ? "ON" : "OFF";
         refused_now = c.vsync && display::outcome().vsync_refused;
     } else if (what == "frame_cap") text = cap_name(c.frame_cap);
+    else if (what == "render_scale") text = scale_name(display::chosen_render_scale());
     else if (what == "multisampling") text = engine::quality::shown_multisampled() ? "ON" : "OFF";
     else if (what == "ground_detail") text = engine::quality::chosen().ground_detail ? "ON" : "OFF";
     if (value && value->text != text) value->text = text;
@@ -45,6 +58,12 @@ void DisplaySetting::show() {
 }
 
 void DisplaySetting::change() {
+    if (what == "render_scale") {
+        display::choose_render_scale(
+            next_step(display::render_scale_steps(), display::chosen_render_scale(), same_scale));
+        show();
+        return;
+    }
     if (what == "multisampling" || what == "ground_detail") {
         engine::quality::Choice q = engine::quality::chosen();
         // From what the view shows: the start of the automatic choice is on or off by the renderer.
@@ -56,10 +75,11 @@ void DisplaySetting::change() {
     display::Choice c = display::chosen();
     if (what == "fullscreen") c.fullscreen = !c.fullscreen;
     else if (what == "vsync") c.vsync = !c.vsync;
-    else if (what == "frame_cap") c.frame_cap = next_cap(c.frame_cap);
+    else if (what == "frame_cap") c.frame_cap = next_step(display::cap_steps(), c.frame_cap, std::equal_to<int>());
     else {
         engine::log::error("A display setting row names '" + what +
-                        "', which is none of fullscreen, vsync, frame_cap, multisampling, ground_detail");
+                           "', which is none of fullscreen, vsync, frame_cap, render_scale, multisampling, "
+                           "ground_detail");
         return;
     }
     display::choose(c);

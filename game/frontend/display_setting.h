@@ -1,8 +1,8 @@
 #pragma once
 // A row of the settings panel's display column: fullscreen, vsync, the 3D view's multisampling or
-// the grounds' detail on and off, or the frame-rate cap stepping through its choices, the value
-// on the row's button. The window follows at its
-// next frame; the vsync row also shows when the display's driver refuses it.
+// the grounds' detail on and off, or the frame-rate cap or the 3D view's resolution scale stepping
+// through its choices, the value on the row's button. The window follows at its next frame; the
+// vsync row also shows when the display's driver refuses it.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -14,8 +14,9 @@ namespace game {
 class DisplaySetting : public engine::Behaviour {
     ENGINE_CLASS(DisplaySetting)
 public:
-    std::string what;  // "fullscreen", "vsync", "frame_cap", "multisampling" or "ground_detail"
-    engine::Ref<engine::Text> value;          // "ON", "OFF", "60", "DISPLAY", "NONE"
+    // "fullscreen", "vsync", "frame_cap", "render_scale", "multisampling" or "ground_detail"
+    std::string what;
+    engine::Ref<engine::Text> value;  // "ON", "OFF", "60", "DISPLAY", "NONE", "AUTO", "90%"
     engine::Ref<engine::GameObject> refused;  // shown while the driver refuses what the row asks
 
     void frame() override { show(); }

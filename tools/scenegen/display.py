@@ -1,5 +1,5 @@
 """The settings panel's display column: fullscreen, vsync, the frame-rate cap and the 3D view's
-multisampling, each a name and a button showing its value that changes it."""
+multisampling and resolution scale, each a name and a button showing its value that changes it."""
 from scenelib import call, comp, obj
 import ui
 
@@ -30,4 +30,5 @@ def row(name, title, what, refused=None):
 ROWS = [row("Fullscreen", "FULLSCREEN", "fullscreen"),
         row("Vsync", "VSYNC", "vsync", refused="The display's driver refuses vsync: the frame cap holds the rate"),
         row("FrameCap", "FRAME CAP", "frame_cap"),
+        row("RenderScale", "RENDER SCALE", "render_scale"),
         row("Multisampling", "SMOOTH EDGES", "multisampling")]

@@ -145,6 +145,8 @@ TEST(ControlsByKeys, EverySettingsControlIsPressedByKeys) {
         {"Vsync/Change", "vsync", 0, "Vsync/Change/Label", "OFF"},
         {"FrameCap/Change", "frame_cap", 30, "FrameCap/Change/Label", "30"},
         {"FrameCap/Change", "frame_cap", 60, "FrameCap/Change/Label", "60"},
+        {"RenderScale/Change", "render_scale", 100, "RenderScale/Change/Label", "100%"},
+        {"RenderScale/Change", "render_scale", 90, "RenderScale/Change/Label", "90%"},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.control);
@@ -220,6 +222,8 @@ TEST(ControlsByPad, APressesBAndStartBackOutAndTheDpadMoves) {
         {"dpad_right", "Fullscreen/Change", "fullscreen", 1},
         {"dpad_down", "Vsync/Change", "vsync", 0},
         {"dpad_down", "FrameCap/Change", "frame_cap", 30},
+        {"dpad_down", "RenderScale/Change", "render_scale", 100},
+        {"dpad_up", "FrameCap/Change", "", 0},
         {"dpad_left", "EffectsVolume/Louder", "", 0},
         {"dpad_left", "EffectsVolume/Softer", "effects_volume", 90},
         {"dpad_up", "MusicVolume/Softer", "music_volume", 90},

@@ -84,7 +84,7 @@ TEST(MenuFlow, TheLevelListOpenedByNextShowsItsLocksFromTheFirstFrame) {
 }
 
 // The interstitial before the settings covers the whole screen: a touch on the music switch
-// under it flips nothing; once it has gone, the same touch does.
+// under it flips nothing; once it has gone, the same touch does, as one on a display row does.
 TEST(MenuFlow, TouchesUnderTheInterstitialReachNothing) {
     GameSession game({});
     game.step_seconds(7);  // the loading screen starts the ads and opens the menu
@@ -93,21 +93,24 @@ TEST(MenuFlow, TouchesUnderTheInterstitialReachNothing) {
     game.step_seconds(0.2);
     ASSERT_TRUE(game.active("Canvas/Settings"));
     ASSERT_EQ(game.must({{"cmd", "ads"}})["state"]["screen"]["kind"], "interstitial");
-    const json r = game.get("Canvas/Settings/AudioSwitches/Music", "screen_rect");
-    const double x = (r[0].get<double>() + r[2].get<double>()) / 2, y = (r[1].get<double>() + r[3].get<double>()) / 2;
-    const auto music = [&] { return game.must({{"cmd", "prefs"}, {"key", "MusicStatus"}})["string"]; };
-    const json before = music();
-    const auto touch = [&] {
+    const auto touch = [&](const std::string& object) {
+        const json r = game.get(object, "screen_rect");
+        const double x = (r[0].get<double>() + r[2].get<double>()) / 2, y = (r[1].get<double>() + r[3].get<double>()) / 2;
         game.must({{"cmd", "touch"}, {"phase", "down"}, {"x", x}, {"y", y}});
         game.must({{"cmd", "touch"}, {"phase", "up"}, {"x", x}, {"y", y}});
         game.step_frames(2);
     };
-    touch();
+    const auto music = [&] { return game.must({{"cmd", "prefs"}, {"key", "MusicStatus"}})["string"]; };
+    const json before = music();
+    touch("Canvas/Settings/AudioSwitches/Music");
     EXPECT_EQ(music(), before);
     game.step_seconds(3.5);
     ASSERT_TRUE(game.must({{"cmd", "ads"}})["state"]["screen"].is_null());
-    touch();
+    touch("Canvas/Settings/AudioSwitches/Music");
     EXPECT_NE(music(), before);
+    touch("Canvas/Settings/RenderScale/Change");
+    EXPECT_EQ(game.pref_int("render_scale"), 100);
+    EXPECT_EQ(game.field("Canvas/Settings/RenderScale/Change/Label", "Text", "text"), "100%");
 }
 
 }  // namespace

@@ -57,4 +57,20 @@ TEST(DisplayChoice, F11FlipsTheStoredFullscreenChoiceTheFrameItGoesDown) {
     EXPECT_FALSE(display::chosen().fullscreen);
 }
 
+// The resolution scale the same way: the file's, then the store's in whole percent; a share the
+// store cannot hold reads as the file's again.
+TEST(DisplayChoice, TheRenderScaleStartsFromTheFileAndTheStoreWins) {
+    EXPECT_EQ(display::chosen_render_scale(), display::kAutoScale);
+    EXPECT_EQ(display::render_scale_steps().front(), display::kAutoScale);
+    engine::settings::store<double>("window.render_scale", 0.8);
+    EXPECT_NEAR(display::chosen_render_scale(), 0.8f, 1e-6f);
+    display::choose_render_scale(display::kAutoScale);
+    EXPECT_EQ(display::chosen_render_scale(), display::kAutoScale);
+    display::choose_render_scale(2.f / 3);
+    EXPECT_EQ(engine::prefs::get_int("render_scale"), 67);
+    EXPECT_NEAR(display::chosen_render_scale(), 0.67f, 1e-6f);
+    engine::prefs::set_int("render_scale", 250);
+    EXPECT_NEAR(display::chosen_render_scale(), 0.8f, 1e-6f);
+}
+
 }  // namespace

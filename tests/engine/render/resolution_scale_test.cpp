@@ -100,6 +100,14 @@ TEST(ResolutionScale, TheAutomaticScaleSettlesWithoutGoingBackAndForth) {
     // A fixed scale never moves.
     ResolutionScale fixed(0.8f);
     for (int frame = 0; frame < 200; ++frame) EXPECT_NEAR(fixed.frame(0.05f, 1920, 1080), 0.8f, 1e-6f);
+    // The player's choice takes at once; automatic again starts from the whole view and follows
+    // the frames from there.
+    fixed.set_fixed(0.9f);
+    EXPECT_NEAR(fixed.scale(1920, 1080), 0.9f, 1e-6f);
+    fixed.set_fixed(std::nullopt);
+    EXPECT_EQ(fixed.scale(1920, 1080), 1.f);
+    for (size_t frame = 0; frame < ResolutionScale::kFramesPerChoice; ++frame) fixed.frame(0.05f, 1920, 1080);
+    EXPECT_NEAR(fixed.scale(1920, 1080), 0.9f, 1e-6f);
 }
 
 }  // namespace
