@@ -135,8 +135,10 @@ OPENING_SECONDS = {1: 0.8, 2: 0.8}
 def requests(seconds, drive):
     out = []
     if drive:
-        out.append({"cmd": "call", "object": {"component": "GameController"}, "operation": "game_Buttons",
-                    "arg": "Skip"})
+        # The intro starts on the level's first frames: skip it once it runs.
+        out += [{"cmd": "step", "seconds": 0.5},
+                {"cmd": "call", "object": {"component": "GameController"}, "component": "GameController",
+                 "operation": "game_Buttons", "arg": "Skip"}]
     out += [{"cmd": "step", "seconds": seconds}]
     return out
 
