@@ -26,6 +26,8 @@ void add_quad(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+}  // namespace
+
 void add_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c) {
     const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
     const auto base = static_cast<std::uint32_t>(m.vertices.size());
@@ -34,7 +36,6 @@ void add_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c) {
     m.vertices.push_back({c, n, {0.5f, 1}, {}});
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
 }
-}  // namespace
 
 Sphere Sphere::placed(const Mat4& placement) const {
     const float scale = std::max({glm::length(Vec3(placement[0])), glm::length(Vec3(placement[1])),

@@ -106,6 +106,9 @@ private:
     std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
 };
 
+// A flat triangle, counter-clockwise seen from outside, with its own face normal.
+void add_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c);
+
 // The police dog (about 0.4 x 1.2 x 1.2 units, paws on y = 0, nose along +z).
 std::shared_ptr<Mesh> make_dog_mesh(std::string name = "dog");
 

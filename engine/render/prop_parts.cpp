@@ -9,15 +9,6 @@ namespace engine::parts {
 
 namespace {
 constexpr float kTau = 6.2831853f;
-
-void flat_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c) {
-    const Vec3 n = glm::normalize(glm::cross(b - a, c - a));
-    const auto base = static_cast<std::uint32_t>(m.vertices.size());
-    m.vertices.push_back({a, n, {0, 0}, {}});
-    m.vertices.push_back({b, n, {1, 0}, {}});
-    m.vertices.push_back({c, n, {0.5f, 1}, {}});
-    m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
-}
 }  // namespace
 
 float hash01(unsigned v, unsigned salt) {
@@ -71,8 +62,8 @@ void post(MeshBuilder& b, const Vec3& foot, float radius, float height, const Co
 
 void panel(MeshBuilder& b, const Vec3& p0, const Vec3& p1, const Vec3& p2, const Color& c) {
     Mesh m;
-    flat_triangle(m, p0, p1, p2);
-    flat_triangle(m, p0, p2, p1);
+    add_triangle(m, p0, p1, p2);
+    add_triangle(m, p0, p2, p1);
     b.add(m, Mat4(1), c);
 }
 
@@ -82,7 +73,7 @@ std::shared_ptr<Mesh> cone(float radius, float height, int segments) {
     for (int i = 0; i < segments; ++i) {
         const Vec3 a(std::sin(step * i) * radius, 0, std::cos(step * i) * radius);
         const Vec3 b(std::sin(step * (i + 1)) * radius, 0, std::cos(step * (i + 1)) * radius);
-        flat_triangle(*m, a, b, Vec3(0, height, 0));
+        add_triangle(*m, a, b, Vec3(0, height, 0));
     }
     return m;
 }
@@ -96,9 +87,9 @@ std::shared_ptr<Mesh> frustum(float r0, float r1, float height, int segments) {
         const float s1 = std::sin(step * (i + 1)), c1 = std::cos(step * (i + 1));
         const Vec3 a(s0 * r0, 0, c0 * r0), b(s1 * r0, 0, c1 * r0);
         const Vec3 c(s1 * r1, height, c1 * r1), d(s0 * r1, height, c0 * r1);
-        flat_triangle(*m, a, b, c);
-        flat_triangle(*m, a, c, d);
-        if (r1 > 0) flat_triangle(*m, d, c, top);
+        add_triangle(*m, a, b, c);
+        add_triangle(*m, a, c, d);
+        if (r1 > 0) add_triangle(*m, d, c, top);
     }
     return m;
 }

@@ -15,11 +15,11 @@ KINDS = list(CARS)
 
 def car(name, kind, material, *, id, pos=(0, 0, 0), yaw=0, rolling=True):
     """A car of `kind` standing on the ground at `pos`; `id` names it and its wheels."""
-    spec = CARS[kind]
-    radius, width = spec["wheel"]
-    wheels = [obj(f"Wheel{k}", id=f"{id}_wheel{k}", pos=(side * spec["track"], radius, axle),
+    shape = CARS[kind]
+    radius, width = shape["wheel"]
+    wheels = [obj(f"Wheel{k}", id=f"{id}_wheel{k}", pos=(side * shape["track"], radius, axle),
                   scale=(width, radius, radius), components=[comp("Renderer", mesh=f"{kind}_wheel", material="default")])
-              for k, (axle, side) in enumerate((a, s) for a in spec["axles"] for s in (-1, 1))]
+              for k, (axle, side) in enumerate((a, s) for a in shape["axles"] for s in (-1, 1))]
     spin = comp("WheelSpin", wheels=[w["id"] for w in wheels], radius=radius) if rolling else None
     return obj(name, id=id, pos=pos, rot=(0, yaw, 0), components=[comp("Renderer", mesh=kind, material=material), spin],
                children=[obj("Trim", components=[comp("Renderer", mesh=f"{kind}_trim", material="default")]), *wheels])
