@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/platform/threads.h"
+
 namespace engine {
 
-ClipWorker::ClipWorker(bool own_thread) {
+ClipWorker::ClipWorker(bool own_thread, bool held) : held_(held) {
     if (own_thread) thread_ = std::thread([this] { run(); });
 }
 
@@ -34,7 +36,16 @@ void ClipWorker::add(std::shared_ptr<AudioClip> clip, bool urgent) {
     wake_.notify_one();
 }
 
+void ClipWorker::release() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    wake_.notify_one();
+}
+
 void ClipWorker::wait_idle() {
+    release();
     if (!thread_.joinable()) {
         while (render_next()) {
         }
@@ -46,6 +57,10 @@ void ClipWorker::wait_idle() {
 
 void ClipWorker::pump(double budget) {
     if (thread_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (held_) return;
+    }
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget));
     do {
@@ -75,9 +90,11 @@ bool ClipWorker::render_next() {
 }
 
 void ClipWorker::run() {
+    // Beneath the frame: the first seconds of a run keep their frame rate while the music renders.
+    platform::set_thread_niceness(platform::thread_niceness() + platform::kBackgroundNiceness);
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || (!held_ && !queue_.empty()); });
         if (stop_) return;
         std::shared_ptr<AudioClip> clip = std::move(queue_.front());
         queue_.pop_front();

@@ -16,15 +16,18 @@ namespace engine {
 
 class ClipWorker {
 public:
-    // `own_thread` false: the clips render only in pump() (the loop without threads).
-    explicit ClipWorker(bool own_thread = platform::kThreads);
+    // `own_thread` false: the clips render only in pump() (the loop without threads). `held`:
+    // nothing renders until release().
+    explicit ClipWorker(bool own_thread = platform::kThreads, bool held = false);
     ~ClipWorker();  // finishes the clip under way, drops the rest
     ClipWorker(const ClipWorker&) = delete;
     ClipWorker& operator=(const ClipWorker&) = delete;
 
     // An urgent clip (one that is playing) goes before those rendered ahead of need.
     void add(std::shared_ptr<AudioClip> clip, bool urgent = false);
-    // Waits until every clip asked for so far is rendered (tests, benchmarks).
+    void release();
+    // Releases the worker and waits until every clip asked for so far is rendered (tests,
+    // benchmarks).
     void wait_idle();
     // Without a thread of its own, once a frame: renders the clips asked for, a part at a time,
     // until `budget` seconds have gone (at least one part).
@@ -40,6 +43,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<std::shared_ptr<AudioClip>> queue_;
+    bool held_;
     bool busy_ = false;
     bool stop_ = false;
     std::thread thread_;

@@ -78,17 +78,24 @@ float Mixer::channel_volume(Channel channel) const {
 }
 
 void Mixer::open_device_later(std::function<std::unique_ptr<AudioDevice>()> open) {
-    if (!worker_) worker_ = std::make_unique<ClipWorker>();
+    if (!worker_) worker_ = std::make_unique<ClipWorker>(platform::kThreads, true);
     opener_ = std::move(open);
 }
 
 void Mixer::settle_device() {
-    if (auto open = std::exchange(opener_, nullptr)) attach_device(open());
+    auto open = std::exchange(opener_, nullptr);
+    if (!open) return;
+    attach_device(open());
+    // No card came: the silent device never needs the samples gathered for it.
+    if (!device_->renders()) worker_.reset();
 }
 
 void Mixer::attach_device(std::unique_ptr<AudioDevice> device) {
     if (!device) return;
-    if (device->renders() && !worker_) worker_ = std::make_unique<ClipWorker>();
+    if (device->renders()) {
+        if (!worker_) worker_ = std::make_unique<ClipWorker>();
+        worker_->release();
+    }
     device_.reset();  // the old device's thread stops first
     device_ = std::move(device);
     std::vector<std::shared_ptr<const AudioClip>> playing;

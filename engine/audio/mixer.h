@@ -46,10 +46,11 @@ public:
     static Mixer* current();
     AudioDevice& device() { return *device_; }
 
-    // Sound is wanted: clips asked for render in the background from now on, and `open` opens
-    // the card at settle_device(), on the thread that calls it (the main one: the window's loop
-    // once its first frame is on screen, so that frame waits for neither). The null device
-    // keeps time until then, and for good when `open` gives none.
+    // Sound is wanted: clips asked for are gathered, and `open` opens the card at
+    // settle_device(), on the thread that calls it (the main one: the window's loop once its
+    // first frame is on screen, so that frame waits for neither), where they start rendering in
+    // the background. The null device keeps time until then, and for good when `open` gives
+    // none: then nothing renders.
     void open_device_later(std::function<std::unique_ptr<AudioDevice>()> open);
     void settle_device();
     // Replaces the device at once (main thread); a null one keeps the device there is.

@@ -8,6 +8,7 @@
 
 #include "engine/audio/synth/dsp.h"
 #include "engine/platform/target.h"
+#include "engine/platform/threads.h"
 
 namespace engine::synth {
 
@@ -142,12 +143,18 @@ private:
 
     static constexpr unsigned kMaxThreads = 4;
     // Runs work(k, parts) for k from 0 to parts - 1, each on a thread of its own (this one
-    // among them).
+    // among them), one for each core the process may use, and each at this thread's priority:
+    // the clip worker's lower one, which the frame goes before.
     template <class Work>
     static void on_threads(Work&& work) {
-        unsigned parts = platform::kThreads ? std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads) : 1u;
+        const unsigned parts = platform::kThreads ? std::clamp(platform::usable_cores(), 1u, kMaxThreads) : 1u;
+        const int niceness = platform::thread_niceness();
         std::vector<std::thread> helpers;
-        for (unsigned k = 1; k < parts; ++k) helpers.emplace_back([&work, k, parts] { work(k, parts); });
+        for (unsigned k = 1; k < parts; ++k)
+            helpers.emplace_back([&work, k, parts, niceness] {
+                platform::set_thread_niceness(niceness);
+                work(k, parts);
+            });
         work(0u, parts);
         for (std::thread& t : helpers) t.join();
     }

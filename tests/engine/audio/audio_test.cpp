@@ -220,14 +220,20 @@ TEST_F(AudioTest, AClipMadeInCodeRendersOnlyForASoundCardAndIsSilentUntilThen) {
     EXPECT_EQ(renders, 0);  // the null device never needs the samples
 
     bool started = false;
+    int ahead_renders = 0;
+    auto ahead = AudioClip::deferred("ahead", 1000, 1, 10, [&](AudioClip&) { ++ahead_renders; });
     mixer->open_device_later([&] { return std::make_unique<FakeCard>(&started); });
+    mixer->prepare(ahead);
     step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(started);  // not before the window's loop says so
+    EXPECT_EQ(ahead_renders, 0);  // nor the clips asked for ahead: the first frame goes first
     mixer->settle_device();
     ASSERT_TRUE(started);
     EXPECT_STREQ(mixer->device().name(), "fake");
     mixer->wait_for_clips();  // the playing clip was sent to the worker when the card came
     EXPECT_EQ(renders, 1);
+    EXPECT_EQ(ahead_renders, 1);
     EXPECT_FLOAT_EQ(mixed_level(), 0.5f);
 }
 
@@ -280,10 +286,16 @@ TEST_F(AudioTest, AStreamedClipIsMadeWhileTheGameCanStillReachTheMixer) {
     mixer->stop(source.id());
 }
 
-TEST_F(AudioTest, ACardThatCannotOpenLeavesTheSilentDevice) {
+TEST_F(AudioTest, ACardThatCannotOpenLeavesTheSilentDeviceAndNothingRenders) {
+    int renders = 0;
+    auto ahead = AudioClip::deferred("ahead", 1000, 1, 10, [&](AudioClip&) { ++renders; });
     mixer->open_device_later([] { return std::unique_ptr<engine::AudioDevice>(); });
+    mixer->prepare(ahead);
     mixer->settle_device();
     EXPECT_STREQ(mixer->device().name(), "null");
+    mixer->prepare(ahead);
+    mixer->wait_for_clips();
+    EXPECT_EQ(renders, 0);
 }
 
 }  // namespace
