@@ -46,8 +46,9 @@ UiFrame ui_frame(engine::SceneManager& scenes, int width, int height) {
     const auto cover = std::find_if(frame.graphics.rbegin(), frame.graphics.rend(),
                                     [&](engine::Graphic* g) { return hides_window(*g, width, height); });
     if (cover != frame.graphics.rend()) {
-        frame.graphics.erase(frame.graphics.begin(), std::prev(cover.base()));
-        frame.hides_view = true;
+        const auto& image = static_cast<const engine::Image&>(**cover);
+        frame.cover = image_color(image, control_look(image.game_object()));
+        frame.graphics.erase(frame.graphics.begin(), cover.base());
     }
     return frame;
 }

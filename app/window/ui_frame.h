@@ -1,7 +1,9 @@
 #pragma once
-// What the UI draws in a frame: the canvases' graphics in order, from the last one that hides the
-// whole window (a flat, opaque image over all of it) when there is one; then the 3D view is
-// hidden too. On a software renderer every layer costs its pixels, seen or not.
+// What the UI draws in a frame: the canvases' graphics in order, after the last one that hides
+// the whole window (a flat, opaque image over all of it) when there is one; then the 3D view is
+// hidden too, and that cover is drawn as a clear of its colour. On a software renderer every
+// layer costs its pixels, seen or not, and a clear costs a fraction of a quad over the window.
+#include <optional>
 #include <vector>
 
 #include "app/window/control_look.h"
@@ -17,7 +19,8 @@ namespace app {
 
 struct UiFrame {
     std::vector<engine::Graphic*> graphics;
-    bool hides_view = false;
+    std::optional<engine::Color> cover;
+    bool hides_view() const { return cover.has_value(); }
 };
 
 UiFrame ui_frame(engine::SceneManager& scenes, int width, int height);

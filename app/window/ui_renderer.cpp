@@ -214,6 +214,10 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
 void UiRenderer::draw(const UiFrame& frame, int width, int height) {
     fonts_->next_frame();
     glViewport(0, 0, width, height);
+    if (frame.cover) {
+        glClearColor(frame.cover->r, frame.cover->g, frame.cover->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -196,7 +196,7 @@ struct WindowLoop::Parts {
         resolution.set_fixed(fixed_render_scale());  // the settings panel's, at once
         const UiFrame ui = ui_frame(engine->scenes(), w, h);
         meshes_drawn = 0;
-        if (!ui.hides_view) {
+        if (!ui.hides_view()) {
             const engine::quality::Choice quality = engine::quality::chosen();
             view->begin(w, h, resolution.scale(w, h), engine::quality::multisampled(quality, software_renderer));
             engine::quality::report_multisampled(view->multisampled());

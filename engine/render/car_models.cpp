@@ -93,6 +93,11 @@ const CarSide& saloon_side() {
     return side;
 }
 
-std::vector<VehicleModel> make_car_models() { return {saloon("saloon"), van("van"), lorry("lorry")}; }
+const std::vector<VehicleMaker>& car_makers() {
+    static const std::vector<VehicleMaker> makers{{"saloon", saloon}, {"van", van}, {"lorry", lorry}};
+    return makers;
+}
+
+std::vector<VehicleModel> make_car_models() { return make_vehicles(car_makers()); }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+const std::vector<VehicleMaker>& car_makers();
 std::vector<VehicleModel> make_car_models();
 
 // The saloon seen from its side, nose towards +z: the outlines (points (z, y)) its body, its

@@ -115,9 +115,12 @@ VehicleModel pursuit(const std::string& name) {
 }
 }  // namespace
 
-std::vector<VehicleModel> make_truck_models() {
-    return {patrol("truck0"), interceptor("truck1"), k9_van("truck2"),
-            ranger("truck3"), armoured("truck4"),    pursuit("truck5")};
+const std::vector<VehicleMaker>& truck_makers() {
+    static const std::vector<VehicleMaker> makers{{"truck0", patrol}, {"truck1", interceptor}, {"truck2", k9_van},
+                                                  {"truck3", ranger}, {"truck4", armoured},    {"truck5", pursuit}};
+    return makers;
 }
+
+std::vector<VehicleModel> make_truck_models() { return make_vehicles(truck_makers()); }
 
 }  // namespace engine

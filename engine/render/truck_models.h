@@ -10,6 +10,7 @@
 
 namespace engine {
 
+const std::vector<VehicleMaker>& truck_makers();
 std::vector<VehicleModel> make_truck_models();
 
 }  // namespace engine

@@ -77,3 +77,13 @@ void lamps(Parts& b, float y, float z_front, float z_back, float apart) {
 }
 
 }  // namespace engine::vehicle_parts
+
+namespace engine {
+
+std::vector<VehicleModel> make_vehicles(const std::vector<VehicleMaker>& makers) {
+    std::vector<VehicleModel> out;
+    for (const VehicleMaker& m : makers) out.push_back(m.make(m.name));
+    return out;
+}
+
+}  // namespace engine

@@ -14,6 +14,12 @@ namespace engine {
 struct VehicleModel {
     std::shared_ptr<Mesh> body, trim, wheel;
 };
+// A vehicle by its name, made when asked for: its meshes are NAME, NAME_trim and NAME_wheel.
+struct VehicleMaker {
+    const char* name;
+    VehicleModel (*make)(const std::string& name);
+};
+std::vector<VehicleModel> make_vehicles(const std::vector<VehicleMaker>& makers);
 
 namespace vehicle_parts {
 
