@@ -168,10 +168,10 @@ def windows(build, quick, reps, frames):
 # What the 3D view's costly effects take: the grounds' detail and multisampling, each alone and
 # both, against neither, in a level of wide grounds (1) and one of wide water (3), uncapped at
 # each window size. The automatic scale follows the cost, so the view's size is printed too.
-EFFECTS = [("neither", {"multisampling": 0, "ground_detail": False}),
-           ("ground detail", {"multisampling": 0, "ground_detail": True}),
-           ("multisampling", {"multisampling": 1, "ground_detail": False}),
-           ("both", {"multisampling": 1, "ground_detail": True})]
+EFFECTS = [("neither", {"multisampling": 0, "ground_detail": 0}),
+           ("ground detail", {"multisampling": 0, "ground_detail": 1}),
+           ("multisampling", {"multisampling": 1, "ground_detail": 0}),
+           ("both", {"multisampling": 1, "ground_detail": 1})]
 
 
 def effects(build, tmp, quick, frames, blank_mb):

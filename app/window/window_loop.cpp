@@ -181,7 +181,7 @@ struct WindowLoop::Parts {
     int meshes_drawn = 0;  // by the last frame's 3D view
     int code = 0;
     bool header_written = false;
-    bool software_renderer = false;  // multisampling starts off there (engine/render/quality_choice.h)
+    bool software_renderer = false;  // the costly effects start off there (engine/render/quality_choice.h)
     std::optional<bool> told_multisampled;  // what the log last said of it
 
     Parts(const HeadlessOptions& o, const StartOptions& s, const WindowOptions& w)
@@ -198,14 +198,14 @@ struct WindowLoop::Parts {
         meshes_drawn = 0;
         if (!ui.hides_view()) {
             const engine::quality::Choice quality = engine::quality::chosen();
-            view->begin(w, h, resolution.scale(w, h), engine::quality::multisampled(quality, software_renderer));
+            view->begin(w, h, resolution.scale(w, h), engine::quality::on(quality.multisampling, software_renderer));
             engine::quality::report_multisampled(view->multisampled());
             if (told_multisampled != view->multisampled()) {
                 told_multisampled = view->multisampled();
                 engine::log::info(*told_multisampled ? "Window: 3D view multisampled, 4 samples a pixel"
                                                      : "Window: 3D view drawn with one sample a pixel");
             }
-            scene_renderer->set_ground_detail(quality.ground_detail);
+            scene_renderer->set_ground_detail(engine::quality::on(quality.ground_detail, software_renderer));
             scene_renderer->draw(engine->scenes(), view->size().width, view->size().height);
             view->end();
             meshes_drawn = scene_renderer->draws();

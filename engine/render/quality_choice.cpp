@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kMultisampling = "multisampling";
 constexpr const char* kGroundDetail = "ground_detail";
 
-int meaningful(int multisampling) { return multisampling == 0 || multisampling == 1 ? multisampling : kAuto; }
+int meaningful(int effect) { return effect == 0 || effect == 1 ? effect : kAuto; }
+
+int stored_or(const char* key, int file) { return meaningful(prefs::has_key(key) ? prefs::get_int(key) : file); }
 
 bool shown = false;
 const RunState::Piece piece{RunState::kModules, [] { shown = false; }};
@@ -18,20 +20,17 @@ const RunState::Piece piece{RunState::kModules, [] { shown = false; }};
 
 Choice chosen() {
     Choice c;
-    c.multisampling = meaningful(prefs::has_key(kMultisampling) ? prefs::get_int(kMultisampling)
-                                                                : settings::display_multisampling());
-    c.ground_detail = prefs::has_key(kGroundDetail) ? prefs::get_int(kGroundDetail) != 0 : settings::display_ground_detail();
+    c.multisampling = stored_or(kMultisampling, settings::display_multisampling());
+    c.ground_detail = stored_or(kGroundDetail, settings::display_ground_detail());
     return c;
 }
 
 void choose(const Choice& c) {
     prefs::set_int(kMultisampling, meaningful(c.multisampling));
-    prefs::set_int(kGroundDetail, c.ground_detail ? 1 : 0);
+    prefs::set_int(kGroundDetail, meaningful(c.ground_detail));
 }
 
-bool multisampled(const Choice& c, bool software_renderer) {
-    return c.multisampling == kAuto ? !software_renderer : c.multisampling == 1;
-}
+bool on(int effect, bool software_renderer) { return effect == kAuto ? !software_renderer : effect == 1; }
 
 void report_multisampled(bool on) { shown = on; }
 bool shown_multisampled() { return shown; }

@@ -26,7 +26,9 @@ inline const Setting<int> display_multisampling{
     "display.multisampling", -1,
     "smooth the 3D view's edges with 4 samples a pixel: 1 on, 0 off, -1 on unless the renderer draws on the "
     "processor"};
-inline const Setting<bool> display_ground_detail{"display.ground_detail", true,
-                                                 "grounds show the patches and grain of their kind"};
+inline const Setting<int> display_ground_detail{
+    "display.ground_detail", -1,
+    "grounds show the patches and grain of their kind: 1 on, 0 off, -1 on unless the renderer draws on the "
+    "processor"};
 
 }  // namespace engine::settings

@@ -31,6 +31,11 @@ T next_step(std::span<const T> steps, T value, Same same) {
 // The store keeps a scale in whole percent.
 bool same_scale(float a, float b) { return std::abs(a - b) < 0.006f; }
 
+// The grounds' detail steps AUTO, ON, OFF.
+constexpr int kDetailSteps[] = {engine::quality::kAuto, 1, 0};
+
+std::string detail_name(int detail) { return detail == engine::quality::kAuto ? "AUTO" : detail == 1 ? "ON" : "OFF"; }
+
 std::string scale_name(float scale) {
     if (same_scale(scale, display::kAutoScale)) return "AUTO";
     return std::to_string(std::lround(scale * 100)) + "%";
@@ -52,7 +57,7 @@ void DisplaySetting::show() {
     } else if (what == "frame_cap") text = cap_name(c.frame_cap);
     else if (what == "render_scale") text = scale_name(display::chosen_render_scale());
     else if (what == "multisampling") text = engine::quality::shown_multisampled() ? "ON" : "OFF";
-    else if (what == "ground_detail") text = engine::quality::chosen().ground_detail ? "ON" : "OFF";
+    else if (what == "ground_detail") text = detail_name(engine::quality::chosen().ground_detail);
     if (value && value->text != text) value->text = text;
     if (refused && refused->active_self() != refused_now) refused->set_active(refused_now);
 }
@@ -68,9 +73,10 @@ void DisplaySetting::change() {
         engine::quality::Choice q = engine::quality::chosen();
         // From what the view shows: the start of the automatic choice is on or off by the renderer.
         if (what == "multisampling") q.multisampling = engine::quality::shown_multisampled() ? 0 : 1;
-        else q.ground_detail = !q.ground_detail;
+        else q.ground_detail = next_step(std::span<const int>(kDetailSteps), q.ground_detail, std::equal_to<int>());
         engine::quality::choose(q);
-        return;  // shown once the window has followed, at the next frame
+        show();  // smooth edges show once the window has followed, at the next frame
+        return;
     }
     display::Choice c = display::chosen();
     if (what == "fullscreen") c.fullscreen = !c.fullscreen;

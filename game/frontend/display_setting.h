@@ -1,7 +1,7 @@
 #pragma once
-// A row of the settings panel's display column: fullscreen, vsync, the 3D view's multisampling or
-// the grounds' detail on and off, or the frame-rate cap or the 3D view's resolution scale stepping
-// through its choices, the value on the row's button. The window follows at its next frame; the
+// A row of the settings panel's display column: fullscreen, vsync or the 3D view's multisampling
+// on and off, or the frame-rate cap, the 3D view's resolution scale or the grounds' detail
+// stepping through its choices, the value on the row's button. The window follows at its next frame; the
 // vsync row also shows when the display's driver refuses it.
 #include <string>
 

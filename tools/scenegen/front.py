@@ -218,7 +218,10 @@ def level_panel():
 def settings_panel():
     # Tall: the sound column, then the display column under it.
     rows = [ui.moved_when_tall(make((-300, 150 - 120 * i)), 300, 250 - 20 * i) for i, make in enumerate(SETTINGS_EXTRAS)]
-    rows += [ui.moved_when_tall(make((300, 150 - 100 * i)), -300, -180) for i, make in enumerate(SETTINGS_DISPLAY)]
+    # Level with the sound switches at the top (the focus starts on the music's), down to just
+    # over CONTROLS; tall: a little further apart, from under the volumes down to BACK.
+    rows += [ui.moved_when_tall(make((300, 168 - display.SPACING * i)), -300, -178 - 10 * i)
+             for i, make in enumerate(SETTINGS_DISPLAY)]
     return image("Settings", id="setting_panel", active=False, stretch=True, color=SCREEN,
                  children=[title("SETTINGS"), *rows, back_button(), controls_card.open_button(),
                            controls_card.card(title)])

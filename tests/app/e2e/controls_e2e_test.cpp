@@ -147,6 +147,9 @@ TEST(ControlsByKeys, EverySettingsControlIsPressedByKeys) {
         {"FrameCap/Change", "frame_cap", 60, "FrameCap/Change/Label", "60"},
         {"RenderScale/Change", "render_scale", 100, "RenderScale/Change/Label", "100%"},
         {"RenderScale/Change", "render_scale", 90, "RenderScale/Change/Label", "90%"},
+        {"GroundDetail/Change", "ground_detail", 1, "GroundDetail/Change/Label", "ON"},
+        {"GroundDetail/Change", "ground_detail", 0, "GroundDetail/Change/Label", "OFF"},
+        {"GroundDetail/Change", "ground_detail", -1, "GroundDetail/Change/Label", "AUTO"},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.control);
@@ -223,7 +226,10 @@ TEST(ControlsByPad, APressesBAndStartBackOutAndTheDpadMoves) {
         {"dpad_down", "Vsync/Change", "vsync", 0},
         {"dpad_down", "FrameCap/Change", "frame_cap", 30},
         {"dpad_down", "RenderScale/Change", "render_scale", 100},
-        {"dpad_up", "FrameCap/Change", "", 0},
+        {"dpad_down", "Multisampling/Change", "", 0},
+        {"dpad_down", "GroundDetail/Change", "ground_detail", 1},
+        {"dpad_up", "Multisampling/Change", "", 0},
+        {"dpad_up", "RenderScale/Change", "", 0},
         {"dpad_left", "EffectsVolume/Louder", "", 0},
         {"dpad_left", "EffectsVolume/Softer", "effects_volume", 90},
         {"dpad_up", "MusicVolume/Softer", "music_volume", 90},
