@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/repeat_batch.h"
 #include "engine/render/sky.h"
 #include "engine/render/sky_setting.h"
 #include "engine/render/static_batch.h"
@@ -85,6 +86,7 @@ private:
     DrawLists& out_;
     Frustum frustum_;
 };
+
 }  // namespace
 
 int DrawLists::draws() const {
@@ -104,6 +106,7 @@ DrawLists collect(SceneManager& scenes, float aspect, const ShadowProbe& shadow_
     out.eye = camera->transform().position();
     Collector collector(out, out.projection * out.view);
     for (Scene* scene : scenes.scenes()) {
+        const size_t scene_opaque = out.opaque.size();
         const auto& sorted = scene->extension<StaticBatches>().sort(Renderer::active_ones(*scene));
         for (const StaticBatch* b : sorted.batches) collector.add(Mat4(1), b->material.get(), b->mesh);
         for (Renderer* r : sorted.single) {
@@ -113,6 +116,7 @@ DrawLists collect(SceneManager& scenes, float aspect, const ShadowProbe& shadow_
             if (glm::distance(Vec3(model[3]), out.eye) < kShadowReach)
                 if (auto s = shadow_of(obj, *r->mesh)) out.shadows.push_back(*s);
         }
+        scene->extension<RepeatBatches>().fold(out.opaque, scene_opaque);
     }
     auto nearest_first = [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; };
     auto farthest_first = [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; };

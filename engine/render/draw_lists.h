@@ -3,7 +3,7 @@
 // camera. No GL here: the window's renderer only submits the lists, so what is drawn is tested
 // without a window. Things outside the view volume are left out (on a software renderer every
 // draw call counts), a mesh spread over cells of the ground (Mesh::parts) a run of cells in view
-// at a time, and still scenery goes as its static batches.
+// at a time, still scenery goes as its static batches and repeats of a small mesh as one.
 #include <functional>
 #include <memory>
 #include <optional>

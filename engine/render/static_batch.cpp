@@ -1,5 +1,6 @@
 #include "engine/render/static_batch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -15,6 +16,18 @@ unsigned pose_of(const GameObject& obj) {
 }
 
 constexpr int kForgetEvery = 600;  // frames between sweeps of renderers gone with their objects
+
+// The part of the scene an object belongs to: its topmost parent (a level, the yard), which
+// shows and hides as one. Objects at the top are all of the scene's own part.
+const GameObject* part_of(const GameObject& obj) {
+    const GameObject* p = obj.parent();
+    while (p && p->parent()) p = p->parent();
+    return p;
+}
+
+bool same_look(const Material& a, const Material& b) {
+    return a.color == b.color && a.main_texture == b.main_texture && a.surface == b.surface && a.ground == b.ground;
+}
 }  // namespace
 
 bool StaticBatches::is_scenery(const GameObject& obj) {
@@ -30,19 +43,27 @@ void StaticBatches::note(Member& m, const Renderer& r) {
     m.mesh = r.mesh.get();
     m.vertices = r.mesh->vertex_count();
     m.material = r.shared_material().get();
+    m.look = *r.shared_material();
     m.pose = pose_of(obj);
 }
 
 bool StaticBatches::changed(const Member& m, const Renderer& r) {
     const GameObject& obj = r.game_object();
     return m.parent != obj.parent() || m.mesh != r.mesh.get() || m.vertices != r.mesh->vertex_count() ||
-           m.material != r.shared_material().get() || m.pose != pose_of(obj);
+           m.material != r.shared_material().get() || !same_look(m.look, *r.shared_material()) || m.pose != pose_of(obj);
+}
+
+bool StaticBatches::bakes(const Material& m) {
+    const Color& c = m.color;
+    return m.surface == Surface::Solid && c.a == 1 && std::min({c.r, c.g, c.b}) >= 0 && std::max({c.r, c.g, c.b}) <= 1;
 }
 
 StaticBatches::Key StaticBatches::key_of(const Renderer& r) {
     const Vec3 centre = r.mesh->bounds().sphere().placed(r.game_object().transform().local_to_world()).centre;
-    return {r.shared_material().get(), static_cast<int>(std::floor(centre.x / kCellSize)),
-            static_cast<int>(std::floor(centre.z / kCellSize))};
+    const Material& m = *r.shared_material();
+    constexpr float kArea = kCellSize * kAreaCells;
+    return {part_of(r.game_object()), m.main_texture.get(), m.ground, bakes(m) ? nullptr : &m,
+            static_cast<int>(std::floor(centre.x / kArea)), static_cast<int>(std::floor(centre.z / kArea))};
 }
 
 const StaticBatches::Frame& StaticBatches::sort(const std::vector<Renderer*>& active) {
@@ -114,8 +135,9 @@ void StaticBatches::dissolve(const Key& key, bool hidden_are_unsteady) {
 void StaticBatches::merge(const std::vector<Renderer*>& settled) {
     std::map<Key, std::vector<Renderer*>> groups;
     for (Renderer* r : settled) {
-        // Only opaque things merge: see-through ones are drawn one by one, farthest first.
-        if (r->shared_material()->color.a < 1) {
+        // Only opaque things merge: see-through ones are drawn one by one, farthest first. A mesh
+        // already spread over cells (a road, a prop set) is drawn a cell at a time as it is.
+        if (r->shared_material()->color.a < 1 || !r->mesh->parts.empty() || r->mesh->cpu_copy_freeable) {
             members_[r].unsteady = true;
             continue;
         }
@@ -137,14 +159,20 @@ void StaticBatches::merge(const std::vector<Renderer*>& settled) {
         Slot& slot = slots_[key];
         slot = Slot{};
         MeshBuilder builder("static batch");
+        const bool baked = !std::get<const Material*>(key);
         for (Renderer* r : all) {
-            builder.add(*r->mesh, r->game_object().transform().local_to_world());
+            const Color tint = baked ? r->shared_material()->color : Color{};
+            builder.add(*r->mesh, r->game_object().transform().local_to_world(), tint);
             slot.members.push_back(r);
             members_[r].slot = &slot;
         }
         slot.batch.mesh = builder.build();
         slot.batch.mesh->box_like = false;
-        slot.batch.material = all.front()->shared_material();
+        split_into_cells(*slot.batch.mesh, kCellSize);
+        const Material& first = *all.front()->shared_material();
+        slot.batch.material = baked ? std::make_shared<Material>(Material{"static batch", {}, first.main_texture,
+                                                                          Surface::Solid, first.ground})
+                                    : all.front()->shared_material();
         slot.batch.members = all.size();
         slot.shown = true;
     }

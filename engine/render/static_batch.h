@@ -1,7 +1,9 @@
 #pragma once
-// Scenery merged into few meshes: the renderers of a scene that share a material and stand in
-// one cell of the ground are drawn as one mesh in world space, so a level costs tens of draw
-// calls instead of hundreds, and a cell out of view is still left out whole.
+// Scenery merged into few meshes: the renderers of a scene that are drawn alike (the same
+// texture and ground detail; their colours are baked into the vertices) and stand in one area
+// of the same part of the scene are drawn as one mesh in world space. The mesh is split into
+// the ground's cells, so a cell out of view is still left out, and cells in view that follow
+// one another are one draw call: a level costs a handful of draws for its scenery.
 //
 // Scenery is a renderer with no script, rigid body or animator on its object or above it. The
 // scene files stay as they are: batches are made from what is on show once it has stood still
@@ -32,6 +34,7 @@ struct StaticBatch {
 class StaticBatches final : public SceneExtension {
 public:
     static constexpr float kCellSize = kGroundCellSize;
+    static constexpr int kAreaCells = 4;  // an area is this many cells a side
     static constexpr int kSettleFrames = 10;
 
     explicit StaticBatches(Scene&) {}
@@ -54,6 +57,7 @@ private:
         const Mesh* mesh = nullptr;
         size_t vertices = 0;
         const Material* material = nullptr;
+        Material look;  // what a batch baked of it: a change of colour shows only here
         unsigned pose = 0;
         Slot* slot = nullptr;
         int still_since = 0;
@@ -61,7 +65,9 @@ private:
         bool scenery = false;
         bool unsteady = false;  // broke a batch: drawn alone from now on
     };
-    using Key = std::tuple<const Material*, int, int>;
+    // The part of the scene it belongs to (shown and hidden together), how it is drawn (the
+    // material itself where its colour cannot be baked), the area.
+    using Key = std::tuple<const GameObject*, const Texture*, Ground, const Material*, int, int>;
     struct Slot {
         StaticBatch batch;
         std::vector<const Renderer*> members;
@@ -73,6 +79,8 @@ private:
     static void note(Member& m, const Renderer& r);
     static bool changed(const Member& m, const Renderer& r);
     static Key key_of(const Renderer& r);
+    // Opaque solid colours in 0..1 go into the vertices; anything else keeps its material.
+    static bool bakes(const Material& m);
     // Its members are drawn alone again; those not on show this frame, for good when asked.
     void dissolve(const Key& key, bool hidden_are_unsteady);
     void merge(const std::vector<Renderer*>& settled);

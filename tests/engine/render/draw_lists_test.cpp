@@ -1,5 +1,5 @@
 // What the 3D view draws, without a window: out of view is left out, opaque things go nearest
-// first, see-through ones farthest first, water before its foam, still scenery as one batch, a
+// first with repeats of a small mesh as one draw, see-through ones farthest first, water before its foam, still scenery as one batch, a
 // mesh over cells of the ground only where it is in view, and shadows only near the eye.
 #include "engine/render/draw_lists.h"
 
@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_cells.h"
 #include "engine/render/renderer.h"
+#include "engine/render/repeat_batch.h"
 #include "engine/render/sky_setting.h"
 #include "engine/render/static_batch.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -55,7 +57,7 @@ TEST_F(DrawListsTest, WhatIsInViewGoesInDrawingOrderAndTheRestIsLeftOut) {
     water->surface = engine::Surface::Water;
     auto foam = Material::make("foam", {});
     foam->surface = engine::Surface::Foam;
-    thing("Far", {0, 0, 50}, paint);
+    thing("Far", {0, 0, 50}, Material::make("other paint", {0.2f, 0.8f, 0.2f, 1}));
     thing("Near", {0, 0, 10}, paint);
     thing("Behind", {0, 0, -20}, paint);
     thing("Aside", {200, 0, 10}, paint);
@@ -109,7 +111,8 @@ TEST_F(DrawListsTest, StillSceneryIsDrawnAsOneBatchAndShadowsFallOnlyNearTheEye)
         return std::optional<engine::BlobShadow>(engine::BlobShadow{engine::Mat4(1), 0.5f});
     };
     const engine::DrawLists first = engine::collect(eng.scenes(), kAspect, probe);
-    EXPECT_EQ(first.opaque.size(), 2u) << "nothing merges before it has stood still";
+    ASSERT_EQ(first.opaque.size(), 1u) << "repeats are one draw";
+    EXPECT_EQ(first.opaque[0].mesh->name, "cube repeats") << "nothing merges before it has stood still";
     EXPECT_EQ(first.shadows.size(), 2u);
 
     engine::DrawLists settled;
@@ -124,6 +127,58 @@ TEST_F(DrawListsTest, StillSceneryIsDrawnAsOneBatchAndShadowsFallOnlyNearTheEye)
     const engine::DrawLists later = engine::collect(eng.scenes(), kAspect, probe);
     EXPECT_EQ(later.clear.size(), 1u);
     EXPECT_TRUE(asked.empty());
+}
+
+// A wall of bricks that the truck knocks down: every brick of one mesh and material is one
+// draw, merged where each is this frame; made again only when one moved, showed or hid.
+TEST_F(DrawListsTest, RepeatsOfASmallMeshInAMaterialAreOneDrawWhereEachIsNow) {
+    // Bodies: they may move, so no static batch takes them.
+    auto body = [&](const std::string& name, const engine::Vec3& at, std::shared_ptr<engine::Mesh> mesh = nullptr) {
+        Renderer& r = thing(name, at, paint, std::move(mesh));
+        r.game_object().add_component<engine::Rigidbody>();
+        return &r.game_object();
+    };
+    std::vector<engine::GameObject*> bricks;
+    for (float z : {30.f, 10.f, 20.f}) bricks.push_back(body("Brick", {0, 0, z}));
+    thing("Crate", {2, 0, 15}, glass);                           // see-through: drawn alone
+    body("Beam", {0, 0, 25}, engine::Mesh::box("beam", {4, 1, 1}));  // another mesh
+    auto big = engine::Mesh::grid("big", 10, 10, 50);
+    ASSERT_GT(big->vertex_count(), engine::RepeatBatches::kMaxVertices);
+    body("Big1", {-3, 0, 40}, big);
+    body("Big2", {3, 0, 40}, big);  // too big to merge each frame
+    auto lists = [&] { return engine::collect(eng.scenes(), kAspect); };
+    auto centres = [](const DrawItem& d) {
+        std::vector<engine::Vec3> out;
+        const auto& v = d.mesh->vertices;
+        for (size_t i = 0; i + 24 <= v.size(); i += 24) {
+            engine::Vec3 sum{0};
+            for (size_t k = i; k < i + 24; ++k) sum += v[k].position;
+            out.push_back(sum / 24.f);
+        }
+        return out;
+    };
+    for (int i = 0; i < engine::StaticBatches::kSettleFrames + 1; ++i) lists();
+    auto now = lists();
+    ASSERT_EQ(now.opaque.size(), 4u);
+    const DrawItem wall = now.opaque[0];
+    EXPECT_EQ(wall.model, engine::Mat4(1));
+    EXPECT_FLOAT_EQ(wall.distance, 10);  // its nearest brick's
+    EXPECT_EQ(centres(wall), (std::vector<engine::Vec3>{{0, 0, 30}, {0, 0, 10}, {0, 0, 20}}));
+    EXPECT_EQ(wall.count, 3 * static_cast<int>(cube->index_count()));
+    EXPECT_EQ(now.opaque[1].mesh->name, "beam");
+    EXPECT_EQ(now.opaque[2].mesh, big);
+    EXPECT_EQ(now.clear.size(), 1u);
+    EXPECT_EQ(lists().opaque[0].mesh, wall.mesh) << "made again though nothing moved";
+
+    bricks[0]->transform().set_position({0, 4, 12});  // knocked off the wall
+    bricks[2]->set_active(false);
+    now = lists();
+    EXPECT_NE(now.opaque[0].mesh, wall.mesh);
+    EXPECT_EQ(centres(now.opaque[0]), (std::vector<engine::Vec3>{{0, 4, 12}, {0, 0, 10}}));
+    bricks[1]->transform().set_position({0, 0, -40});  // behind the eye: out of view
+    now = lists();
+    EXPECT_EQ(now.opaque[0].mesh, cube) << "a mesh drawn once is drawn as it is";
+    EXPECT_EQ(now.opaque[0].model[3].y, 4);
 }
 
 TEST_F(DrawListsTest, AMeshOverCellsIsDrawnOnlyWhereItsCellsAreInView) {

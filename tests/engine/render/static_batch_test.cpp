@@ -1,4 +1,4 @@
-// Scenery that shares a material and a cell is drawn as one mesh; anything that may move is
+// Scenery drawn alike in one area is drawn as one mesh; anything that may move is
 // drawn alone, and a batch whose member moves, hides or goes away gives way at once, then the
 // rest merge again without it.
 #include "engine/render/static_batch.h"
@@ -47,46 +47,102 @@ protected:
     StaticBatches* batches = &scene().extension<StaticBatches>();
 };
 
-TEST_F(StaticBatchTest, SceneryMergesByMaterialAndCellAndWhatMayMoveStaysAlone) {
-    auto rail = engine::Material::make("rail", {});
+TEST_F(StaticBatchTest, SceneryDrawnAlikeMergesByAreaAndWhatMayMoveStaysAlone) {
+    auto rail = engine::Material::make("rail", {0.2f, 0.4f, 0.8f, 1});
+    auto brick_red = engine::Material::make("brick", {0.7f, 0.2f, 0.1f, 1});
     auto glass = engine::Material::make("glass", {1, 1, 1, 0.5f});
+    auto bright = engine::Material::make("bright", {1.5f, 1, 1, 1});
+    auto water = engine::Material::make("water", {0.1f, 0.3f, 0.5f, 1});
+    water->surface = engine::Surface::Water;
+    auto grass = engine::Material::make("grass", {0.3f, 0.6f, 0.2f, 1});
+    grass->ground = engine::Ground::Grass;
+    auto tiles = engine::Material::make("tiles", {}, std::make_shared<engine::Texture>());
+    constexpr float kArea = StaticBatches::kCellSize * StaticBatches::kAreaCells;
+
+    auto& place = scene().create_object("Place");
+    place.transform().set_position({0, 0, 10});
     Renderer& a = piece("A", {1, 0, 1});
-    Renderer& b = piece("B", {3, 0, 1});
-    auto& yard = scene().create_object("Yard");
-    yard.transform().set_position({0, 0, 4});
-    Renderer& c = piece("C", {0, 0, 0}, &yard);  // placed by its parent
-    Renderer& far = piece("Far", {StaticBatches::kCellSize * 3, 0, 0});
-    Renderer& far_too = piece("FarToo", {StaticBatches::kCellSize * 3 + 2, 0, 0});
-    Renderer& r1 = piece("Rail1", {1, 0, 2}, nullptr, rail);
-    Renderer& r2 = piece("Rail2", {2, 0, 2}, nullptr, rail);
-    Renderer& lone = piece("LoneRail", {StaticBatches::kCellSize * 5, 0, 0}, nullptr, rail);
-    Renderer& pane1 = piece("Pane1", {1, 1, 1}, nullptr, glass);
-    Renderer& pane2 = piece("Pane2", {1, 2, 1}, nullptr, glass);
-    Renderer& brick = piece("Brick", {2, 0, 1});
+    Renderer& c = piece("C", {0, 0, 0}, &place);  // placed by its parent, of another part of the scene
+    Renderer& d = piece("D", {3, 0, 0}, &place);
+    Renderer& r1 = piece("Rail1", {1, 0, 4}, nullptr, rail);
+    Renderer& r2 = piece("Rail2", {kArea - 2, 0, 4}, nullptr, rail);  // another cell of the same area
+    Renderer& far = piece("Far", {kArea * 3, 0, 0});
+    Renderer& far_too = piece("FarToo", {kArea * 3 + 2, 0, 0}, nullptr, brick_red);
+    Renderer& lone = piece("LoneRail", {kArea * 5, 0, 0}, nullptr, rail);
+    Renderer& pane1 = piece("Pane1", {22, 0, 1}, nullptr, glass);
+    Renderer& pane2 = piece("Pane2", {22, 0, 4}, nullptr, glass);
+    Renderer& hot1 = piece("Hot1", {4, 0, 1}, nullptr, bright);  // too bright to bake: its own batch
+    Renderer& hot2 = piece("Hot2", {4, 0, 4}, nullptr, bright);
+    Renderer& lake1 = piece("Lake1", {7, 0, 1}, nullptr, water);
+    Renderer& lake2 = piece("Lake2", {7, 0, 4}, nullptr, water);
+    Renderer& field1 = piece("Field1", {10, 0, 1}, nullptr, grass);
+    Renderer& field2 = piece("Field2", {10, 0, 4}, nullptr, grass);
+    Renderer& tile1 = piece("Tile1", {13, 0, 1}, nullptr, tiles);
+    Renderer& tile2 = piece("Tile2", {13, 0, 4}, nullptr, tiles);
+    Renderer& brick = piece("Brick", {16, 0, 1});
     brick.game_object().add_component<engine::Rigidbody>();
     auto& rig = scene().create_object("Rig");
     rig.add_component<engine::Animator>();
-    Renderer& arm = piece("Arm", {2, 0, 2}, &rig);
+    Renderer& arm = piece("Arm", {16, 0, 4}, &rig);
+    Renderer& spread = piece("Spread", {19, 0, 1});  // already split into cells, as a prop set is
+    spread.mesh = engine::Mesh::box("spread", {1, 1, 1});
+    spread.mesh->parts.push_back({0, 36, {}});
+    Renderer& spread_too = piece("SpreadToo", {19, 0, 4});
+    spread_too.mesh = spread.mesh;
 
     const auto& first = draw();
     EXPECT_TRUE(first.batches.empty()) << "nothing merges before it has stood still";
-    EXPECT_EQ(first.single.size(), 12u);
+    EXPECT_EQ(first.single.size(), 22u);
 
     const auto& f = draw(StaticBatches::kSettleFrames);
-    ASSERT_EQ(f.batches.size(), 3u);  // concrete near the origin, concrete far away, the rails
-    EXPECT_EQ(merged(f), 7u);
-    for (const Renderer* r : {&a, &b, &c, &far, &far_too, &r1, &r2}) EXPECT_FALSE(alone(f, *r)) << r->game_object().name;
-    for (const Renderer* r : {&lone, &pane1, &pane2, &brick, &arm}) EXPECT_TRUE(alone(f, *r)) << r->game_object().name;
+    auto batch_of = [&](const Renderer& r) -> const engine::StaticBatch* {
+        for (const auto* b : f.batches) {
+            const auto& v = b->mesh->vertices;
+            const engine::Vec3 centre = engine::Vec3(r.game_object().transform().local_to_world()[3]);
+            if (std::any_of(v.begin(), v.end(), [&](const auto& x) { return glm::distance(x.position, centre) < 0.9f; }))
+                return b;
+        }
+        return nullptr;
+    };
+    // Flat colours of one area and part merge whatever their material; the rest by what they are drawn with.
+    const std::vector<std::vector<const Renderer*>> together = {
+        {&a, &r1, &r2}, {&c, &d}, {&far, &far_too}, {&hot1, &hot2}, {&lake1, &lake2}, {&field1, &field2}, {&tile1, &tile2}};
+    ASSERT_EQ(f.batches.size(), together.size());
+    for (const auto& group : together) {
+        const auto* b = batch_of(*group.front());
+        ASSERT_TRUE(b) << group.front()->game_object().name;
+        EXPECT_EQ(b->members, group.size()) << group.front()->game_object().name;
+        for (const Renderer* r : group) EXPECT_EQ(batch_of(*r), b) << r->game_object().name;
+    }
+    for (const Renderer* r : {&lone, &pane1, &pane2, &brick, &arm, &spread, &spread_too})
+        EXPECT_TRUE(alone(f, *r)) << r->game_object().name;
 
-    // The merged mesh is in world space: C's cube sits where its parent put it.
-    const auto* near = *std::find_if(f.batches.begin(), f.batches.end(),
-                                     [&](const auto* x) { return x->material == concrete && x->members == 3; });
-    const auto& v = near->mesh->vertices;
-    EXPECT_TRUE(std::any_of(v.begin(), v.end(), [](const engine::Vertex& x) {
-        return glm::distance(x.position, engine::Vec3(0.5f, 0.5f, 4.5f)) < 1e-4f;
+    // Baked: a plain white material over each member's colour in its vertices; the ground kind
+    // and the texture are kept. What cannot be baked keeps its material.
+    const auto* flat = batch_of(a);
+    EXPECT_EQ(flat->material->color, engine::Color{});
+    const auto& v = flat->mesh->vertices;
+    for (const auto& [r, colour] : {std::pair{&a, concrete->color}, {&r1, rail->color}}) {
+        const engine::Vec3 centre = engine::Vec3(r->game_object().transform().local_to_world()[3]);
+        for (const auto& x : v) {
+            if (glm::distance(x.position, centre) < 0.9f) {
+                EXPECT_EQ(x.color, colour) << r->game_object().name;
+            }
+        }
+    }
+    EXPECT_EQ(batch_of(field1)->material->ground, engine::Ground::Grass);
+    EXPECT_EQ(batch_of(tile1)->material->main_texture, tiles->main_texture);
+    EXPECT_EQ(batch_of(hot1)->material, bright);
+    EXPECT_EQ(batch_of(lake1)->material, water);
+
+    // In world space (C's cube sits where its parent put it), split into the ground's cells.
+    const auto& placed = batch_of(c)->mesh->vertices;
+    EXPECT_TRUE(std::any_of(placed.begin(), placed.end(), [](const engine::Vertex& x) {
+        return glm::distance(x.position, engine::Vec3(0.5f, 0.5f, 10.5f)) < 1e-4f;
     }));
-    EXPECT_EQ(v.size(), 3 * cube->vertices.size());
-    EXPECT_FALSE(near->mesh->box_like);
+    EXPECT_EQ(placed.size(), 2 * cube->vertices.size());
+    EXPECT_FALSE(flat->mesh->box_like);
+    EXPECT_EQ(flat->mesh->parts.size(), 2u);  // A and Rail1's cell, Rail2's
 }
 
 TEST_F(StaticBatchTest, AMemberThatMovesHidesOrGoesBreaksItsBatchAndIsDrawnAloneFromThenOn) {
@@ -94,11 +150,14 @@ TEST_F(StaticBatchTest, AMemberThatMovesHidesOrGoesBreaksItsBatchAndIsDrawnAlone
         const char* what;
         void (*change)(Renderer&);
         bool drawn_after;
+        bool own_material_first = false;
     };
     const Case cases[] = {
         {"moved", [](Renderer& r) { r.game_object().transform().set_position({1, 5, 1}); }, true},
         {"parent moved", [](Renderer& r) { r.game_object().parent()->transform().set_position({0, 1, 0}); }, true},
         {"own material", [](Renderer& r) { r.material().color = {1, 0, 0, 1}; }, true},
+        // Its own copy made before it merged (a script's), painted over later: the batch holds its old colour.
+        {"own material recoloured", [](Renderer& r) { r.material().color = {1, 0, 0, 1}; }, true, true},
         {"new mesh", [](Renderer& r) { r.mesh = engine::Mesh::box("big", {2, 2, 2}); }, true},
         {"hidden", [](Renderer& r) { r.game_object().set_active(false); }, false},
         {"destroyed", [](Renderer& r) { engine::GameObject::destroy(r.game_object()); }, false},
@@ -107,10 +166,12 @@ TEST_F(StaticBatchTest, AMemberThatMovesHidesOrGoesBreaksItsBatchAndIsDrawnAlone
         SCOPED_TRACE(c.what);
         eng.scenes().load_now(0);
         batches = &scene().extension<StaticBatches>();
-        auto& holder = scene().create_object("Holder");
+        auto& level = scene().create_object("Level");
+        auto& holder = scene().create_object("Holder", &level);
         Renderer& changing = piece("Changing", {0, 0, 0}, &holder);
-        Renderer& b = piece("B", {2, 0, 0});
-        Renderer& d = piece("D", {4, 0, 0});
+        if (c.own_material_first) changing.material();
+        Renderer& b = piece("B", {2, 0, 0}, &level);
+        Renderer& d = piece("D", {4, 0, 0}, &level);
         ASSERT_EQ(merged(draw(StaticBatches::kSettleFrames + 1)), 3u);
 
         c.change(changing);
@@ -131,9 +192,10 @@ TEST_F(StaticBatchTest, AMemberThatMovesHidesOrGoesBreaksItsBatchAndIsDrawnAlone
 }
 
 // An area hidden whole (the police yard once the drive starts) keeps its batch for when it
-// shows again; scenery of the same cell that shows meanwhile is merged on its own.
+// shows again; scenery of the same area that shows meanwhile is merged on its own.
 TEST_F(StaticBatchTest, ABatchHiddenWholeComesBackAsItWas) {
-    auto& yard = scene().create_object("Yard");
+    auto& level = scene().create_object("Level");
+    auto& yard = scene().create_object("Yard", &level);
     piece("Gate", {0, 0, 0}, &yard);
     piece("Fence", {2, 0, 0}, &yard);
     const auto& merged_once = draw(StaticBatches::kSettleFrames + 1);
@@ -152,8 +214,8 @@ TEST_F(StaticBatchTest, ABatchHiddenWholeComesBackAsItWas) {
     // Hidden again, while two more of the same cell show up: they merge without the yard's,
     // which merge again once the yard shows.
     yard.set_active(false);
-    piece("Kerb", {4, 0, 0});
-    piece("Post", {6, 0, 0});
+    piece("Kerb", {4, 0, 0}, &level);
+    piece("Post", {6, 0, 0}, &level);
     const auto& others = draw(StaticBatches::kSettleFrames + 1);
     ASSERT_EQ(others.batches.size(), 1u);
     EXPECT_EQ(others.batches[0]->members, 2u);
