@@ -37,6 +37,27 @@ void add_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c) {
     m.indices.insert(m.indices.end(), {base, base + 1, base + 2});
 }
 
+void keep_triangles(Mesh& m, const std::function<bool(const Vertex&, const Vertex&, const Vertex&)>& keep) {
+    constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renumbered(m.vertices.size(), kUnused);
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const std::uint32_t* corner = &m.indices[t];
+        if (!keep(m.vertices[corner[0]], m.vertices[corner[1]], m.vertices[corner[2]])) continue;
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t& to = renumbered[corner[k]];
+            if (to == kUnused) {
+                to = static_cast<std::uint32_t>(vertices.size());
+                vertices.push_back(m.vertices[corner[k]]);
+            }
+            indices.push_back(to);
+        }
+    }
+    m.vertices = std::move(vertices);
+    m.indices = std::move(indices);
+}
+
 Sphere Sphere::placed(const Mat4& placement) const {
     const float scale = std::max({glm::length(Vec3(placement[0])), glm::length(Vec3(placement[1])),
                                   glm::length(Vec3(placement[2]))});

@@ -2,6 +2,7 @@
 // Triangle meshes made in code: primitives, and models merged from them with vertex colours.
 // Vertex colours multiply the material colour, so a white part takes the paint.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -108,6 +109,10 @@ private:
 
 // A flat triangle, counter-clockwise seen from outside, with its own face normal.
 void add_triangle(Mesh& m, const Vec3& a, const Vec3& b, const Vec3& c);
+
+// Keeps the triangles `keep` says yes to (given their corners) and the vertices they use: faces
+// that nothing ever sees (inside another part, on the ground) cost vertices and nothing else.
+void keep_triangles(Mesh& m, const std::function<bool(const Vertex&, const Vertex&, const Vertex&)>& keep);
 
 // The police dog (about 0.4 x 1.2 x 1.2 units, paws on y = 0, nose along +z).
 std::shared_ptr<Mesh> make_dog_mesh(std::string name = "dog");

@@ -102,8 +102,10 @@ void traffic_cone(MeshBuilder& b, unsigned) {
 void railing(MeshBuilder& b, const Vec3& size) {
     const float length = std::max(size.z, 1.f);
     const int posts = std::max(1, static_cast<int>(length / 2));
-    for (int k = 0; k <= posts; ++k)
-        b.add(*Mesh::box("", {0.14f, 1.1f, 0.14f}), at({0, 0.55f, -length / 2 + length * k / posts}), kRailing);
+    // A post's ends are in the kerb and the top rail: its sides alone show.
+    auto post = Mesh::box("", {0.14f, 1.1f, 0.14f});
+    keep_triangles(*post, [](const Vertex& v, const Vertex&, const Vertex&) { return std::abs(v.normal.y) < 0.5f; });
+    for (int k = 0; k <= posts; ++k) b.add(*post, at({0, 0.55f, -length / 2 + length * k / posts}), kRailing);
     b.add(*Mesh::box("", {0.18f, 0.12f, length}), at({0, 1.1f, 0}), kRailing);
     b.add(*Mesh::box("", {0.08f, 0.08f, length}), at({0, 0.6f, 0}), shade(kRailing, 0.85f));
     b.add(*Mesh::box("", {0.3f, 0.25f, length}), at({0, 0.125f, 0}), kConcrete);  // kerb it stands on
@@ -165,7 +167,15 @@ std::shared_ptr<Mesh> make_prop(const std::string& kind, const Vec3& size, unsig
     else if (kind == "gate") gate(b, size);
     else if (kind == "station") station(b, size, variant);
     else if (!build_place_prop(b, kind, size, variant)) return nullptr;
-    return b.build();
+    auto mesh = b.build();
+    // Faces looking down from the prop's foot lie on the ground it stands on (but an overpass's
+    // deck, whose girders' undersides are its foot, is driven under).
+    if (kind == "deck") return mesh;
+    keep_triangles(*mesh, [](const Vertex& a, const Vertex& b, const Vertex& c) {
+        constexpr float kFoot = 0.01f;
+        return a.normal.y > -0.99f || std::max({a.position.y, b.position.y, c.position.y}) > kFoot;
+    });
+    return mesh;
 }
 
 }  // namespace engine

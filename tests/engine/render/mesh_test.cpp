@@ -169,6 +169,32 @@ TEST(MeshTest, PlacePropsAreWholeAndStandWhereTheyArePut) {
     }
 }
 
+// Nothing sees a prop's underside where it stands on the ground, nor a railing post's ends in
+// its kerb and rail: they are left out, and every vertex left is one a face uses. The
+// overpass's deck is driven under and keeps its underside.
+TEST(MeshTest, PropsLeaveOutTheFacesNothingSees) {
+    auto faces_down_at_foot = [](const Mesh& m) {
+        int n = 0;
+        for (size_t i = 0; i < m.indices.size(); i += 3) {
+            const auto& a = m.vertices[m.indices[i]];
+            if (a.normal.y < -0.99f && std::max({a.position.y, m.vertices[m.indices[i + 1]].position.y,
+                                                 m.vertices[m.indices[i + 2]].position.y}) < 0.01f)
+                ++n;
+        }
+        return n;
+    };
+    for (const char* kind : {"block", "shed", "container", "railing", "station"}) {
+        auto prop = engine::make_prop(kind, {10, 6, 20}, 1);
+        EXPECT_EQ(faces_down_at_foot(*prop), 0) << kind;
+        std::vector<bool> used(prop->vertices.size(), false);
+        for (auto i : prop->indices) used[i] = true;
+        EXPECT_TRUE(std::all_of(used.begin(), used.end(), [](bool u) { return u; })) << kind;
+    }
+    EXPECT_GT(faces_down_at_foot(*engine::make_prop("deck", {10, 1.4f, 30}, 1)), 0);
+    // 21 posts of four faces, two rails and the kerb they stand on with no underside.
+    EXPECT_EQ(engine::make_prop("railing", {1, 1, 40}, 1)->indices.size(), (21u * 4 + 2 * 6 + 5) * 6);
+}
+
 TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {
     engine::Assets assets;
     engine::ensure_builtin_render_assets(assets);
