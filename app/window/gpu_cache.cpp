@@ -101,6 +101,8 @@ unsigned GpuCache::texture(const std::shared_ptr<engine::Texture>& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        // Nothing reads a texture back: the GPU's copy is the one kept.
+        texture->free_cpu_copy();
     }
     return e.id.get();
 }

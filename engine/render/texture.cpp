@@ -22,19 +22,21 @@ float lattice(int x, int y, unsigned seed) {
 }  // namespace
 
 Color Texture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= width || y >= height || cpu_copy_freed()) return {0, 0, 0, 0};
     const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 void Texture::set_pixel(int x, int y, const Color& c) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    if (x < 0 || y < 0 || x >= width || y >= height || cpu_copy_freed()) return;
     std::uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
     p[0] = to_byte(c.r);
     p[1] = to_byte(c.g);
     p[2] = to_byte(c.b);
     p[3] = to_byte(c.a);
 }
+
+void Texture::free_cpu_copy() { std::vector<std::uint8_t>().swap(pixels); }
 
 std::shared_ptr<Texture> Texture::blank(std::string name, int width, int height) {
     auto t = std::make_shared<Texture>();

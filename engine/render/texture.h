@@ -19,6 +19,10 @@ public:
 
     Color pixel(int x, int y) const;
     void set_pixel(int x, int y, const Color& c);
+    // Gives back the pixels once the picture is on the GPU, which the window keeps for as long
+    // as the texture lives; a freed texture reads as clear and takes no writes.
+    void free_cpu_copy();
+    bool cpu_copy_freed() const { return pixels.empty() && width > 0 && height > 0; }
 
     static std::shared_ptr<Texture> solid(std::string name, int width, int height, const Color& c);
     // Squares of `cell` pixels, a at the bottom-left corner.

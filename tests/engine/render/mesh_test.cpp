@@ -198,9 +198,14 @@ TEST(MeshTest, PropsLeaveOutTheFacesNothingSees) {
 TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {
     engine::Assets assets;
     engine::ensure_builtin_render_assets(assets);
-    for (const char* name : {"box", "cylinder", "sphere", "plane", "ramp", "truck0", "saloon", "lorry_wheel", "dog"})
+    // Made on their first lookup, a vehicle's parts in any order.
+    for (const char* name : {"box", "cylinder", "sphere", "plane", "ramp", "truck3_trim", "truck3", "saloon",
+                             "lorry_wheel", "lorry", "dog", "dog2_leg", "shadow_blob"})
         EXPECT_TRUE(assets.find<Mesh>(name)) << name;
-    for (const char* name : {"white", "checker", "stripes", "noise"}) EXPECT_TRUE(assets.find<engine::Texture>(name)) << name;
+    EXPECT_EQ(assets.find<Mesh>("truck3")->name, "truck3");
+    EXPECT_FALSE(assets.find<Mesh>("truck6"));
+    for (const char* name : {"white", "checker", "stripes", "noise", "asphalt", "grass"})
+        EXPECT_TRUE(assets.find<engine::Texture>(name)) << name;
     for (const char* name : {"default", "road", "ground", "truck_body"})
         EXPECT_TRUE(assets.find<engine::Material>(name)) << name;
 }
@@ -219,6 +224,14 @@ TEST(TextureTest, ProceduralPatterns) {
     auto n2 = engine::Texture::noise("n", 32, 32, 8, 7, a, b);
     EXPECT_EQ(n1->pixels, n2->pixels);
     EXPECT_NE(n1->pixels, engine::Texture::noise("n", 32, 32, 8, 8, a, b)->pixels);
+
+    // Once on the GPU the pixels may go: the size stays, reads see clear, writes go nowhere.
+    checker->free_cpu_copy();
+    EXPECT_TRUE(checker->cpu_copy_freed());
+    EXPECT_EQ(checker->width, 16);
+    EXPECT_EQ(checker->pixel(4, 4), (engine::Color{0, 0, 0, 0}));
+    checker->set_pixel(4, 4, a);
+    EXPECT_TRUE(checker->pixels.empty());
 }
 
 TEST(TextureTest, SceneFilesDeclareTexturesAndBadOnesAreRefused) {
