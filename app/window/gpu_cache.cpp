@@ -107,12 +107,6 @@ unsigned GpuCache::texture(const std::shared_ptr<engine::Texture>& texture) {
     return e.id.get();
 }
 
-unsigned GpuCache::alpha_texture(const void* key, const unsigned char* pixels, int width, int height) {
-    gl::Texture& id = alpha_textures_[key];
-    if (!id) id.reset(upload_alpha_texture(pixels, width, height));
-    return id.get();
-}
-
 void GpuCache::free_texture(unsigned id) { glDeleteTextures(1, &id); }
 
 unsigned GpuCache::upload_alpha_texture(const unsigned char* pixels, int width, int height) {

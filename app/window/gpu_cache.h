@@ -41,9 +41,7 @@ public:
     // The mesh's buffers, drawn this frame; valid until `end_frame`.
     const GpuMesh& mesh(const std::shared_ptr<engine::Mesh>& mesh);
     unsigned texture(const std::shared_ptr<engine::Texture>& texture);
-    // A texture from raw single-channel pixels, kept for the whole run.
-    unsigned alpha_texture(const void* key, const unsigned char* pixels, int width, int height);
-    // One its caller frees (the font's atlases).
+    // A texture from raw single-channel pixels, which its caller frees (the font's atlases).
     unsigned upload_alpha_texture(const unsigned char* pixels, int width, int height);
     void free_texture(unsigned id);
     // After each drawn frame: now and then frees what belongs to assets that no longer exist,
@@ -58,7 +56,6 @@ private:
     MeshCopies<GpuMesh> meshes_;
     long frame_ = 0;
     std::unordered_map<const engine::Texture*, TextureEntry> textures_;
-    std::unordered_map<const void*, gl::Texture> alpha_textures_;
 };
 
 }  // namespace app

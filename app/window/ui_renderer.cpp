@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "app/window/control_look.h"
 #include "app/window/gl_shader.h"
@@ -38,27 +39,46 @@ void main() {
     gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-const char* kFragment = R"(#version 300 es
+// One program for each kind of quad, each doing only its own work: a software renderer runs the
+// whole of a shader for every pixel a quad covers, branches and lookups it does not need
+// included, and the UI covers much of the window.
+const char* kPictureFragment = R"(#version 300 es
+precision mediump float;
+in highp vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_tex;
+out vec4 frag;
+void main() { frag = v_color * texture(u_tex, v_uv); }
+)";
+// Text: its atlas holds coverage in one channel.
+const char* kCoverageFragment = R"(#version 300 es
+precision mediump float;
+in highp vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_tex;
+out vec4 frag;
+void main() { frag = vec4(v_color.rgb, v_color.a * texture(u_tex, v_uv).r); }
+)";
+const char* kFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 frag;
+void main() { frag = v_color; }
+)";
+// A pad: the distance to its rounded box (or the box's outline), softened over one pixel at
+// whatever size it is drawn.
+const char* kPadFragment = R"(#version 300 es
 precision mediump float;
 in highp vec2 v_uv;
 in vec4 v_color;
 in highp vec4 v_shape;
-uniform sampler2D u_tex;
-uniform int u_alpha_only;
 out vec4 frag;
 void main() {
-    if (v_shape.x > 0.0) {
-        // A pad: the distance to its rounded box (or the box's outline), softened over one
-        // pixel at whatever size it is drawn.
-        highp vec2 q = abs(v_uv) - v_shape.xy + v_shape.z;
-        highp float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
-        if (v_shape.w > 0.0) d = abs(d + v_shape.w * 0.5) - v_shape.w * 0.5;
-        highp float pixel = max(length(fwidth(v_uv)) * 0.7071, 1e-4);
-        frag = vec4(v_color.rgb, v_color.a * clamp(0.5 - d / pixel, 0.0, 1.0));
-        return;
-    }
-    vec4 t = texture(u_tex, v_uv);
-    frag = u_alpha_only == 1 ? vec4(v_color.rgb, v_color.a * t.r) : v_color * t;
+    highp vec2 q = abs(v_uv) - v_shape.xy + v_shape.z;
+    highp float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - v_shape.z;
+    if (v_shape.w > 0.0) d = abs(d + v_shape.w * 0.5) - v_shape.w * 0.5;
+    highp float pixel = max(length(fwidth(v_uv)) * 0.7071, 1e-4);
+    frag = vec4(v_color.rgb, v_color.a * clamp(0.5 - d / pixel, 0.0, 1.0));
 }
 )";
 
@@ -66,12 +86,17 @@ void main() {
 float pixels_per_unit(const engine::Mat4& to_screen) { return glm::length(engine::Vec2(to_screen[0])); }
 }  // namespace
 
+bool UiRenderer::Fill::build(const char* fragment, std::string& error) {
+    program.reset(gl::build_program(kVertex, fragment, error));
+    u_screen = glGetUniformLocation(program.get(), "u_screen");
+    u_tex = glGetUniformLocation(program.get(), "u_tex");
+    return static_cast<bool>(program);
+}
+
 bool UiRenderer::init(std::string& error) {
-    program_.reset(gl::build_program(kVertex, kFragment, error));
-    if (!program_) return false;
-    u_screen_ = glGetUniformLocation(program_.get(), "u_screen");
-    u_tex_ = glGetUniformLocation(program_.get(), "u_tex");
-    u_alpha_only_ = glGetUniformLocation(program_.get(), "u_alpha_only");
+    for (auto [fill, fragment] : {std::pair{&pictures_, kPictureFragment}, {&coverage_, kCoverageFragment},
+                                  {&flat_, kFlatFragment}, {&pads_, kPadFragment}})
+        if (!fill->build(fragment, error)) return false;
     vao_ = gl::make_vertex_array();
     glBindVertexArray(vao_.get());
     vbo_ = gl::make_buffer();
@@ -93,10 +118,6 @@ bool UiRenderer::init(std::string& error) {
     glSamplerParameteri(unmipped_.get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(unmipped_.get(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(unmipped_.get(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Plain quads are drawn as text is, with a one-channel white: a software renderer builds
-    // one shader for each kind of texture it samples, and text and flat panels then share it.
-    const unsigned char white = 255;
-    white_ = cache_.alpha_texture(&white_, &white, 1, 1);
     // Each size is baked the first time text is drawn at it. The fallback, which every text is
     // measured with, is baked now: it is the check that the font reads and bakes at all.
     FontBakes::Gpu gpu{[this](const std::vector<unsigned char>& pixels, int w, int h) {
@@ -131,39 +152,39 @@ void UiRenderer::push_pad(const engine::Mat4& to_screen, engine::Vec2 min, engin
         return engine::Vec2(p.x, p.y);
     };
     const engine::Vec2 corners[4] = {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)};
-    // A pad samples no texture, so it joins whichever batch is open.
-    if (!batch_texture_) use(white_, true, width, height);
+    use(&pads_, 0, width, height);
     push_quad(corners, color, lo.x - centre.x, lo.y - centre.y, hi.x - centre.x, hi.y - centre.y,
               engine::Vec4(shape.half, shape.corner, shape.ring));
 }
 
-void UiRenderer::use(unsigned texture, bool alpha_only, int width, int height, bool mipmapped) {
-    if (texture == batch_texture_ && alpha_only == batch_alpha_only_ && mipmapped == batch_mipmapped_) return;
+void UiRenderer::use(const Fill* fill, unsigned texture, int width, int height, bool mipmapped) {
+    if (fill == batch_fill_ && texture == batch_texture_ && mipmapped == batch_mipmapped_) return;
     flush(width, height);
+    batch_fill_ = fill;
     batch_texture_ = texture;
-    batch_alpha_only_ = alpha_only;
     batch_mipmapped_ = mipmapped;
 }
 
 void UiRenderer::use_sprite(const std::shared_ptr<engine::Texture>& texture, const engine::Vec2 c[4], int width,
                             int height) {
-    if (!texture) return use(white_, true, width, height);
+    // The white texture is flat colour: nothing to sample.
+    if (!texture || texture->name == "white") return use(&flat_, 0, width, height);
     const float across = glm::length(c[1] - c[0]), up = glm::length(c[3] - c[0]);
     const bool minified = 2 * across < static_cast<float>(texture->width) || 2 * up < static_cast<float>(texture->height);
-    use(cache_.texture(texture), false, width, height, minified);
+    use(&pictures_, cache_.texture(texture), width, height, minified);
 }
 
 void UiRenderer::flush(int width, int height) {
-    if (batch_.empty()) return;
-    const unsigned texture = batch_texture_;
-    const bool alpha_only = batch_alpha_only_;
-    glUseProgram(program_.get());
-    glUniform2f(u_screen_, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(u_tex_, 0);
-    glUniform1i(u_alpha_only_, alpha_only ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    if (!batch_mipmapped_) glBindSampler(0, unmipped_.get());
+    if (batch_.empty() || !batch_fill_) return;
+    const Fill& fill = *batch_fill_;
+    glUseProgram(fill.program.get());
+    glUniform2f(fill.u_screen, static_cast<float>(width), static_cast<float>(height));
+    if (fill.u_tex >= 0) {
+        glUniform1i(fill.u_tex, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batch_texture_);
+        if (!batch_mipmapped_) glBindSampler(0, unmipped_.get());
+    }
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vbo_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(QuadVertex)), batch_.data(),
@@ -192,7 +213,7 @@ void UiRenderer::draw_text(const std::string& text, const engine::Mat4& to_scree
     const float line = font.line_height(size);
     const float top = row == 0 ? max.y : row == 1 ? (min.y + max.y + line) * 0.5f : min.y + line;
     const float baseline = top - font.ascent(size);
-    use(baked.texture, true, width, height);
+    use(&coverage_, baked.texture, width, height);
     const std::vector<GlyphQuad> glyphs = font.layout(text, x, 0, size);
     // A soft shadow first, so light text reads over the bright 3D view.
     const float drop = std::max(1.f, size * 0.06f);

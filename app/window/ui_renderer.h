@@ -52,9 +52,16 @@ private:
     // A pad drawn as its shape over the rectangle `min`..`max` of its own space.
     void push_pad(const engine::Mat4& to_screen, engine::Vec2 min, engine::Vec2 max, const engine::PadShape& shape,
                   const engine::Color& color, int width, int height);
-    // Quads go into one batch while they share a texture and its filtering; a change draws the
-    // batch. `mipmapped`: the texture is drawn at under half its size, which needs its mip levels.
-    void use(unsigned texture, bool alpha_only, int width, int height, bool mipmapped = false);
+    // A program the UI draws with: pictures, text, flat quads or pads drawn as their shape.
+    struct Fill {
+        gl::Program program;
+        int u_screen = -1, u_tex = -1;  // u_tex: -1 where it samples none
+        bool build(const char* fragment, std::string& error);
+    };
+    // Quads go into one batch while they share a program, a texture and its filtering; a change
+    // draws the batch. `mipmapped`: the texture is drawn at under half its size, which needs its
+    // mip levels.
+    void use(const Fill* fill, unsigned texture, int width, int height, bool mipmapped = false);
     // The batch for a quad with these corners of a shared assets' texture (none: flat).
     void use_sprite(const std::shared_ptr<engine::Texture>& texture, const engine::Vec2 corners[4], int width,
                     int height);
@@ -64,15 +71,13 @@ private:
 
     GpuCache& cache_;
     std::unique_ptr<FontBakes> fonts_;
-    gl::Program program_;
+    Fill pictures_, coverage_, flat_, pads_;
     gl::VertexArray vao_;
     gl::Buffer vbo_;
     gl::Sampler unmipped_;  // bilinear from the largest level only
-    unsigned white_ = 0;  // the cache's
-    int u_screen_ = -1, u_tex_ = -1, u_alpha_only_ = -1;
     std::vector<QuadVertex> batch_;
+    const Fill* batch_fill_ = nullptr;
     unsigned batch_texture_ = 0;
-    bool batch_alpha_only_ = false;
     bool batch_mipmapped_ = false;
 };
 
