@@ -179,6 +179,7 @@ struct WindowLoop::Parts {
     std::chrono::steady_clock::time_point started, last;
     int frame = 0;
     int meshes_drawn = 0;  // by the last frame's 3D view
+    unsigned long scene_loads = 0;  // the engine's count the resolution scale last heard of
     int code = 0;
     bool header_written = false;
     bool software_renderer = false;  // the costly effects start off there (engine/render/quality_choice.h)
@@ -342,6 +343,10 @@ bool WindowLoop::step() {
     const auto frame_start = now;
     if (p.fixed_frames()) dt = static_cast<float>(p.opt.fixed_dt);
     p.engine->run_frame(std::min(dt, kMaxFrameTime));
+    if (const unsigned long loads = p.engine->scenes().loads(); loads != p.scene_loads) {
+        p.scene_loads = loads;
+        p.resolution.scene_loaded();
+    }
 
     p.draw();
     p.stats.drew(p.meshes_drawn, p.view->size());

@@ -101,6 +101,7 @@ std::string SceneManager::switch_to(int index) {
     // The old scene's objects, calls and routines end here, while current() still names it.
     if (current_) current_->unload();
     current_ = std::move(next);
+    ++loads_;
     return {};
 }
 

@@ -48,6 +48,9 @@ public:
     std::string load_now(int index);
 
     Scene* current() const { return current_.get(); }
+    // How many scenes have been loaded so far: a change tells a watcher (the window's resolution
+    // scale) that a new scene runs.
+    unsigned long loads() const { return loads_; }
     int current_index() const { return current_ ? current_->build_index() : -1; }
     Scene& persistent() { return *persistent_; }
 
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> current_;
     std::optional<Pending> pending_;
+    unsigned long loads_ = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ constexpr int kFloorWidth = 1280, kFloorHeight = 720;
 constexpr float kStep = 0.9f;        // each step has 0.81 of the pixels of the one above
 constexpr float kHeadroom = 0.85f;   // a step up must keep this far within the budget
 constexpr float kNoGain = 1.05f;     // a lower step less than this much faster gains nothing
-constexpr float kSceneChange = 0.25f;  // a step's time moving by this share: what was known goes
+constexpr float kWorthTheBlur = 1.15f;  // the floor, reached past the steps between, must gain this
 
 float slow_frames(std::span<const float> times) {
     std::vector<float> sorted(times.begin(), times.end());
@@ -48,12 +48,21 @@ float choose_scale(float current, std::span<const float> frame_seconds, float fl
     if (frame_seconds.empty()) return steps[at];
     auto known_at = [&](size_t i) { return i < known.size() ? known[i] : 0.f; };
     const float slow = slow_frames(frame_seconds);
-    const size_t up = at > 0 ? at - 1 : 0, down = std::min(at + 1, steps.size() - 1);
-    // Fewer pixels that made nothing faster: back to the sharper view.
-    if (up < at && known_at(up) > 0 && known_at(up) <= slow * kNoGain) return steps[up];
+    const size_t last = steps.size() - 1;
+    const size_t up = at > 0 ? at - 1 : 0, down = std::min(at + 1, last);
+    // Fewer pixels that made nothing faster: back to the sharper view (from the floor, to the
+    // sharpest step it did not gain enough on).
+    for (size_t i = 0; i < at; ++i) {
+        const float gain = i == up ? kNoGain : kWorthTheBlur;
+        if (known_at(i) > 0 && known_at(i) <= slow * gain && (i == up || at == last)) return steps[i];
+    }
     if (slow > budget_seconds) {
-        const bool no_faster = known_at(down) > 0 && known_at(down) >= slow / kNoGain;
-        return no_faster ? steps[at] : steps[down];
+        auto faster = [&](size_t i, float gain) { return known_at(i) == 0 || known_at(i) * gain < slow; };
+        if (faster(down, kNoGain)) return steps[down];
+        // The step below is no faster, so scaling up costs about what its pixels save: the cost
+        // that stays whatever the step is best paid for at the floor, if anywhere.
+        if (down < last && faster(last, kWorthTheBlur)) return steps[last];
+        return steps[at];
     }
     const float now = steps[at];
     if (up < at && slow * (steps[up] * steps[up]) / (now * now) < budget_seconds * kHeadroom) return steps[up];
@@ -69,19 +78,16 @@ float ResolutionScale::frame(float seconds, int width, int height) {
         known_.assign(scale_steps(floor).size(), 0);
         current_ = std::max(current_, floor);
     }
+    if (settling_ > 0) {
+        --settling_;
+        return current_;
+    }
     times_.push_back(seconds);
     if (times_.size() < kFramesPerChoice) return current_;
     const float chosen = choose_scale(current_, times_, floor, budget_, known_);
     const std::vector<float> steps = scale_steps(floor);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        if (std::abs(steps[i] - current_) > 1e-4f) continue;
-        const float slow = slow_frames(times_);
-        // The same step costing quite otherwise than before: another scene, whose other steps
-        // are not known yet.
-        if (known_[i] > 0 && std::abs(slow - known_[i]) > kSceneChange * known_[i])
-            std::fill(known_.begin(), known_.end(), 0.f);
-        known_[i] = slow;
-    }
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (std::abs(steps[i] - current_) <= 1e-4f) known_[i] = slow_frames(times_);
     current_ = chosen;
     times_.clear();
     return current_;
@@ -90,11 +96,19 @@ float ResolutionScale::frame(float seconds, int width, int height) {
 void ResolutionScale::set_fixed(std::optional<float> fixed) {
     if (fixed == fixed_) return;
     // Automatic again: from the whole view, as at the start, learning the steps afresh.
-    if (fixed_ && !fixed) {
-        current_ = 1;
-        known_.clear();
-    }
+    if (fixed_ && !fixed) start_again();
     fixed_ = fixed;
+    times_.clear();
+}
+
+void ResolutionScale::scene_loaded() {
+    start_again();
+    settling_ = kSettleFrames;
+}
+
+void ResolutionScale::start_again() {
+    current_ = 1;
+    known_.clear();
     times_.clear();
 }
 

@@ -30,7 +30,8 @@ std::vector<float> scale_steps(float floor);
 // `known` holds what the slow frames lately took at each step (by its place in scale_steps; 0
 // for none): a lower step known to be no faster is not tried, and from a step no faster than
 // the one above the choice goes back up. Scaling the view up costs something too: on a software
-// renderer it can cost more than the pixels it saves.
+// renderer it can cost more than the pixels it saves, one step down. Then the floor is tried
+// once, where the pixels saved are the most, and kept only when it is clearly faster.
 // `current` is one of the steps; the result is one too.
 float choose_scale(float current, std::span<const float> frame_seconds, float floor, float budget_seconds,
                    std::span<const float> known = {});
@@ -40,6 +41,7 @@ class ResolutionScale {
 public:
     static constexpr float kBudget = 1.f / 60;
     static constexpr size_t kFramesPerChoice = 60;
+    static constexpr int kSettleFrames = 10;  // after a scene load, not counted
     // Frames the display's vertical sync holds to its refresh take the whole budget and a little
     // more: with it on, the window allows them that.
     static constexpr float kRefreshAllowance = 1.03f;
@@ -54,12 +56,20 @@ public:
     void set_budget(float seconds) { budget_ = seconds; }
     // The player's choice: automatic (nullopt) or fixed.
     void set_fixed(std::optional<float> fixed);
+    // A new scene runs: what each step cost in the one before says nothing of it, so the scale
+    // starts again from the whole view and learns the steps afresh, leaving out the frames just
+    // after the load (its meshes and programs made then). Inside one scene what was learnt
+    // stays, however the frame times swing: a busy machine must not walk the scale down.
+    void scene_loaded();
 
 private:
+    void start_again();
+
     std::optional<float> fixed_;
     float budget_ = kBudget;
     float current_ = 1;
     std::vector<float> times_;
+    int settling_ = 0;  // frames still to leave out
     // By step: the slow frames' time there when last drawn at it.
     float floor_ = 1;
     std::vector<float> known_;

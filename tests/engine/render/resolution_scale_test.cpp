@@ -47,7 +47,18 @@ TEST(ResolutionScale, TheChoiceStepsDownWhenSlowAndUpOnlyWithRoomToSpare) {
         {"a scale between steps keeps to the step below it", 0.95f, frames(60, 13), kFullHdFloor, 0.9f},
         {"no frames yet", 0.9f, {}, kFullHdFloor, 0.9f},
         {"a lower step known to be faster is taken", 1, frames(60, 37), kFullHdFloor, 0.9f, {0, 0.030f}},
-        {"a lower step known to be no faster is not", 1, frames(60, 37), kFullHdFloor, 1, {0, 0.036f}},
+        {"a lower step known to be no faster is not: the floor is tried", 1, frames(60, 37), kFullHdFloor,
+         kFullHdFloor, {0, 0.036f}},
+        {"the floor known to gain too little for its blur is not", 1, frames(60, 37), kFullHdFloor, 1,
+         {0, 0.036f, 0, 0, 0.034f}},
+        {"the floor known to be well faster is taken", 1, frames(60, 37), kFullHdFloor, kFullHdFloor,
+         {0, 0.036f, 0, 0, 0.028f}},
+        {"one step above the floor, the floor is the step below", 0.729f, frames(60, 30), kFullHdFloor, 0.729f,
+         {0, 0, 0, 0, 0.031f}},
+        {"from the floor, back to the whole view it gained too little on", kFullHdFloor, frames(60, 35),
+         kFullHdFloor, 1, {0.037f}},
+        {"from the floor well faster than the whole view, stays", kFullHdFloor, frames(60, 30), kFullHdFloor,
+         kFullHdFloor, {0.037f}},
         {"from a step no faster than the one above, back up", 0.9f, frames(60, 36), kFullHdFloor, 1, {0.037f, 0}},
         {"from a step that is faster, on down", 0.9f, frames(60, 30), kFullHdFloor, 0.81f, {0.037f, 0}},
     };
@@ -108,6 +119,41 @@ TEST(ResolutionScale, TheAutomaticScaleSettlesWithoutGoingBackAndForth) {
     EXPECT_EQ(fixed.scale(1920, 1080), 1.f);
     for (size_t frame = 0; frame < ResolutionScale::kFramesPerChoice; ++frame) fixed.frame(0.05f, 1920, 1080);
     EXPECT_NEAR(fixed.scale(1920, 1080), 0.9f, 1e-6f);
+}
+
+// Frames of a scene whose scaled steps are slower than the whole view (on a software renderer
+// scaling the view up costs more than its pixels save). Once learnt, that stays for the scene
+// however much a busy machine slows every frame; a scene load forgets it, and the frames just
+// after a load do not count.
+TEST(ResolutionScale, WhatWasLearntStaysInASceneAndGoesWithALoad) {
+    ResolutionScale scale;
+    float busy = 1;  // the machine's load, as a factor on every frame
+    auto run = [&](int frames, float whole_ms) {
+        int changes = 0;
+        float s = scale.scale(1920, 1080);
+        for (int frame = 0; frame < frames; ++frame) {
+            const float ms = s < 1 ? 8 + 12 * s * s + 13 : whole_ms;
+            const float next = scale.frame(busy * ms / 1000, 1920, 1080);
+            changes += next != s;
+            s = next;
+        }
+        return changes;
+    };
+    EXPECT_EQ(run(600, 20), 4) << "down once to learn the step below and once the floor, and back each time";
+    EXPECT_EQ(scale.scale(1920, 1080), 1.f);
+    busy = 1.5f;
+    EXPECT_EQ(run(600, 20), 0) << "a busy spell tried the slower step again";
+    busy = 1;
+
+    scale.scene_loaded();
+    EXPECT_EQ(scale.scale(1920, 1080), 1.f);
+    // The load's own slow frames, then a scene that fits at the whole view: it stays there.
+    for (int frame = 0; frame < ResolutionScale::kSettleFrames; ++frame) scale.frame(0.5f, 1920, 1080);
+    EXPECT_EQ(run(120, 12), 0);
+    // Another load, into a scene over the budget: its steps are unknown, so the one below is tried.
+    scale.scene_loaded();
+    EXPECT_EQ(run(ResolutionScale::kSettleFrames + ResolutionScale::kFramesPerChoice, 20), 1);
+    EXPECT_NEAR(scale.scale(1920, 1080), 0.9f, 1e-6f);
 }
 
 }  // namespace
