@@ -58,7 +58,7 @@ GpuMesh upload_mesh(const engine::Mesh& mesh) {
     gpu.index_count = static_cast<int>(mesh.indices.size());
     gpu.sphere = mesh.bounds().sphere();
     for (const engine::Mesh::Part& p : mesh.parts)
-        gpu.parts.push_back({static_cast<int>(p.first), static_cast<int>(p.count), p.box.sphere()});
+        gpu.parts.push_back({static_cast<int>(p.near.first), static_cast<int>(p.near.count), p.box.sphere()});
     return gpu;
 }
 }  // namespace

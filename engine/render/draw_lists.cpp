@@ -56,23 +56,29 @@ public:
             add_run(model, m, mesh, whole.centre, 0, indices);
             return true;
         }
-        // Cells in view that follow one another in the index list are drawn as one run.
-        const Mesh::Part* run = nullptr;
+        // Cells in view that follow one another in the index list are drawn as one run; a cell
+        // beyond kFineDetailReach as its far part.
+        std::uint32_t start = 0, end = 0;
+        bool open = false;
         Vec3 run_centre{0};  // its first cell's, as far as the draw order goes
-        std::uint32_t end = 0;
         for (const Mesh::Part& p : mesh->parts) {
             const Sphere part = p.box.sphere().placed(model);
             if (!in_view(frustum_, part)) continue;
-            if (run && p.first == end) {
-                end += p.count;
+            const bool far = glm::distance(part.centre, out_.eye) - part.radius > kFineDetailReach;
+            const Mesh::Run& r = far ? p.far : p.near;
+            const std::uint32_t from = r.first, to = r.first + r.count;
+            if (from == to) continue;
+            if (open && from == end) {
+                end = to;
                 continue;
             }
-            if (run) add_run(model, m, mesh, run_centre, static_cast<int>(run->first), static_cast<int>(end - run->first));
-            run = &p;
+            if (open) add_run(model, m, mesh, run_centre, static_cast<int>(start), static_cast<int>(end - start));
+            open = true;
+            start = from;
+            end = to;
             run_centre = part.centre;
-            end = p.first + p.count;
         }
-        if (run) add_run(model, m, mesh, run_centre, static_cast<int>(run->first), static_cast<int>(end - run->first));
+        if (open) add_run(model, m, mesh, run_centre, static_cast<int>(start), static_cast<int>(end - start));
         return true;
     }
 

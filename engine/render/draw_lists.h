@@ -54,6 +54,10 @@ struct DrawLists {
 // Where a body's shadow falls, if it casts one: the window's asks the physics world.
 using ShadowProbe = std::function<std::optional<BlobShadow>(const GameObject&, const Mesh&)>;
 
+// Cells of merged scenery wholly farther from the eye than this are drawn with their far detail
+// (Mesh::Detail): what is left out there is under a pixel wide at 1280x720.
+constexpr float kFineDetailReach = 150;
+
 // Bodies farther from the eye cast no shadow: too small to see.
 constexpr float kShadowReach = 120;
 

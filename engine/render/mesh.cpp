@@ -42,9 +42,11 @@ void keep_triangles(Mesh& m, const std::function<bool(const Vertex&, const Verte
     std::vector<std::uint32_t> renumbered(m.vertices.size(), kUnused);
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<Detail> detail;  // kept in step with the triangles
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         const std::uint32_t* corner = &m.indices[t];
         if (!keep(m.vertices[corner[0]], m.vertices[corner[1]], m.vertices[corner[2]])) continue;
+        if (t / 3 < m.detail.size()) detail.push_back(m.detail[t / 3]);
         for (int k = 0; k < 3; ++k) {
             std::uint32_t& to = renumbered[corner[k]];
             if (to == kUnused) {
@@ -56,6 +58,7 @@ void keep_triangles(Mesh& m, const std::function<bool(const Vertex&, const Verte
     }
     m.vertices = std::move(vertices);
     m.indices = std::move(indices);
+    if (!m.detail.empty()) m.detail = std::move(detail);
 }
 
 Sphere Sphere::placed(const Mat4& placement) const {
@@ -197,7 +200,16 @@ MeshBuilder& MeshBuilder::add(const Mesh& part, const Mat4& placement, const Col
         v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
         mesh_->vertices.push_back(v);
     }
+    const size_t triangles_before = mesh_->indices.size() / 3;
     for (std::uint32_t i : part.indices) mesh_->indices.push_back(base + i);
+    const size_t added = part.indices.size() / 3;
+    if (detail_ == Detail::Both && part.detail.empty()) {
+        if (!mesh_->detail.empty()) mesh_->detail.resize(triangles_before + added, Detail::Both);
+    } else {
+        mesh_->detail.resize(triangles_before, Detail::Both);
+        for (size_t t = 0; t < added; ++t)
+            mesh_->detail.push_back(detail_ != Detail::Both ? detail_ : t < part.detail.size() ? part.detail[t] : Detail::Both);
+    }
     return *this;
 }
 

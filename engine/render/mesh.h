@@ -29,10 +29,18 @@ struct Sphere {
     Sphere placed(const Mat4& placement) const;
 };
 
+// Which views a triangle of merged scenery is for: fine pieces (a railing's posts, a container's
+// ribs) are under a pixel from afar and left out there; a far-only piece stands in for several
+// fine ones (a rock band's one block for its chunks).
+enum class Detail : std::uint8_t { Near, Both, Far };
+
 struct Mesh {
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+    // One entry a triangle while the mesh is built, if any piece was not for every view;
+    // split_into_cells turns it into the runs' near and far parts. Empty: all Detail::Both.
+    std::vector<Detail> detail;
     // Its bounding box stands for its shape (a primitive, a vehicle); false for merged
     // scenery spread over a level, which view and shadow tests leave out.
     bool box_like = true;
@@ -67,8 +75,14 @@ struct Mesh {
 
     // Runs of `indices` that lie in one cell of the ground, with their bounds, so a mesh spread
     // over a level is left out of view a run at a time (split_into_cells). Empty: one run.
-    struct Part {
+    // Seen from near a cell draws all but its far-only triangles, from afar all but its near-only
+    // ones. Where the two differ, the index list holds every cell's near run first, then every
+    // cell's far run, so neighbouring cells seen alike still join into one draw.
+    struct Run {
         std::uint32_t first = 0, count = 0;
+    };
+    struct Part {
+        Run near, far;
         Box box;
     };
     std::vector<Part> parts;
@@ -96,6 +110,9 @@ public:
     explicit MeshBuilder(std::string name) { mesh_->name = std::move(name); }
     MeshBuilder& add(const Mesh& part, const Mat4& placement, const Color& tint = {});
     MeshBuilder& add(const Mesh& part, const Vec3& offset, const Color& tint = {});
+    // What the pieces added from now on are for (a part's own marks are kept where this is Both).
+    Detail detail() const { return detail_; }
+    void set_detail(Detail d) { detail_ = d; }
     // Without the room its vectors grew ahead into: a quarter of a mesh on average.
     std::shared_ptr<Mesh> build() {
         mesh_->vertices.shrink_to_fit();
@@ -105,6 +122,20 @@ public:
 
 private:
     std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
+    Detail detail_ = Detail::Both;
+};
+
+// Pieces added to `b` while it stands are for `d`'s views only.
+class DetailScope {
+public:
+    DetailScope(MeshBuilder& b, Detail d) : b_(b), before_(b.detail()) { b.set_detail(d); }
+    ~DetailScope() { b_.set_detail(before_); }
+    DetailScope(const DetailScope&) = delete;
+    DetailScope& operator=(const DetailScope&) = delete;
+
+private:
+    MeshBuilder& b_;
+    Detail before_;
 };
 
 // A flat triangle, counter-clockwise seen from outside, with its own face normal.

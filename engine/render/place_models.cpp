@@ -153,11 +153,15 @@ void crane(MeshBuilder& b, const Vec3&, unsigned v) {
     box(b, {0, h + 4, 6}, {8, 4, 8}, kWhite);  // machinery house
     box(b, {0, h + 1, -26}, {3.2f, 1.6f, 3}, kMetal);  // trolley
     box(b, {0, h - 6, -26}, {3, 1, 6}, kMetal);        // spreader on its ropes
-    for (float x : {-0.8f, 0.8f}) beam(b, {x, h + 1, -26}, {x, h - 6, -26}, 0.08f, kDark);
     for (float x : {-span / 2, span / 2}) {
         const Vec3 apex(x * 0.3f, h + 14, 2);
         beam(b, {x, h, -gauge / 2}, apex, 0.6f, paint);
         beam(b, {x, h, gauge / 2}, apex, 0.6f, paint);
+    }
+    const DetailScope near(b, Detail::Near);  // ropes and stays: threads from afar
+    for (float x : {-0.8f, 0.8f}) beam(b, {x, h + 1, -26}, {x, h - 6, -26}, 0.08f, kDark);
+    for (float x : {-span / 2, span / 2}) {
+        const Vec3 apex(x * 0.3f, h + 14, 2);
         beam(b, apex, {0, h + 2.8f, -38}, 0.2f, kMetal);
         beam(b, apex, {0, h + 2.8f, -18}, 0.2f, kMetal);
         beam(b, apex, {0, h + 2.8f, 14}, 0.2f, kMetal);
@@ -170,8 +174,9 @@ void container(MeshBuilder& b, const Vec3&, unsigned v) {
                                  Color{0.92f, 0.55f, 0.12f, 1}, Color{0.55f, 0.57f, 0.6f, 1}, Color{0.9f, 0.9f, 0.88f, 1},
                                  Color{0.45f, 0.22f, 0.5f, 1}});
     box(b, {0, 1.3f, 0}, {2.44f, 2.6f, 12.2f}, c);
-    for (int k = -2; k <= 2; ++k) box(b, {0, 1.3f, static_cast<float>(k) * 2.4f}, {2.54f, 2.5f, 0.25f}, shade(c, 0.8f));
+    const DetailScope near(b, Detail::Near);  // doors and ribs stand out 5 cm: nothing from afar
     box(b, {0, 1.3f, 6.12f}, {2.3f, 2.4f, 0.06f}, shade(c, 0.7f));  // doors
+    for (int k = -2; k <= 2; ++k) box(b, {0, 1.3f, static_cast<float>(k) * 2.4f}, {2.54f, 2.5f, 0.25f}, shade(c, 0.8f));
 }
 
 // A cargo ship at its water line along z, its bridge aft (+z) and containers on deck.
@@ -209,6 +214,7 @@ void pier(MeshBuilder& b, const Vec3& size, unsigned) {
     for (int k = 0; k <= piles; ++k)
         for (float x : {-s.x / 2 + 0.3f, s.x / 2 - 0.3f})
             post(b, {x, -4, -s.z / 2 + s.z * static_cast<float>(k) / static_cast<float>(piles)}, 0.22f, 4, shade(kWood, 0.7f));
+    const DetailScope near(b, Detail::Near);  // the rails are under a pixel from afar
     for (float x : {-s.x / 2 + 0.1f, s.x / 2 - 0.1f}) box(b, {x, 0.5f, 0}, {0.1f, 0.1f, s.z}, shade(kWood, 0.85f));
 }
 
@@ -238,12 +244,20 @@ void strata(MeshBuilder& b, const Vec3& size, unsigned v, std::initializer_list<
         const Color band = shade(bands.begin()[static_cast<size_t>(l) % bands.size()], 0.9f + 0.15f * hash01(v + l, 2));
         // Narrower towards the top, as weathered rock is.
         const float taper = 1 - 0.25f * static_cast<float>(l) / static_cast<float>(layers);
-        for (int c = 0; c < chunks; ++c) {
-            const float w = s.x / static_cast<float>(chunks);
-            const float x = -s.x / 2 + w * (static_cast<float>(c) + 0.5f);
-            const float d = s.z * taper * (0.82f + 0.3f * hash01(v + l * 17u + c, 3));
-            const float dz = s.z * 0.1f * (hash01(v + l * 5u + c, 4) - 0.5f);
-            box(b, {x * taper, (y + top) / 2, dz}, {w * taper * 1.04f, top - y, d}, band);
+        const float w = s.x / static_cast<float>(chunks);
+        {
+            const DetailScope near(b, chunks > 1 ? Detail::Near : Detail::Both);
+            for (int c = 0; c < chunks; ++c) {
+                const float x = -s.x / 2 + w * (static_cast<float>(c) + 0.5f);
+                const float d = s.z * taper * (0.82f + 0.3f * hash01(v + l * 17u + c, 3));
+                const float dz = s.z * 0.1f * (hash01(v + l * 5u + c, 4) - 0.5f);
+                box(b, {x * taper, (y + top) / 2, dz}, {w * taper * 1.04f, top - y, d}, band);
+            }
+        }
+        // From afar the band is one block, as deep as its chunks are on the whole.
+        if (chunks > 1) {
+            const DetailScope far(b, Detail::Far);
+            box(b, {0, (y + top) / 2, 0}, {s.x * taper * (1 + 0.04f / static_cast<float>(chunks)), top - y, s.z * taper * 0.97f}, band);
         }
         y = top;
     }
@@ -471,6 +485,7 @@ void shed(MeshBuilder& b, const Vec3& size, unsigned v) {
     box(b, {0, s.y / 2, 0}, s, wall);
     const int ribs = std::max(2, static_cast<int>(s.x / 4));
     for (int k = 0; k <= ribs; ++k) {
+        const DetailScope near(b, Detail::Near);  // 20 cm out of the wall
         const float x = -s.x / 2 + s.x * static_cast<float>(k) / static_cast<float>(ribs);
         box(b, {x, s.y / 2, -s.z / 2 - 0.1f}, {0.3f, s.y, 0.2f}, shade(wall, 0.8f));
         box(b, {x, s.y / 2, s.z / 2 + 0.1f}, {0.3f, s.y, 0.2f}, shade(wall, 0.8f));
@@ -508,6 +523,7 @@ void slab(MeshBuilder& b, const Vec3& size, unsigned) {
     const Vec3 s = sized(size, {30, 1, 18});
     box(b, {0, 0.03f, 0}, {s.x, 0.06f, s.z}, kConcrete);
     const int bays = std::max(1, static_cast<int>(s.x / 4));
+    const DetailScope near(b, Detail::Near);  // paint on the ground
     for (int k = 0; k <= bays; ++k)
         box(b, {-s.x / 2 + s.x * static_cast<float>(k) / static_cast<float>(bays), 0.065f, s.z / 4}, {0.15f, 0.02f, s.z / 2},
             kYellow);

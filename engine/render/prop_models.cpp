@@ -93,8 +93,9 @@ void patrol_car(MeshBuilder& b, unsigned) {
 
 // A traffic cone on its square foot, with a white band.
 void traffic_cone(MeshBuilder& b, unsigned) {
-    b.add(*Mesh::box("", {0.55f, 0.06f, 0.55f}), at({0, 0.03f, 0}), kOrange);
     b.add(*cone(0.24f, 0.75f, 8), at({0, 0.06f, 0}), kOrange);
+    const DetailScope near(b, Detail::Near);  // from afar an orange cone is all of it
+    b.add(*Mesh::box("", {0.55f, 0.06f, 0.55f}), at({0, 0.03f, 0}), kOrange);
     b.add(*Mesh::cylinder("", 0.15f, 0.12f, 8), at({0, 0.42f, 0}), kWhite);
 }
 
@@ -102,12 +103,16 @@ void traffic_cone(MeshBuilder& b, unsigned) {
 void railing(MeshBuilder& b, const Vec3& size) {
     const float length = std::max(size.z, 1.f);
     const int posts = std::max(1, static_cast<int>(length / 2));
-    // A post's ends are in the kerb and the top rail: its sides alone show.
-    auto post = Mesh::box("", {0.14f, 1.1f, 0.14f});
-    keep_triangles(*post, [](const Vertex& v, const Vertex&, const Vertex&) { return std::abs(v.normal.y) < 0.5f; });
-    for (int k = 0; k <= posts; ++k) b.add(*post, at({0, 0.55f, -length / 2 + length * k / posts}), kRailing);
+    {
+        // From afar the top rail and the kerb read as the railing.
+        const DetailScope near(b, Detail::Near);
+        // A post's ends are in the kerb and the top rail: its sides alone show.
+        auto post = Mesh::box("", {0.14f, 1.1f, 0.14f});
+        keep_triangles(*post, [](const Vertex& v, const Vertex&, const Vertex&) { return std::abs(v.normal.y) < 0.5f; });
+        for (int k = 0; k <= posts; ++k) b.add(*post, at({0, 0.55f, -length / 2 + length * k / posts}), kRailing);
+        b.add(*Mesh::box("", {0.08f, 0.08f, length}), at({0, 0.6f, 0}), shade(kRailing, 0.85f));
+    }
     b.add(*Mesh::box("", {0.18f, 0.12f, length}), at({0, 1.1f, 0}), kRailing);
-    b.add(*Mesh::box("", {0.08f, 0.08f, length}), at({0, 0.6f, 0}), shade(kRailing, 0.85f));
     b.add(*Mesh::box("", {0.3f, 0.25f, length}), at({0, 0.125f, 0}), kConcrete);  // kerb it stands on
 }
 
@@ -115,8 +120,11 @@ void railing(MeshBuilder& b, const Vec3& size) {
 void fence(MeshBuilder& b, const Vec3& size) {
     const float length = std::max(size.z, 1.f);
     const int posts = std::max(1, static_cast<int>(length / 3));
-    for (int k = 0; k <= posts; ++k)
-        b.add(*Mesh::cylinder("", 0.07f, 2.2f, 6), at({0, 1.1f, -length / 2 + length * k / posts}), kMetal);
+    {
+        const DetailScope near(b, Detail::Near);  // from afar the panel is the fence
+        for (int k = 0; k <= posts; ++k)
+            b.add(*Mesh::cylinder("", 0.07f, 2.2f, 6), at({0, 1.1f, -length / 2 + length * k / posts}), kMetal);
+    }
     b.add(*Mesh::box("", {0.03f, 1.7f, length}), at({0, 1.15f, 0}), Color{0.55f, 0.6f, 0.6f, 1});
     b.add(*Mesh::box("", {0.06f, 0.06f, length}), at({0, 2.05f, 0}), kMetal);
 }

@@ -57,7 +57,16 @@ void beam(MeshBuilder& b, const Vec3& a, const Vec3& c, float thick, const Color
 }
 
 void post(MeshBuilder& b, const Vec3& foot, float radius, float height, const Color& c) {
-    b.add(unit_cylinder(), at(foot + Vec3(0, height / 2, 0), {radius, height, radius}), c);
+    const Mat4 placement = at(foot + Vec3(0, height / 2, 0), {radius, height, radius});
+    // From afar a square post of its size, a third of the triangles, looks the same.
+    if (b.detail() != Detail::Far) {
+        const DetailScope near(b, b.detail() == Detail::Both ? Detail::Near : b.detail());
+        b.add(unit_cylinder(), placement, c);
+    }
+    if (b.detail() != Detail::Near) {
+        const DetailScope far(b, Detail::Far);
+        b.add(unit_box(), at(foot + Vec3(0, height / 2, 0), {radius * 1.8f, height, radius * 1.8f}), c);
+    }
 }
 
 void panel(MeshBuilder& b, const Vec3& p0, const Vec3& p1, const Vec3& p2, const Color& c) {

@@ -33,7 +33,7 @@ void box(MeshBuilder& b, const Vec3& p, const Vec3& size, const Color& c);
 void box_turned(MeshBuilder& b, const Vec3& p, float degrees, const Vec3& size, const Color& c);
 // A beam of square section `thick` from a to b.
 void beam(MeshBuilder& b, const Vec3& a, const Vec3& c, float thick, const Color& colour);
-// A cylinder standing on y = `y0`, `height` tall.
+// A cylinder standing on y = `y0`, `height` tall (a square post in the far detail).
 void post(MeshBuilder& b, const Vec3& foot, float radius, float height, const Color& c);
 
 // A triangle seen from both sides.

@@ -48,6 +48,8 @@ void PropSet::scene_loaded() {
     if (shadows && !shadows->mesh) {
         shadows->mesh = make_ground_shadows(game_object().name + " shadows", footprints, sky_look().to_sun);
         shadows->mesh->cpu_copy_freeable = true;
+        // Soft and flat on the ground: from afar they are a smudge a pixel high.
+        shadows->mesh->detail.assign(shadows->mesh->index_count() / 3, Detail::Near);
         split_into_cells(*shadows->mesh, kGroundCellSize);
     }
 }

@@ -78,33 +78,43 @@ std::shared_ptr<Mesh> make_road_mesh(const std::vector<Vec2>& centre, const Road
     const float half = look.width * 0.5f;
     const float inner = look.kerbs ? half - kKerbWidth : half;
     const Vec3 down(0, -look.depth, 0);
+    // Kerbs and paint are under a pixel from afar, where the asphalt reaches the edges instead.
+    const auto as = [&m](Detail d, auto&& add) {
+        add();
+        m->detail.resize(m->indices.size() / 3, d);
+    };
     for (size_t i = 0; i + 1 < st.size(); ++i) {
         const Station &a = st[i], &b = st[i + 1];
-        band(*m, a, b, -inner, inner, 0, kAsphalt);
-        // Side walls, facing out.
-        const Vec3 la = a.at - a.right * half, lb = b.at - b.right * half;
-        const Vec3 ra = a.at + a.right * half, rb = b.at + b.right * half;
-        const Vec3 lift = look.kerbs ? Vec3(0, kKerbHeight, 0) : Vec3(0);
-        quad(*m, la + down, lb + down, lb + lift, la + lift, kFoundation);
-        quad(*m, rb + down, ra + down, ra + lift, rb + lift, kFoundation);
+        as(look.kerbs ? Detail::Near : Detail::Both, [&] { band(*m, a, b, -inner, inner, 0, kAsphalt); });
+        if (look.kerbs) as(Detail::Far, [&] { band(*m, a, b, -half, half, 0, kAsphalt); });
+        as(Detail::Both, [&] {
+            // Side walls, facing out.
+            const Vec3 la = a.at - a.right * half, lb = b.at - b.right * half;
+            const Vec3 ra = a.at + a.right * half, rb = b.at + b.right * half;
+            const Vec3 lift = look.kerbs ? Vec3(0, kKerbHeight, 0) : Vec3(0);
+            quad(*m, la + down, lb + down, lb + lift, la + lift, kFoundation);
+            quad(*m, rb + down, ra + down, ra + lift, rb + lift, kFoundation);
+        });
         const int piece = static_cast<int>(std::floor((a.s + b.s) * 0.5f / kPiece));
-        if (look.kerbs) {
-            const Color& kc = piece % 2 ? kKerbRed : kKerbWhite;
-            band(*m, a, b, -half, -inner, kKerbHeight, kc);
-            band(*m, a, b, inner, half, kKerbHeight, kc);
-            // The kerbs' faces towards the road.
-            const Vec3 h(0, kKerbHeight, 0);
-            quad(*m, b.at - b.right * inner, a.at - a.right * inner, a.at - a.right * inner + h,
-                 b.at - b.right * inner + h, kc);
-            quad(*m, a.at + a.right * inner, b.at + b.right * inner, b.at + b.right * inner + h,
-                 a.at + a.right * inner + h, kc);
-        }
-        if (look.markings) {
-            const float edge = inner - 0.5f;
-            band(*m, a, b, -edge - 0.2f, -edge, kPaintLift, kPaint);
-            band(*m, a, b, edge, edge + 0.2f, kPaintLift, kPaint);
-            if (piece % 2 == 0) band(*m, a, b, -0.15f, 0.15f, kPaintLift, kPaint);
-        }
+        as(Detail::Near, [&] {
+            if (look.kerbs) {
+                const Color& kc = piece % 2 ? kKerbRed : kKerbWhite;
+                band(*m, a, b, -half, -inner, kKerbHeight, kc);
+                band(*m, a, b, inner, half, kKerbHeight, kc);
+                // The kerbs' faces towards the road.
+                const Vec3 h(0, kKerbHeight, 0);
+                quad(*m, b.at - b.right * inner, a.at - a.right * inner, a.at - a.right * inner + h,
+                     b.at - b.right * inner + h, kc);
+                quad(*m, a.at + a.right * inner, b.at + b.right * inner, b.at + b.right * inner + h,
+                     a.at + a.right * inner + h, kc);
+            }
+            if (look.markings) {
+                const float edge = inner - 0.5f;
+                band(*m, a, b, -edge - 0.2f, -edge, kPaintLift, kPaint);
+                band(*m, a, b, edge, edge + 0.2f, kPaintLift, kPaint);
+                if (piece % 2 == 0) band(*m, a, b, -0.15f, 0.15f, kPaintLift, kPaint);
+            }
+        });
     }
     return m;
 }

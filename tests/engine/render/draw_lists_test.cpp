@@ -200,4 +200,28 @@ TEST_F(DrawListsTest, AMeshOverCellsIsDrawnOnlyWhereItsCellsAreInView) {
     EXPECT_LT(lists.opaque.size(), ground->parts.size()) << "cells next to each other are one run";
 }
 
+TEST_F(DrawListsTest, CellsBeyondTheFineDetailsReachAreDrawnWithTheirFarDetail) {
+    // Along the view: a post with a fine rail beside it and a coarse stand-in for the rail, one
+    // a cell, from near the eye to well beyond the reach.
+    engine::MeshBuilder b("posts");
+    const float reach = engine::kFineDetailReach;
+    const std::vector<float> at = {20, reach + 200, reach + 320, reach + 440};
+    for (const float z : at) {
+        b.add(*engine::Mesh::box("post", {1, 4, 1}), engine::Vec3(0, 0, z));
+        const engine::DetailScope near(b, engine::Detail::Near);
+        b.add(*engine::Mesh::box("rail", {0.1f, 0.1f, 4}), engine::Vec3(1, 0, z));
+        const engine::DetailScope far(b, engine::Detail::Far);
+        b.add(*engine::Mesh::box("stand-in", {0.3f, 0.3f, 4}), engine::Vec3(1, 0, z));
+    }
+    auto posts = b.build();
+    engine::split_into_cells(*posts, engine::kGroundCellSize);
+    thing("Posts", {0, 0, 0}, paint, posts);
+
+    const engine::DrawLists lists = engine::collect(eng.scenes(), kAspect);
+    const int box = static_cast<int>(cube->index_count());
+    ASSERT_EQ(lists.opaque.size(), 2u) << "the near cell, and the far cells as one run";
+    EXPECT_EQ(lists.opaque[0].count, 2 * box) << "the post and its rail";
+    EXPECT_EQ(lists.opaque[1].count, 3 * 2 * box) << "three posts and their stand-ins";
+}
+
 }  // namespace

@@ -191,8 +191,12 @@ TEST(MeshTest, PropsLeaveOutTheFacesNothingSees) {
         EXPECT_TRUE(std::all_of(used.begin(), used.end(), [](bool u) { return u; })) << kind;
     }
     EXPECT_GT(faces_down_at_foot(*engine::make_prop("deck", {10, 1.4f, 30}, 1)), 0);
-    // 21 posts of four faces, two rails and the kerb they stand on with no underside.
-    EXPECT_EQ(engine::make_prop("railing", {1, 1, 40}, 1)->indices.size(), (21u * 4 + 2 * 6 + 5) * 6);
+    // 21 posts of four faces, two rails and the kerb they stand on with no underside; the posts
+    // and the mid rail are for near views only, and the marks follow the faces left.
+    auto railing = engine::make_prop("railing", {1, 1, 40}, 1);
+    EXPECT_EQ(railing->indices.size(), (21u * 4 + 2 * 6 + 5) * 6);
+    ASSERT_EQ(railing->detail.size(), railing->indices.size() / 3);
+    EXPECT_EQ(std::count(railing->detail.begin(), railing->detail.end(), engine::Detail::Near), (21 * 4 + 6) * 2);
 }
 
 TEST(MeshTest, BuiltinAssetsAreRegisteredByName) {
@@ -294,7 +298,7 @@ TEST(RoadMeshTest, EdgesKeepTheirDistanceRoundABend) {
 // colliders go by: its counts, bounds and runs.
 TEST(MeshTest, AFreedCpuCopyKeepsCountsBoundsAndRuns) {
     auto g = Mesh::grid("ground", 6, 4, 3);
-    g->parts.push_back({0, 6, g->bounds()});
+    g->parts.push_back({{0, 6}, {0, 6}, g->bounds()});
     const size_t vertices = g->vertices.size(), indices = g->indices.size();
     g->free_cpu_copy();
     EXPECT_TRUE(g->cpu_copy_freed());
