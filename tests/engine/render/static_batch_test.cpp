@@ -86,7 +86,7 @@ TEST_F(StaticBatchTest, SceneryDrawnAlikeMergesByAreaAndWhatMayMoveStaysAlone) {
     Renderer& arm = piece("Arm", {16, 0, 4}, &rig);
     Renderer& spread = piece("Spread", {19, 0, 1});  // already split into cells, as a prop set is
     spread.mesh = engine::Mesh::box("spread", {1, 1, 1});
-    spread.mesh->parts.push_back({0, 36, {}});
+    spread.mesh->parts.push_back({{0, 36}, {0, 36}, {}});
     Renderer& spread_too = piece("SpreadToo", {19, 0, 4});
     spread_too.mesh = spread.mesh;
 
