@@ -62,10 +62,12 @@ void main() {
 }
 )";
 
-// The ground's detail: broad patches of shade and hue and a finer grain, from the noise picture
-// at two scales turned against each other. Its axes mix the height in, so walls get it too, and
-// its mipmaps let the grain fade out with distance instead of glittering. High precision: the
-// coordinates come from world positions hundreds of units out.
+// The ground's detail: broad patches of shade and hue and a grain within them, from one look
+// into the noise picture a pixel (a software renderer pays more for a texture read than for the
+// rest of the pixel). Its axes mix the height in, so walls get it too. Each of the noise's
+// layers fades out where a pixel spans more than its features, as a mipmap would average it,
+// so the grain does not glitter far out. High precision: the coordinates come from world
+// positions hundreds of units out.
 const char* kFragment = R"(
 #ifdef GROUND
 precision highp float;
@@ -85,8 +87,6 @@ in vec3 v_world;
 uniform sampler2D u_noise;
 uniform vec3 u_patch_u;
 uniform vec3 u_patch_v;
-uniform vec3 u_grain_u;
-uniform vec3 u_grain_v;
 uniform vec3 u_amounts;  // the patches' and the grain's swing of shade, how far the hue drifts
 uniform vec3 u_tint;
 #endif
@@ -96,10 +96,16 @@ void main() {
     vec4 t = texture(u_tex, v_uv);
     frag = vec4(v_color.rgb * t.rgb + v_haze, v_color.a * t.a);
 #elif defined(GROUND)
-    vec4 broad = texture(u_noise, vec2(dot(v_world, u_patch_u), dot(v_world, u_patch_v)));
-    vec4 fine = texture(u_noise, vec2(dot(v_world, u_grain_u), dot(v_world, u_grain_v)));
-    float shade = 1.0 + u_amounts.x * (2.0 * broad.r - 1.0) + u_amounts.y * (2.0 * mix(fine.g, fine.a, 0.35) - 1.0);
-    vec3 hue = mix(vec3(1.0), u_tint, u_amounts.z * smoothstep(0.4, 0.75, broad.b));
+    vec2 uv = vec2(dot(v_world, u_patch_u), dot(v_world, u_patch_v));
+    vec4 n = texture(u_noise, uv) - 0.5;
+    vec2 texels = fwidth(uv) * NOISE_SIDE;  // of the noise picture, a pixel spans
+    // The patches and their hue (R, B: 64 texels), the grain (G: 16, A: one).
+    vec3 fade = clamp(vec3(2.0, 1.5, 1.5) - max(texels.x, texels.y) * vec3(1.0 / 16.0, 1.0 / 6.0, 1.0 / 3.0), 0.0, 1.0);
+    n *= vec4(fade.x, fade.y, fade.x, fade.z);
+    // The grain's softer layer weighs less than the patches': it spans a metre or so, which would
+    // read as cloud.
+    float shade = 1.0 + 2.0 * (u_amounts.x * n.r + u_amounts.y * (0.4 * n.g + 0.4 * n.a));
+    vec3 hue = mix(vec3(1.0), u_tint, u_amounts.z * smoothstep(-0.1, 0.25, n.b));
     frag = vec4(v_color.rgb * shade * hue + v_haze, v_color.a);
 #else
     frag = v_color;
@@ -109,7 +115,10 @@ void main() {
 }  // namespace
 
 bool MeshProgram::build(Kind kind, std::string& error) {
-    const std::string defines = kind == Kind::Textured ? "#define TEXTURED\n" : kind == Kind::Ground ? "#define GROUND\n" : "";
+    const std::string defines =
+        kind == Kind::Textured ? "#define TEXTURED\n"
+        : kind == Kind::Ground ? "#define GROUND\n#define NOISE_SIDE " + std::to_string(engine::kGroundNoiseSide) + ".0\n"
+                               : "";
     const std::string vertex = gl::vertex_source((defines + kVertex).c_str());
     const std::string fragment = "#version 300 es\n" + defines + kFragment;
     program_.reset(gl::build_program(vertex.c_str(), fragment.c_str(), error));
@@ -128,8 +137,6 @@ bool MeshProgram::build(Kind kind, std::string& error) {
     u_haze_range_ = glGetUniformLocation(program_.get(), "u_haze_range");
     u_patch_u_ = glGetUniformLocation(program_.get(), "u_patch_u");
     u_patch_v_ = glGetUniformLocation(program_.get(), "u_patch_v");
-    u_grain_u_ = glGetUniformLocation(program_.get(), "u_grain_u");
-    u_grain_v_ = glGetUniformLocation(program_.get(), "u_grain_v");
     u_amounts_ = glGetUniformLocation(program_.get(), "u_amounts");
     u_tint_ = glGetUniformLocation(program_.get(), "u_tint");
     if (kind == Kind::Ground) {
@@ -159,16 +166,13 @@ void MeshProgram::set_object(const engine::Mat4& mvp, const engine::Mat4& model,
 
 void MeshProgram::set_ground(const engine::GroundDetail& d) const {
     // The patches' axes on the ground, and on walls, where the height takes the place of one.
-    // Layered kinds make bands along the level instead: slow across, quick up the wall. The
-    // grain's axes are turned against the patches'.
-    const float patch = 1 / d.patch_size, grain = 1 / d.grain_size;
+    // Layered kinds make bands along the level instead: slow across, quick up the wall.
+    const float patch = 1 / d.patch_size;
     const bool layered = d.layering > 1;
     const engine::Vec3 patch_u = layered ? engine::Vec3(0.8f, 0, 0.6f) * (patch / d.layering) : engine::Vec3(1, 0.7f, 0) * patch;
     const engine::Vec3 patch_v = layered ? engine::Vec3(0.1f, d.layering, -0.12f) * patch : engine::Vec3(0, -0.5f, 1) * patch;
     glUniform3fv(u_patch_u_, 1, glm::value_ptr(patch_u));
     glUniform3fv(u_patch_v_, 1, glm::value_ptr(patch_v));
-    glUniform3f(u_grain_u_, 0.8f * grain, 0.45f * grain, 0.6f * grain);
-    glUniform3f(u_grain_v_, -0.6f * grain, -0.55f * grain, 0.8f * grain);
     glUniform3f(u_amounts_, d.patches, d.grain, d.tint_amount);
     glUniform3f(u_tint_, d.tint.r, d.tint.g, d.tint.b);
 }

@@ -38,7 +38,7 @@ private:
     Kind kind_ = Kind::Flat;
     int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_tex_ = -1, u_eye_ = -1;
     int u_to_sun_ = -1, u_sun_ = -1, u_sky_ = -1, u_bounce_ = -1, u_haze_ = -1, u_haze_range_ = -1;
-    int u_patch_u_ = -1, u_patch_v_ = -1, u_grain_u_ = -1, u_grain_v_ = -1, u_amounts_ = -1, u_tint_ = -1;
+    int u_patch_u_ = -1, u_patch_v_ = -1, u_amounts_ = -1, u_tint_ = -1;
 };
 
 }  // namespace app

@@ -110,9 +110,9 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     static_assert(MeshProgram::kNoiseUnit == WaterRenderer::kNoiseUnit);
     glActiveTexture(GL_TEXTURE0 + MeshProgram::kNoiseUnit);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(engine::ground_noise()));
-    // One mip level a look, not a blend of two: the noise is soft enough, and a software
-    // renderer pays for every texel read.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // No mip levels: the shaders fade the noise out themselves where a pixel spans too much of
+    // it, and a software renderer pays for choosing a level at every pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glActiveTexture(GL_TEXTURE0);
     auto draw_one = [&](const engine::DrawItem& d) {
         const engine::Material& m = *d.material;

@@ -126,7 +126,13 @@ DrawLists collect(SceneManager& scenes, float aspect, const ShadowProbe& shadow_
     }
     auto nearest_first = [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; };
     auto farthest_first = [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; };
-    std::sort(out.opaque.begin(), out.opaque.end(), nearest_first);
+    // Grounds after what stands on them: a software renderer shades a pixel only once the depth
+    // test passes, and a ground's detail costs far more a pixel than the flat colour of the
+    // props, walls and trucks that hide most of it.
+    std::sort(out.opaque.begin(), out.opaque.end(), [&](const DrawItem& a, const DrawItem& b) {
+        const bool ground_a = a.material->ground != Ground::None, ground_b = b.material->ground != Ground::None;
+        return ground_a != ground_b ? ground_b : nearest_first(a, b);
+    });
     std::sort(out.clear.begin(), out.clear.end(), farthest_first);
     std::sort(out.surfaces.begin(), out.surfaces.end(), [&](const DrawItem& a, const DrawItem& b) {
         return a.material->surface != b.material->surface ? a.material->surface == Surface::Water : farthest_first(a, b);

@@ -14,13 +14,13 @@ constexpr std::array<std::string_view, 8> kNames{"none", "asphalt", "concrete", 
 // Tuned by eye on the levels at 1280x720: enough to break a wide area up, never a pattern.
 const std::array<GroundDetail, 8> kDetails{{
     {},
-    {.patches = 0.12f, .grain = 0.16f, .patch_size = 14, .grain_size = 0.45f, .tint = {1.08f, 1.02f, 0.9f, 1}, .tint_amount = 0.5f},
-    {.patches = 0.09f, .grain = 0.08f, .patch_size = 9, .grain_size = 0.7f, .tint = {1.06f, 1.03f, 0.92f, 1}, .tint_amount = 0.7f},
-    {.patches = 0.16f, .grain = 0.16f, .patch_size = 24, .grain_size = 0.9f, .tint = {1.22f, 1.1f, 0.62f, 1}, .tint_amount = 0.7f},
-    {.patches = 0.09f, .grain = 0.12f, .patch_size = 30, .grain_size = 0.5f, .tint = {0.9f, 0.86f, 0.8f, 1}, .tint_amount = 0.6f},
-    {.patches = 0.18f, .grain = 0.18f, .patch_size = 11, .grain_size = 0.6f, .tint = {0.82f, 0.78f, 0.74f, 1}, .tint_amount = 0.6f},
-    {.patches = 0.16f, .grain = 0.16f, .patch_size = 8, .grain_size = 1.3f, .tint = {1.12f, 1.0f, 0.86f, 1}, .tint_amount = 0.6f, .layering = 5},
-    {.patches = 0.05f, .grain = 0.06f, .patch_size = 35, .grain_size = 0.8f, .tint = {0.9f, 0.95f, 1.06f, 1}, .tint_amount = 0.7f},
+    {.patches = 0.12f, .grain = 0.16f, .patch_size = 14, .tint = {1.08f, 1.02f, 0.9f, 1}, .tint_amount = 0.5f},
+    {.patches = 0.09f, .grain = 0.08f, .patch_size = 9, .tint = {1.06f, 1.03f, 0.92f, 1}, .tint_amount = 0.7f},
+    {.patches = 0.16f, .grain = 0.16f, .patch_size = 24, .tint = {1.22f, 1.1f, 0.62f, 1}, .tint_amount = 0.7f},
+    {.patches = 0.09f, .grain = 0.12f, .patch_size = 30, .tint = {0.9f, 0.86f, 0.8f, 1}, .tint_amount = 0.6f},
+    {.patches = 0.18f, .grain = 0.18f, .patch_size = 11, .tint = {0.82f, 0.78f, 0.74f, 1}, .tint_amount = 0.6f},
+    {.patches = 0.16f, .grain = 0.16f, .patch_size = 8, .tint = {1.12f, 1.0f, 0.86f, 1}, .tint_amount = 0.6f, .layering = 5},
+    {.patches = 0.05f, .grain = 0.06f, .patch_size = 35, .tint = {0.9f, 0.95f, 1.06f, 1}, .tint_amount = 0.7f},
 }};
 
 // A lattice value in 0..1, the lattice wrapping every `period` cells so the picture tiles.

@@ -1,8 +1,8 @@
 #pragma once
-// The detail a ground kind adds to a plain material: patches of brighter and darker colour
-// tens of metres wide, a grain of a metre or so and, for some kinds, a drift of hue in the
-// patches. Worked out in the window's shader from world positions and one noise picture that
-// tiles, sampled at two scales turned against each other, so no grid repeats at any distance.
+// The detail a ground kind adds to a plain material: patches of brighter and darker colour a
+// few metres wide, a finer grain in them and, for some kinds, a drift of hue in the patches.
+// Worked out in the window's shader from world positions and one noise picture that tiles, read
+// once a pixel along axes turned against the world's (and, on walls, the height's).
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,8 +23,8 @@ std::optional<Ground> ground_from_name(std::string_view name);
 struct GroundDetail {
     // How far the shade swings either way (a share of the colour) with the patches and the grain.
     float patches = 0, grain = 0;
-    // The patches' and the grain's size in metres.
-    float patch_size = 20, grain_size = 1;
+    // The size in metres over which the patches' pattern runs (the grain is finer in it).
+    float patch_size = 20;
     // The colour the patches lean to (a factor on the base colour) and how far.
     Color tint{1, 1, 1, 1};
     float tint_amount = 0;

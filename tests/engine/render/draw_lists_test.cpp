@@ -1,6 +1,6 @@
 // What the 3D view draws, without a window: out of view is left out, opaque things go nearest
-// first with repeats of a small mesh as one draw, see-through ones farthest first, water before its foam, still scenery as one batch, a
-// mesh over cells of the ground only where it is in view, and shadows only near the eye.
+// first (grounds last) with repeats of a small mesh as one draw, see-through ones farthest
+// first, water before its foam, still scenery as one batch, a mesh over cells of the ground only where it is in view, and shadows only near the eye.
 #include "engine/render/draw_lists.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +65,17 @@ TEST_F(DrawListsTest, WhatIsInViewGoesInDrawingOrderAndTheRestIsLeftOut) {
     thing("FarPane", {0, 0, 40}, glass);
     thing("Foam", {0, 0, 15}, foam);
     thing("Lake", {0, 0, 30}, water);
+    auto yard = Material::make("yard", {0.5f, 0.5f, 0.5f, 1});
+    yard->ground = engine::Ground::Asphalt;
+    thing("Yard", {0, 0, 5}, yard);  // after everything that could hide it, however near
 
     const engine::DrawLists lists = engine::collect(eng.scenes(), kAspect);
     EXPECT_EQ(lists.camera, camera);
     EXPECT_TRUE(lists.sky);
-    EXPECT_EQ(depths(lists.opaque), (std::vector<float>{10, 50}));
+    EXPECT_EQ(depths(lists.opaque), (std::vector<float>{10, 50, 5}));
     EXPECT_EQ(depths(lists.clear), (std::vector<float>{40, 20}));
     EXPECT_EQ(depths(lists.surfaces), (std::vector<float>{30, 15}));  // the water, then the foam over it
-    EXPECT_EQ(lists.draws(), 6 + 2);
+    EXPECT_EQ(lists.draws(), 7 + 2);
     for (const DrawItem& d : lists.opaque) EXPECT_EQ(d.count, static_cast<int>(cube->index_count()));
 
     // Without a sky the view starts from the camera's colour; without a camera there is nothing.
