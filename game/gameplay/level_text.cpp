@@ -18,8 +18,11 @@ void LevelText::write_line() {
     auto* text = game_object().get_component<engine::Text>();
     if (!text || index < 0 || index >= static_cast<int>(lines.size())) return;
     text->text = lines[static_cast<size_t>(index)];
+    if (backing && backing->active_self() == text->text.empty()) backing->set_active(!text->text.empty());
 }
 
-ENGINE_REFLECT(LevelText, engine::Behaviour) { r.field("lines", &LevelText::lines); }
+ENGINE_REFLECT(LevelText, engine::Behaviour) {
+    r.field("lines", &LevelText::lines).field("backing", &LevelText::backing);
+}
 
 }  // namespace game

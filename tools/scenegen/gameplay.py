@@ -276,9 +276,13 @@ def skip_overlay():
         text("Briefing", "", anchor=TOP, pos=(0, -115), size=(1200, 50), font_size=28,
              portrait={"anchor": TOP, "pos": (0, -305), "size": (700, 50)},
              extra=[comp("LevelText", lines=briefings.dispatches(LEVELS))]),
-        text("Warning", "", anchor=TOP, pos=(0, -160), size=(1200, 44), font_size=26, color=[1, 0.55, 0.15, 1],
+        # The warning's orange on a dark strip of its own: it reads on every sky, the dusk's too.
+        image("WarningBacking", id="warning_backing", active=False, anchor=TOP, pos=(0, -160), size=(860, 44),
+              color=[0.05, 0.07, 0.12, 0.72], raycast=False,
+              portrait={"anchor": TOP, "pos": (0, -350), "size": (716, 40)}),
+        text("Warning", "", anchor=TOP, pos=(0, -160), size=(1200, 44), font_size=26, color=[1, 0.6, 0.2, 1],
              portrait={"anchor": TOP, "pos": (0, -350), "size": (700, 44)},
-             extra=[comp("LevelText", lines=briefings.warnings(LEVELS))]),
+             extra=[comp("LevelText", lines=briefings.warnings(LEVELS), backing="warning_backing")]),
         command_button("Skip", anchor=BOTTOM_RIGHT, pos=(-150, 90)),
     ])
 
@@ -318,7 +322,9 @@ def scene():
             police_yard([b[2] for b in built]),
             city(),
             obj("MainCamera", id="main_cam", tag="MainCamera", active=False, pos=(0, 6, -60), components=[
-                comp("Camera", far_plane=1500),
+                # Tall: wider, and the picture raised so the truck stands clear over the pedals
+                # with the road ahead above it, not a band of sky.
+                comp("Camera", far_plane=1500, portrait_fov=72, portrait_shift=[0, 0.2]),
                 comp("AudioListener"),
                 # Looking a little up from the truck keeps a gantry ahead clear of the guidance bar.
                 comp("SmoothFollow", target=[f"truck{i}" for i in range(TRUCKS)], a=0, distance=13, height=5.2, routationX=14),

@@ -75,7 +75,8 @@ TEST(LevelOpening, SkipEndsTheIntroForGood) {
 }
 
 // The levels with toxic barrels by the road warn in their briefing what one knocked off it
-// does, and every barrel wears the toxic label; the other levels warn of nothing.
+// does, on a dark strip, and every barrel wears the toxic label; the other levels warn of
+// nothing and show no strip.
 TEST(LevelOpening, ToxicBarrelsAreWarnedOfAndLookToxic) {
     GameSession game({"--scene", "GamePlay", "--level", "3"});
     for (int n = 3; n <= 10; ++n) {
@@ -89,6 +90,7 @@ TEST(LevelOpening, ToxicBarrelsAreWarnedOfAndLookToxic) {
         const std::string warning = game.get("Canvas/SkipOverlay/Warning", "text");
         EXPECT_EQ(warning.find("barrel") != std::string::npos, has) << warning;
         EXPECT_EQ(warning.find("fails") != std::string::npos, has) << warning;
+        EXPECT_EQ(game.active("Canvas/SkipOverlay/WarningBacking"), has);  // a strip to read on, only under a line
         for (int k = 0; has && k < 3; ++k)
             EXPECT_EQ(game.field(barrels + "/Barrel" + std::to_string(k) + "/Label0", "Renderer", "material"),
                       "toxic_label");
