@@ -41,7 +41,7 @@ struct DrawLists {
     Mat4 projection{1}, view{1};
     Vec3 eye{0};
     bool sky = false;
-    std::vector<DrawItem> opaque;    // nearest first, so the depth test spares what lies behind
+    std::vector<DrawItem> opaque;    // nearest first, grounds last, so the depth test spares what lies behind
     std::vector<DrawItem> surfaces;  // water, then the foam over it, each farthest first
     std::vector<DrawItem> clear;     // see-through, farthest first, so each blends over what is behind
     std::vector<BlobShadow> shadows;
