@@ -48,7 +48,8 @@ target_link_libraries(sirenhound_bullet INTERFACE "${web_deps}/lib/libBulletDyna
 add_library(sirenhound_stb INTERFACE)
 target_include_directories(sirenhound_stb SYSTEM INTERFACE "${header_links}/stb")
 
-# The game catches exceptions (the console, scene files, scripts). emcc's packaged cache holds
-# libc++ for JavaScript-based exceptions only, not for WebAssembly's own.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game catches exceptions (the console, scene files, scripts). WebAssembly's own exceptions,
+# not emcc's JavaScript-based ones: those route every call that may throw through a JavaScript
+# wrapper, which made the code a third larger and cost the start and each frame its crossings.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

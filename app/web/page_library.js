@@ -12,6 +12,12 @@ mergeInto(LibraryManager.library, {
   sirenhound_page_ended: function (code) {
     if (Module.onGameEnd) Module.onGameEnd(code);
   },
+  // WebGL's own RENDERER is the browser's name; the GPU's comes through the debug extension.
+  sirenhound_page_gpu_name: function (buffer, size) {
+    const gl = Module['ctx'];
+    const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+    stringToUTF8(info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '', buffer, size);
+  },
   sirenhound_open_tab: function (url) {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },

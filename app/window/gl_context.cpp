@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#ifdef __EMSCRIPTEN__
+extern "C" void sirenhound_page_gpu_name(char* buffer, int size);  // app/web/page_library.js
+#endif
+
 namespace app {
 
 namespace {
@@ -117,6 +121,13 @@ std::string GlWindow::renderer() const {
         const GLubyte* s = glGetString(which);
         return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("unknown");
     };
+#ifdef __EMSCRIPTEN__
+    // A browser names itself as the renderer ("WebKit WebGL"); the GPU's own name, which tells
+    // one that draws on the processor, comes from the page where the browser gives it.
+    char gpu[256] = "";
+    sirenhound_page_gpu_name(gpu, sizeof gpu);
+    if (*gpu) return std::string(gpu) + ", " + text(GL_VERSION);
+#endif
     return text(GL_RENDERER) + ", " + text(GL_VERSION);
 }
 

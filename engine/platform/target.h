@@ -20,6 +20,11 @@ inline constexpr bool kBrowser = false;
 //   - a simulated ad network's "background" events are raised on the main thread directly.
 inline constexpr bool kThreads = !kBrowser;
 
+// Whether the game sets how its window shows frames: fullscreen, vsync and a frame-rate cap. A
+// page's canvas goes fullscreen at the page's first tap and draws at the browser's animation
+// frames, so there these choices would change nothing: the settings panel leaves them out.
+inline constexpr bool kDisplayModes = !kBrowser;
+
 // The store's journal. WAL shares an index between connections through a memory-mapped file,
 // which the browser's file system only copies: there the store (and the analytics connection
 // beside it) keeps a rollback journal, safe with one thread.

@@ -7,6 +7,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/run_state.h"
+#include "engine/platform/target.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/screen_settings.h"
 
@@ -69,6 +70,11 @@ void choose_render_scale(float scale) {
 }
 
 std::span<const float> render_scale_steps() { return kScaleSteps; }
+
+bool can_set(std::string_view what) {
+    const bool window_mode = what == kFullscreen || what == kVsync || what == kFrameCap;
+    return !window_mode || platform::kDisplayModes;
+}
 
 void report(const Outcome& outcome) { last = outcome; }
 const Outcome& outcome() { return last; }

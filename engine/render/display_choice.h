@@ -5,6 +5,7 @@
 // over it. The window follows a change at its next frame and tells
 // back what the display's driver made of it, for the panel to show.
 #include <span>
+#include <string_view>
 
 namespace engine::display {
 
@@ -35,6 +36,11 @@ float chosen_render_scale();
 void choose_render_scale(float scale);
 // The scales the settings panel goes through, in order: automatic, then 1 down to 2/3.
 std::span<const float> render_scale_steps();
+
+// Whether the player can set a choice of the settings panel's display column on this platform
+// ("fullscreen", "vsync", "frame_cap", "render_scale", "multisampling", "ground_detail"):
+// the panel shows only those (engine/platform/target.h says why).
+bool can_set(std::string_view what);
 
 // What the window got, the last time it applied a choice.
 struct Outcome {

@@ -6,7 +6,10 @@
 #include <span>
 #include <string>
 
+#include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
+#include "engine/ui/portrait_rect.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/render/display_choice.h"
 #include "engine/render/quality_choice.h"
 
@@ -41,6 +44,24 @@ std::string scale_name(float scale) {
     return std::to_string(std::lround(scale * 100)) + "%";
 }
 }  // namespace
+
+void DisplaySetting::scene_loaded() {
+    engine::GameObject& row = game_object();
+    if (!display::can_set(what)) {
+        row.set_active(false);
+        return;
+    }
+    // Up into the places of the rows above it that are left out.
+    int left_out = 0;
+    if (engine::GameObject* column = row.parent())
+        for (size_t i = 0; column->child(i) && column->child(i) != &row; ++i)
+            if (const auto* above = column->child(i)->get_component<DisplaySetting>(); above && !display::can_set(above->what))
+                ++left_out;
+    if (left_out == 0) return;
+    const auto rows = static_cast<float>(left_out);
+    if (auto* rect = row.get_component<engine::RectTransform>()) rect->anchored_position.y += row_step * rows;
+    if (auto* tall = row.get_component<engine::PortraitRect>()) tall->anchored_position.y += tall_row_step * rows;
+}
 
 void DisplaySetting::activity_changed(bool active) {
     if (active) show();
@@ -96,6 +117,10 @@ ENGINE_REFLECT(DisplaySetting, engine::Behaviour) {
     r.field("what", &DisplaySetting::what)
         .field("value", &DisplaySetting::value)
         .field("refused", &DisplaySetting::refused)
+        .field("row_step", &DisplaySetting::row_step)
+        .range(engine::NumberRange::from(0, engine::limits::kPixels))
+        .field("tall_row_step", &DisplaySetting::tall_row_step)
+        .range(engine::NumberRange::from(0, engine::limits::kPixels))
         .operation("change", &DisplaySetting::change);
 }
 

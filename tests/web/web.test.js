@@ -226,9 +226,17 @@ test('the menu\'s music is heard after the first touch, and every switch and row
     await page.waitFor(`${pref('MusicStatus')} === "ON"`, 5000);
     assert.ok(await loudest(page, 1500) > AUDIBLE, 'the sound switch silenced the music too');
 
-    // The other rows, each by the text it shows: the volumes' steps and the display column.
-    for (const [row, button] of [['MusicVolume', 'Softer'], ['EffectsVolume', 'Softer'], ['Fullscreen', 'Change'], ['Vsync', 'Change'],
-      ['FrameCap', 'Change']]) {
+    // The display column holds only what a page can set: its first row is the 3D view's scale,
+    // moved up into the place of the window's modes.
+    const active = (object) => `sirenhound.console({cmd: "find", object: "${object}"}).active_in_hierarchy`;
+    for (const row of ['Fullscreen', 'Vsync', 'FrameCap']) assert.equal(await page.eval(active(`Canvas/Settings/${row}`)), false, row);
+    const top = await page.eval(`sirenhound.console({cmd: "get", object: "Canvas/Settings/Fullscreen/Change", property: "screen_rect"}).value`);
+    const scale = await page.eval(`sirenhound.console({cmd: "get", object: "Canvas/Settings/RenderScale/Change", property: "screen_rect"}).value`);
+    assert.deepEqual(scale, top);
+
+    // The other rows, each by the text it shows: the volumes' steps and the display column's.
+    for (const [row, button] of [['MusicVolume', 'Softer'], ['EffectsVolume', 'Softer'], ['RenderScale', 'Change'],
+      ['Multisampling', 'Change']]) {
       const value = button === 'Change' ? `Canvas/Settings/${row}/Change/Label` : `Canvas/Settings/${row}/Value`;
       const before = await page.eval(shown(value));
       await press(`Canvas/Settings/${row}/${button}`);

@@ -9,6 +9,7 @@ WARNING = [1, 0.55, 0.35, 1]
 # flatter than the menus' so the refusal line still fits between two rows.
 SPACING = 80
 BUTTON = (200, 56)
+TALL_SPACING = 90  # on a tall screen, from under the volumes down to BACK
 
 
 def row(name, title, what, refused=None):
@@ -28,7 +29,8 @@ def row(name, title, what, refused=None):
         return obj(name, id=ident, components=[
             comp("RectTransform", anchor_min=[0, 0], anchor_max=[1, 1], size=[0, 0]),
             comp("DisplaySetting", what=what, value=f"{ident}_value",
-                 refused=f"{ident}_refused" if refused else None)], children=children)
+                 refused=f"{ident}_refused" if refused else None,
+                 row_step=SPACING, tall_row_step=TALL_SPACING)], children=children)
     return make
 
 

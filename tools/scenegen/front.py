@@ -220,7 +220,8 @@ def settings_panel():
     rows = [ui.moved_when_tall(make((-300, 150 - 120 * i)), 300, 250 - 20 * i) for i, make in enumerate(SETTINGS_EXTRAS)]
     # Level with the sound switches at the top (the focus starts on the music's), down to just
     # over CONTROLS; tall: a little further apart, from under the volumes down to BACK.
-    rows += [ui.moved_when_tall(make((300, 168 - display.SPACING * i)), -300, -178 - 10 * i)
+    rows += [ui.moved_when_tall(make((300, 168 - display.SPACING * i)), -300,
+                                -178 - (display.TALL_SPACING - display.SPACING) * i)
              for i, make in enumerate(SETTINGS_DISPLAY)]
     return image("Settings", id="setting_panel", active=False, stretch=True, color=SCREEN,
                  children=[title("SETTINGS"), *rows, back_button(), controls_card.open_button(),

@@ -68,7 +68,12 @@
   document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden' && page.started) persist(); });
   window.addEventListener('pagehide', () => { if (page.started) persist(); });
 
+  // Started as soon as sirenhound.js has run, while its code and files still download: a fresh
+  // profile's first IndexedDB takes a while to open. Main waits for it either way.
+  let mounted = false;
   function mountStorage() {
+    if (mounted) return;
+    mounted = true;
     FS.mkdir(DATA);
     try {
       FS.mount(IDBFS, {}, DATA);
@@ -141,7 +146,7 @@
     preRun: [() => {
       ENV.XDG_DATA_HOME = DATA;
       ENV.XDG_CONFIG_HOME = DATA + '/config';
-      mountStorage();
+      mountStorage();  // where the script's load event came after its files
     }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -168,6 +173,7 @@
 
   const script = document.createElement('script');
   script.src = 'sirenhound.js';
+  script.onload = mountStorage;
   script.onerror = () => fail('failed', 'The game could not be downloaded.');
   document.body.appendChild(script);
 
