@@ -124,6 +124,9 @@ bool MeshProgram::build(Kind kind, std::string& error) {
     program_.reset(gl::build_program(vertex.c_str(), fragment.c_str(), error));
     if (!program_) return false;
     kind_ = kind;
+    sent_mvp_.forget();
+    sent_model_.forget();
+    sent_color_.forget();
     u_mvp_ = glGetUniformLocation(program_.get(), "u_mvp");
     u_model_ = glGetUniformLocation(program_.get(), "u_model");
     u_color_ = glGetUniformLocation(program_.get(), "u_color");
@@ -159,9 +162,10 @@ void MeshProgram::set_light(const engine::SkyLook& look, const engine::Vec3& eye
 }
 
 void MeshProgram::set_object(const engine::Mat4& mvp, const engine::Mat4& model, const engine::Color& color) const {
-    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform4f(u_color_, color.r, color.g, color.b, color.a);
+    if (sent_mvp_.changed(glm::value_ptr(mvp))) glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    if (sent_model_.changed(glm::value_ptr(model))) glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(model));
+    const float rgba[] = {color.r, color.g, color.b, color.a};
+    if (sent_color_.changed(rgba)) glUniform4fv(u_color_, 1, rgba);
 }
 
 void MeshProgram::set_ground(const engine::GroundDetail& d) const {

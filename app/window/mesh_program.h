@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/window/gl_object.h"
+#include "app/window/gl_state.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ public:
     // The frame's light and haze (`haze_range`: where it starts and where it hides everything),
     // with the program in use.
     void set_light(const engine::SkyLook& look, const engine::Vec3& eye, engine::Vec2 haze_range) const;
-    // One mesh's placement and colour, with the program in use.
+    // One mesh's placement and colour, with the program in use; what is unchanged since the
+    // program's last draw is not sent again.
     void set_object(const engine::Mat4& mvp, const engine::Mat4& model, const engine::Color& color) const;
     // The ground build's detail, with the program in use.
     void set_ground(const engine::GroundDetail& detail) const;
@@ -39,6 +41,8 @@ private:
     int u_mvp_ = -1, u_model_ = -1, u_color_ = -1, u_tex_ = -1, u_eye_ = -1;
     int u_to_sun_ = -1, u_sun_ = -1, u_sky_ = -1, u_bounce_ = -1, u_haze_ = -1, u_haze_range_ = -1;
     int u_patch_u_ = -1, u_patch_v_ = -1, u_amounts_ = -1, u_tint_ = -1;
+    mutable UniformMemo<16> sent_mvp_, sent_model_;
+    mutable UniformMemo<4> sent_color_;
 };
 
 }  // namespace app

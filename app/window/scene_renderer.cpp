@@ -59,7 +59,7 @@ void SceneRenderer::draw_shadows(const std::vector<engine::BlobShadow>& shadows,
     if (shadows.empty() || !disc) return;
     const GpuMesh& gpu = cache_.mesh(disc);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(gpu.vao.get());
+    bound_.vertex_array(gpu.vao.get());
     for (const engine::BlobShadow& s : shadows) {
         flat_.set_object(view_proj * s.placement, s.placement, {0.05f, 0.06f, 0.1f, s.alpha});
         gpu.draw_all();
@@ -114,6 +114,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     // it, and a software renderer pays for choosing a level at every pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glActiveTexture(GL_TEXTURE0);
+    bound_.forget();
     auto draw_one = [&](const engine::DrawItem& d) {
         const engine::Material& m = *d.material;
         const bool ground = ground_detail_ && m.ground != engine::Ground::None && !m.main_texture;
@@ -126,10 +127,10 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
             ground_set = m.ground;
             ground_.set_ground(engine::ground_detail(m.ground));
         }
-        if (m.main_texture) glBindTexture(GL_TEXTURE_2D, cache_.texture(m.main_texture));
+        if (m.main_texture) bound_.texture(cache_.texture(m.main_texture));
         in_use->set_object(view_proj * d.model, d.model, m.color);
         const GpuMesh& gpu = cache_.mesh(d.mesh);
-        glBindVertexArray(gpu.vao.get());
+        bound_.vertex_array(gpu.vao.get());
         gpu.draw(d.first, d.count);
     };
     // Opaque pixels replace what is behind them: blending would read the colour back for nothing.
@@ -143,6 +144,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     engine::Mat4 turn_only = lists.view;
     turn_only[3] = engine::Vec4(0, 0, 0, 1);
     if (lists.sky) sky_.draw(lists.projection * turn_only, look);
+    bound_.forget();  // the water and the sky bind their own
     glUseProgram(flat_.id());
     draw_shadows(lists.shadows, view_proj);
     in_use = &flat_;
@@ -152,6 +154,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     for (const engine::DrawItem& d : lists.clear) draw_one(d);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    bound_.forget();
     draws_ = lists.draws();
 }
 

@@ -5,6 +5,7 @@
 // from engine::collect (engine/render/draw_lists.h); this only issues the GL calls.
 #include <vector>
 
+#include "app/window/gl_state.h"
 #include "app/window/mesh_program.h"
 #include "app/window/sky_renderer.h"
 #include "app/window/water_renderer.h"
@@ -41,6 +42,7 @@ private:
     SkyRenderer sky_;
     WaterRenderer water_;
     MeshProgram flat_, textured_, ground_;
+    GlBindings bound_;
     bool built_ = false, ready_ = false, ground_detail_ = true;
     int draws_ = 0;
 };
