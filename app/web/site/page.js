@@ -173,7 +173,16 @@
 
   const script = document.createElement('script');
   script.src = 'sirenhound.js';
-  script.onload = mountStorage;
+  // An audio context takes a while to make (the browser starts its audio for it): made while the
+  // storage opens and the code compiles, SDL takes it instead of making its own in a frame.
+  function makeAudioContext() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (Context && !Module.SDL2) Module.SDL2 = { audioContext: new Context() };
+  }
+  script.onload = () => {
+    mountStorage();
+    makeAudioContext();
+  };
   script.onerror = () => fail('failed', 'The game could not be downloaded.');
   document.body.appendChild(script);
 
