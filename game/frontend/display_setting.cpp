@@ -8,10 +8,10 @@
 
 #include "engine/core/world_limits.h"
 #include "engine/platform/log.h"
-#include "engine/ui/portrait_rect.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/render/display_choice.h"
 #include "engine/render/quality_choice.h"
+#include "engine/ui/portrait_rect.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
