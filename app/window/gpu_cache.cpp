@@ -73,7 +73,10 @@ GpuCache::GpuCache() : meshes_(free_mesh) {}
 GpuCache::~GpuCache() = default;
 
 const GpuMesh& GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
-    const GpuMesh& gpu = meshes_.get(mesh, frame_, upload_mesh);
+    const GpuMesh& gpu = meshes_.get(mesh, frame_, [this](const engine::Mesh& m) {
+        ++made_;
+        return upload_mesh(m);
+    });
     // Nothing reads such scenery back: it keeps its GPU copy as long as it lives instead.
     if (mesh->cpu_copy_freeable) mesh->free_cpu_copy();
     return gpu;
@@ -83,6 +86,7 @@ unsigned GpuCache::texture(const std::shared_ptr<engine::Texture>& texture) {
     TextureEntry& e = textures_[texture.get()];
     if (e.id && e.owner.lock() != texture) e.id.reset();
     if (!e.id) {
+        ++made_;
         e.owner = texture;
         e.id = gl::make_texture();
         glBindTexture(GL_TEXTURE_2D, e.id.get());

@@ -44,6 +44,9 @@ public:
     // A texture from raw single-channel pixels, which its caller frees (the font's atlases).
     unsigned upload_alpha_texture(const unsigned char* pixels, int width, int height);
     void free_texture(unsigned id);
+    // Meshes' buffers and textures made so far, first or again: each making binds its own, and a
+    // copy made again frees the old one (which unbinds it where it was bound).
+    unsigned long made() const { return made_; }
     // After each drawn frame: now and then frees what belongs to assets that no longer exist,
     // and the buffers of meshes not drawn lately.
     void end_frame();
@@ -55,6 +58,7 @@ private:
     };
     MeshCopies<GpuMesh> meshes_;
     long frame_ = 0;
+    unsigned long made_ = 0;
     std::unordered_map<const engine::Texture*, TextureEntry> textures_;
 };
 

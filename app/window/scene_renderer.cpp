@@ -127,9 +127,12 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
             ground_set = m.ground;
             ground_.set_ground(engine::ground_detail(m.ground));
         }
-        if (m.main_texture) bound_.texture(cache_.texture(m.main_texture));
-        in_use->set_object(view_proj * d.model, d.model, m.color);
+        const unsigned long made = cache_.made();
+        const unsigned texture = m.main_texture ? cache_.texture(m.main_texture) : 0;
         const GpuMesh& gpu = cache_.mesh(d.mesh);
+        if (cache_.made() != made) bound_.forget();  // the making bound (or unbound) on its own
+        if (m.main_texture) bound_.texture(texture);
+        in_use->set_object(view_proj * d.model, d.model, m.color);
         bound_.vertex_array(gpu.vao.get());
         gpu.draw(d.first, d.count);
     };
