@@ -151,9 +151,11 @@ private:
         const int niceness = platform::thread_niceness();
         std::vector<std::thread> helpers;
         for (unsigned k = 1; k < parts; ++k)
-            helpers.emplace_back([&work, k, parts, niceness] {
+            // An init-capture: where there are no threads, parts is a constant and a plain
+            // capture of it is one the web build's compiler warns of.
+            helpers.emplace_back([&work, k, n = parts, niceness] {
                 platform::set_thread_niceness(niceness);
-                work(k, parts);
+                work(k, n);
             });
         work(0u, parts);
         for (std::thread& t : helpers) t.join();
