@@ -34,7 +34,7 @@ struct StaticBatch {
 class StaticBatches final : public SceneExtension {
 public:
     static constexpr float kCellSize = kGroundCellSize;
-    static constexpr int kAreaCells = 4;  // an area is this many cells a side
+    static constexpr int kAreaCells = 8;  // an area is this many cells a side
     static constexpr int kSettleFrames = 10;
 
     explicit StaticBatches(Scene&) {}
