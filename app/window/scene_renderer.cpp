@@ -106,8 +106,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     }
     const MeshProgram* in_use = &flat_;
     std::optional<engine::Ground> ground_set;
-    // The grounds' detail and the water's ripples read the same noise.
-    static_assert(MeshProgram::kNoiseUnit == WaterRenderer::kNoiseUnit);
+    // The grounds' detail reads the noise.
     glActiveTexture(GL_TEXTURE0 + MeshProgram::kNoiseUnit);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(engine::ground_noise()));
     // No mip levels: the shaders fade the noise out themselves where a pixel spans too much of
@@ -143,6 +142,7 @@ void SceneRenderer::submit(const engine::DrawLists& lists, int width, int height
     if (!lists.surfaces.empty()) {
         water_.begin(view_proj, lists.eye, look, haze_range, static_cast<float>(engine::Time::now()));
         for (const engine::DrawItem& d : lists.surfaces) water_.draw(d.model, *d.material, cache_.mesh(d.mesh));
+        glEnable(GL_BLEND);
     }
     engine::Mat4 turn_only = lists.view;
     turn_only[3] = engine::Vec4(0, 0, 0, 1);

@@ -27,12 +27,13 @@ void main() {
 )";
 
 // A few multiply-adds a pixel: the window is fill-bound on software GL, where sin() is a long
-// polynomial. The ripples use a parabola per half wave instead (within 6 % of a sine: the eye
-// cannot tell on moving water). Three straight wave trains alone add up to a lattice that
-// repeats across a wide lake: one look into the ground noise (bound on unit 1) bends their
-// crests and sets their strength by area, and the finer trains fade where a pixel spans a good
-// part of their wave, far out, before they can alias into a grid. High precision: the ripples
-// are worked out from world positions hundreds of units out.
+// polynomial and a texture read costs more than the rest of the pixel. The ripples use a parabola
+// per half wave instead (within 6 % of a sine: the eye cannot tell on moving water). Three
+// straight wave trains alone add up to a lattice that repeats across a wide lake: slow swells of
+// their own, skewed and of lengths that never line up, bend their crests and vary their strength
+// by area, and the finer trains fade where a pixel spans a good part of their wave, far out,
+// before they can alias into a grid. High precision: the ripples are worked out from world
+// positions hundreds of units out.
 const char* kFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_world;
@@ -45,7 +46,6 @@ uniform vec3 u_to_sun;
 uniform vec3 u_sun;
 uniform vec3 u_sky;
 uniform vec3 u_haze;
-uniform sampler2D u_noise;
 out vec4 frag;
 float wave(float x) {
     float t = fract(x * 0.15915494 + 0.5) - 0.5;  // the phase, -1/2 to 1/2 of a turn
@@ -60,10 +60,13 @@ void main() {
         frag = vec4(mix(u_color.rgb, u_haze, v_haze), a);
         return;
     }
-    vec4 area = texture(u_noise, p * 0.011);
-    vec2 q = p + (area.rb - 0.5) * 16.0;
-    float span = length(fwidth(p));
-    float strength = (0.55 + 0.9 * area.g) * clamp(1.4 - 0.12 * span, 0.0, 1.0);
+    vec2 bend = vec2(wave(dot(p, vec2(0.21, 0.07))) + wave(dot(p, vec2(-0.05, 0.13)) + 1.9),
+                     wave(dot(p, vec2(0.09, -0.19))) + wave(dot(p, vec2(0.16, 0.11)) + 4.1));
+    vec2 q = p + bend * 3.2;
+    vec2 w = fwidth(p);
+    float span = 0.75 * (w.x + w.y);  // near enough its length, without a square root
+    float patchy = wave(dot(p, vec2(0.83, 0.31))) * wave(dot(p, vec2(-0.37, 0.71)) + 2.3);
+    float strength = (1.0 + 0.45 * patchy) * clamp(1.4 - 0.12 * span, 0.0, 1.0);
     float fine = clamp(1.2 - 0.45 * span, 0.0, 1.0);
     float a = wave(dot(q, vec2(0.9, 0.4)) + u_time * 1.3) * strength;
     float b = wave(dot(q, vec2(-0.35, 1.1)) + u_time * 1.7) * strength;
@@ -92,8 +95,6 @@ bool WaterRenderer::init(std::string& error) {
                               {&u_to_sun_, "u_to_sun"}, {&u_sun_, "u_sun"}, {&u_sky_, "u_sky"},
                               {&u_haze_, "u_haze"}, {&u_haze_range_, "u_haze_range"}})
         *slot = glGetUniformLocation(program_.get(), name);
-    glUseProgram(program_.get());
-    glUniform1i(glGetUniformLocation(program_.get(), "u_noise"), kNoiseUnit);
     return true;
 }
 
@@ -118,7 +119,11 @@ void WaterRenderer::draw(const engine::Mat4& model, const engine::Material& mate
     glUniformMatrix4fv(u_model_, 1, GL_FALSE, glm::value_ptr(model));
     const engine::Color& c = material.color;
     glUniform4f(u_color_, c.r, c.g, c.b, c.a);
-    glUniform1i(u_foam_, material.surface == engine::Surface::Foam ? 1 : 0);
+    const bool foam = material.surface == engine::Surface::Foam;
+    glUniform1i(u_foam_, foam ? 1 : 0);
+    // An opaque lake need not read back what is under it: a software renderer pays for the blend.
+    if (!foam && c.a >= 1) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
     glBindVertexArray(mesh.vao.get());
     mesh.draw_all();
 }

@@ -19,9 +19,6 @@ struct GpuMesh;
 
 class WaterRenderer {
 public:
-    // The ground noise (engine/render/ground_detail.h) is read from this texture unit.
-    static constexpr int kNoiseUnit = 1;
-
     bool init(std::string& error);
     // Once a frame before the surfaces are drawn; `haze_range`: where the haze starts and ends.
     void begin(const engine::Mat4& view_proj, const engine::Vec3& eye, const engine::SkyLook& look,
