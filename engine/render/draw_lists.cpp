@@ -114,7 +114,10 @@ DrawLists collect(SceneManager& scenes, float aspect, const ShadowProbe& shadow_
     for (Scene* scene : scenes.scenes()) {
         const size_t scene_opaque = out.opaque.size();
         const auto& sorted = scene->extension<StaticBatches>().sort(Renderer::active_ones(*scene));
-        for (const StaticBatch* b : sorted.batches) collector.add(Mat4(1), b->material.get(), b->mesh);
+        for (const StaticBatch* b : sorted.batches) {
+            collector.add(Mat4(1), b->material.get(), b->mesh);
+            if (b->shadows) collector.add(Mat4(1), b->shadow_material.get(), b->shadows);
+        }
         for (Renderer* r : sorted.single) {
             const GameObject& obj = r->game_object();
             const Mat4 model = obj.transform().local_to_world();

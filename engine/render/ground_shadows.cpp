@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_cells.h"
+#include "engine/render/sky.h"
 
 namespace engine {
 
@@ -96,6 +98,14 @@ std::shared_ptr<Mesh> make_ground_shadows(std::string name, std::span<const Foot
         add_feathered(*m, hull(std::move(points)), f.base + kLift, std::clamp(0.2f * narrow, 0.3f, 2.f));
     }
     m->box_like = false;
+    return m;
+}
+
+std::shared_ptr<Mesh> bake_ground_shadows(std::string name, std::span<const Footprint> footprints) {
+    auto m = make_ground_shadows(std::move(name), footprints, sky_look().to_sun);
+    m->cpu_copy_freeable = true;
+    m->detail.assign(m->index_count() / 3, Detail::Near);
+    split_into_cells(*m, kGroundCellSize);
     return m;
 }
 

@@ -26,6 +26,10 @@ Footprint footprint_of(const Mesh& model, const Mat4& placement);
 // One mesh of every footprint's shadow, a little above its base. `to_sun` points at the sun.
 std::shared_ptr<Mesh> make_ground_shadows(std::string name, std::span<const Footprint> footprints, const Vec3& to_sun);
 
+// The same under the day's sun, split into the ground's cells and drawn near only: from afar
+// they are a smudge a pixel high. Scenery bakes its shadows with this when it is merged.
+std::shared_ptr<Mesh> bake_ground_shadows(std::string name, std::span<const Footprint> footprints);
+
 // A blob of radius about 1 round the origin on y = 0, dark in the middle and clear at its rim: what a
 // body's contact shadow is drawn with, scaled to its footprint.
 std::shared_ptr<Mesh> make_shadow_blob(std::string name);

@@ -9,7 +9,6 @@
 #include "engine/render/mesh_cells.h"
 #include "engine/render/prop_models.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sky.h"
 
 namespace engine {
 
@@ -45,13 +44,7 @@ void PropSet::scene_loaded() {
     renderer->mesh->box_like = false;
     renderer->mesh->cpu_copy_freeable = true;
     split_into_cells(*renderer->mesh, kGroundCellSize);
-    if (shadows && !shadows->mesh) {
-        shadows->mesh = make_ground_shadows(game_object().name + " shadows", footprints, sky_look().to_sun);
-        shadows->mesh->cpu_copy_freeable = true;
-        // Soft and flat on the ground: from afar they are a smudge a pixel high.
-        shadows->mesh->detail.assign(shadows->mesh->index_count() / 3, Detail::Near);
-        split_into_cells(*shadows->mesh, kGroundCellSize);
-    }
+    if (shadows && !shadows->mesh) shadows->mesh = bake_ground_shadows(game_object().name + " shadows", footprints);
 }
 
 }  // namespace engine

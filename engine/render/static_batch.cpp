@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/assets.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ unsigned pose_of(const GameObject& obj) {
     for (const GameObject* p = &obj; p; p = p->parent()) sum += p->transform().version();
     return sum;
 }
+
+// A box whose foot is higher than this above the ground's level (a sign, a deck) throws its
+// shadow too far below it for a baked one to fall right.
+constexpr float kGroundedUpTo = 0.5f;
 
 constexpr int kForgetEvery = 600;  // frames between sweeps of renderers gone with their objects
 
@@ -56,6 +61,11 @@ bool StaticBatches::changed(const Member& m, const Renderer& r) {
 bool StaticBatches::bakes(const Material& m) {
     const Color& c = m.color;
     return m.surface == Surface::Solid && c.a == 1 && std::min({c.r, c.g, c.b}) >= 0 && std::max({c.r, c.g, c.b}) <= 1;
+}
+
+bool StaticBatches::casts_shadow(const Renderer& r, const Footprint& f) {
+    const Material& m = *r.shared_material();
+    return r.mesh->box_like && m.ground == Ground::None && m.surface == Surface::Solid && f.base <= kGroundedUpTo;
 }
 
 StaticBatches::Key StaticBatches::key_of(const Renderer& r) {
@@ -160,11 +170,18 @@ void StaticBatches::merge(const std::vector<Renderer*>& settled) {
         slot = Slot{};
         MeshBuilder builder("static batch");
         const bool baked = !std::get<const Material*>(key);
+        std::vector<Footprint> footprints;
         for (Renderer* r : all) {
             const Color tint = baked ? r->shared_material()->color : Color{};
-            builder.add(*r->mesh, r->game_object().transform().local_to_world(), tint);
+            const Mat4 placement = r->game_object().transform().local_to_world();
+            builder.add(*r->mesh, placement, tint);
+            if (const Footprint f = footprint_of(*r->mesh, placement); casts_shadow(*r, f)) footprints.push_back(f);
             slot.members.push_back(r);
             members_[r].slot = &slot;
+        }
+        if (!footprints.empty()) {
+            slot.batch.shadow_material = Assets::shared().find<Material>("shadow");
+            if (slot.batch.shadow_material) slot.batch.shadows = bake_ground_shadows("static batch shadows", footprints);
         }
         slot.batch.mesh = builder.build();
         slot.batch.mesh->box_like = false;

@@ -10,7 +10,8 @@
 // for a few frames (a level's objects are shown when it is set up). One that moves, hides or
 // changes its mesh or material after all breaks its batch and is drawn alone from then on; the
 // rest of that batch are merged again, without it. A batch hidden whole (its area is) is kept
-// for when it shows again.
+// for when it shows again. A batch's boxes that stand on the ground bake their soft shadows
+// with it, as a prop set's props do; one that moves breaks its batch and gets a body's blob.
 #include <map>
 #include <memory>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/render/ground_shadows.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_cells.h"
@@ -28,6 +30,8 @@ namespace engine {
 struct StaticBatch {
     std::shared_ptr<Mesh> mesh;  // in world space
     std::shared_ptr<Material> material;
+    std::shared_ptr<Mesh> shadows;  // in world space; none when no member casts one
+    std::shared_ptr<Material> shadow_material;
     size_t members = 0;
 };
 
@@ -81,6 +85,8 @@ private:
     static Key key_of(const Renderer& r);
     // Opaque solid colours in 0..1 go into the vertices; anything else keeps its material.
     static bool bakes(const Material& m);
+    // A box on the ground casts a shadow; the ground, the road and what hangs above them none.
+    static bool casts_shadow(const Renderer& r, const Footprint& f);
     // Its members are drawn alone again; those not on show this frame, for good when asked.
     void dissolve(const Key& key, bool hidden_are_unsteady);
     void merge(const std::vector<Renderer*>& settled);

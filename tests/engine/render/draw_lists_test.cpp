@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -128,7 +129,10 @@ TEST_F(DrawListsTest, StillSceneryIsDrawnAsOneBatchAndShadowsFallOnlyNearTheEye)
     asked.clear();
     thing("Distant", {0, 0, engine::kShadowReach + 50}, glass);
     const engine::DrawLists later = engine::collect(eng.scenes(), kAspect, probe);
-    EXPECT_EQ(later.clear.size(), 1u);
+    // (The batch's own baked shadows may lie in the blended list too.)
+    EXPECT_EQ(std::count_if(later.clear.begin(), later.clear.end(),
+                            [&](const engine::DrawItem& d) { return d.material == glass.get(); }),
+              1);
     EXPECT_TRUE(asked.empty());
 }
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/assets.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -225,3 +227,45 @@ TEST_F(StaticBatchTest, ABatchHiddenWholeComesBackAsItWas) {
 }
 
 }  // namespace
+
+// The boxes of a batch that stand on the ground lie on their baked shadows; a box high up, one
+// hidden, the ground itself cast none, and a box that moves off takes its shadow with it.
+TEST_F(StaticBatchTest, BoxesOnTheGroundBakeTheirShadowsWithTheirBatch) {
+    engine::ensure_builtin_render_assets(engine::Assets::shared());
+    auto grass = engine::Material::make("grass", {0.3f, 0.6f, 0.2f, 1});
+    grass->ground = engine::Ground::Grass;
+    Renderer& crate = piece("Crate", {0, 0.5f, 0});
+    piece("Barrier", {0, 0.5f, 8});
+    piece("Sign", {8, 5, 0});  // its foot 4.5 up
+    piece("Hidden", {-8, 0.5f, 0}).game_object().set_active(false);
+    piece("Field1", {0, -0.5f, 20}, nullptr, grass);
+    piece("Field2", {4, -0.5f, 20}, nullptr, grass);
+
+    // Whether some shadow of the batches lies within 1.5 of (x, z).
+    auto shaded = [](const StaticBatches::Frame& f, float x, float z) {
+        for (const auto* b : f.batches)
+            if (b->shadows)
+                for (const engine::Vertex& v : b->shadows->vertices)
+                    if (std::abs(v.position.x - x) < 1.5f && std::abs(v.position.z - z) < 1.5f) return true;
+        return false;
+    };
+    const auto& f = draw(StaticBatches::kSettleFrames + 1);
+    ASSERT_EQ(merged(f), 5u);
+    for (const auto* b : f.batches) {
+        EXPECT_EQ(b->shadows != nullptr, b->material->ground == engine::Ground::None);
+        if (b->shadows) {
+            EXPECT_EQ(b->shadow_material->color.a, engine::kShadowAlpha);
+        }
+    }
+    EXPECT_TRUE(shaded(f, 0, 0));
+    EXPECT_TRUE(shaded(f, 0, 8));
+    EXPECT_FALSE(shaded(f, 8, 0));
+    EXPECT_FALSE(shaded(f, -8, 0));
+    EXPECT_FALSE(shaded(f, 0, 20) || shaded(f, 4, 20));
+
+    crate.game_object().transform().set_position({0, 0.5f, -4});
+    const auto& after = draw(StaticBatches::kSettleFrames + 1);
+    EXPECT_TRUE(alone(after, crate));
+    EXPECT_TRUE(shaded(after, 0, 8));
+    EXPECT_FALSE(shaded(after, 0, 0) || shaded(after, 0, -4));
+}
